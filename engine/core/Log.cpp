@@ -1,0 +1,50 @@
+// Log.cpp: debug log sink and capture stack.
+#include "engine/core/Log.h"
+
+#include <iostream>
+
+namespace engine {
+namespace {
+LogCapture* g_capture = nullptr;
+LogLevel g_stderrLevel = LogLevel::Info;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (g_capture) {
+        g_capture->lines_.push_back({level, std::string(text)});
+        return;
+    }
+    if (level >= g_stderrLevel) std::cerr << Prefix(level) << text << '\n';
+}
+
+void Log::SetStderrLevel(LogLevel minimum) { g_stderrLevel = minimum; }
+
+LogCapture::LogCapture() : outer_(g_capture) { g_capture = this; }
+LogCapture::~LogCapture() { g_capture = outer_; }
+
+int LogCapture::Count(std::string_view text) const {
+    int n = 0;
+    for (const auto& line : lines_) n += line.text == text ? 1 : 0;
+    return n;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& line : lines_)
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine
