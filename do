@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# do: sets up, builds, tests and starts Slipway (./do play, ./do test).
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Everything the build and the tests need on Debian 12, compiler and build tools included.
+PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core
+)
+
+usage() {
+    cat <<'EOF'
+usage: ./do VERB [ARGS...]
+  play [ARGS...]   set up, build and start the game (ARGS go to slipway)
+  test [ARGS...]   set up, build and run the tests (ARGS go to ctest)
+  build            set up and build
+  asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
+  bench [ARGS...]  set up, build and run the benchmarks
+  setup            install the missing Debian packages only
+EOF
+}
+
+# Prints the packages of PACKAGES that dpkg does not list as installed.
+missing_packages() {
+    local package
+    for package in "${PACKAGES[@]}"; do
+        # One line per installed architecture; any of them will do.
+        if ! dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null |
+                grep -qx installed; then
+            echo "$package"
+        fi
+    done
+}
+
+# Installs what is missing; when nothing is, it touches neither apt nor the network.
+setup() {
+    local missing
+    mapfile -t missing < <(missing_packages)
+    ((${#missing[@]})) || return 0
+
+    local -a as_root=()
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "do: these packages are missing and sudo is not installed;" \
+                "as root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "do: installing ${missing[*]}" >&2
+    # sudo drops the environment, so the setting goes through env.
+    local -a apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q
+                  -o DPkg::Lock::Timeout=300)
+    "${apt[@]}" update
+    "${apt[@]}" install --no-install-recommends "${missing[@]}"
+}
+
+# Configures (cheap when already configured) and builds one preset at the machine's width.
+build() {
+    local preset=$1
+    (cd "$ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)")
+}
+
+verb=${1:-}
+(($#)) && shift
+case $verb in
+    play | test | build | bench) preset=default ;;
+    asan) preset=asan ;;
+    setup)
+        setup
+        exit
+        ;;
+    help | -h | --help)
+        usage
+        exit
+        ;;
+    *)
+        usage >&2
+        exit 2
+        ;;
+esac
+
+setup
+build "$preset"
+case $verb in
+    play) exec "$ROOT/build/default/slipway" "$@" ;;
+    bench) exec "$ROOT/build/default/slipway_bench" "$@" ;;
+    test | asan)
+        cd "$ROOT"
+        exec ctest --preset "$preset" "$@"
+        ;;
+esac
