@@ -1,0 +1,72 @@
+// Component.h: the base of every behaviour attached to a scene object, with the engine's handlers.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class SceneObject;
+class Transform;
+
+/// Handlers are called by the engine at documented points (see docs/architecture.md):
+/// creation and enable when the component is created on an active object, start before its
+/// first frame, per-frame each frame while it is enabled and its object active.
+class Component : public EngineObject {
+public:
+    Component() = default;
+    ~Component() override = default;
+    Component(const Component&) = delete;             // deleted on purpose: identity matters
+    Component& operator=(const Component&) = delete;  // deleted on purpose
+
+    // The handlers.
+    virtual void OnCreate() {}                       ///< creation handler (once)
+    virtual void OnEnable() {}                       ///< each time it becomes enabled
+    virtual void OnDisable() {}                      ///< each time it stops being enabled
+    virtual void OnStart() {}                        ///< before its first frame
+    virtual void OnFrame() {}                        ///< per-frame handler
+    virtual void OnContact(Collider2D& /*other*/) {} ///< a 2D trigger was entered
+    virtual void OnPause(bool /*paused*/) {}         ///< the app was paused or resumed
+    virtual void OnDestroyed() {}                    ///< the component is being destroyed
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    /// The object this component is on; a null-reference error for a free-standing component.
+    SceneObject& sceneObject() const;
+    Ref<SceneObject> sceneObjectRef() const;
+    bool HasSceneObject() const { return owner_ != nullptr; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    /// Starts a routine on this component and runs it to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
+    template <class T>
+    Ref<T> GetComponent() const;
+
+    /// "TypeName on ObjectName", for log lines.
+    std::string DescribeForLog() const;
+    template <class T>
+    Ref<T> self() {
+        return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this()));
+    }
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // the enable handler ran and no disable followed
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Contacts.h: 2D trigger colliders (box and circle) and the enter event, once per new overlap.
+#pragma once
+
+#include <set>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+/// A trigger area on a scene object; its size follows the object's world scale.
+class Collider2D : public Component {
+public:
+    enum class Shape { Box, Circle };
+    Shape shape = Shape::Box;
+    Vec2 size{1, 1};     // box, in local units
+    float radius = 0.5f; // circle, in local units
+    Vec2 offset{0, 0};
+
+    /// True when the two areas overlap in world space.
+    bool Overlaps(const Collider2D& other) const;
+    /// Unique for the run, so a new collider never inherits a destroyed one's contacts.
+    const unsigned long long id = NextId();
+
+private:
+    static unsigned long long NextId();
+};
+
+/// Finds new overlaps each frame and calls the contact handlers of both objects.
+class ContactSystem {
+public:
+    void Step(Engine& engine);
+
+private:
+    std::set<std::pair<unsigned long long, unsigned long long>> touching_;
+};
+
+}  // namespace engine

@@ -1,0 +1,280 @@
+// Engine.cpp: the frame loop, scene switching, creation batches and destruction.
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/HandlerGuard.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Engine::Engine(std::vector<SceneDefinition> buildList)
+    : buildList_(std::move(buildList)), active_(std::make_unique<Scene>("Untitled", -1)) {}
+
+Engine::~Engine() {
+    // Routine frames go first: they may hold references into the scenes.
+    for (auto& c : LiveComponents()) routines_.StopAll(c.get());
+    for (auto& weak : components_)
+        if (auto c = weak.lock()) c->destroyed_ = true;
+}
+
+// ---- frame loop ----
+
+void Engine::Frame(float seconds) {
+    clock_.Advance(seconds);
+    if (pendingScene_ >= 0) SwitchScene(std::exchange(pendingScene_, -1));
+
+    auto snapshot = LiveComponents();
+    for (auto& c : snapshot)
+        if (!c->started_ && c->created_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            GuardedCall(c->DescribeForLog(), "OnStart", [&] { c->OnStart(); });
+        }
+    contacts_.Step(*this);
+    for (auto& c : snapshot)
+        if (c->started_ && c->isActiveAndEnabled())
+            GuardedCall(c->DescribeForLog(), "OnFrame", [&] { c->OnFrame(); });
+    routines_.ResumeDue();
+    ProcessDestroys();
+    input_.EndFrame();
+    std::erase_if(components_, [](const auto& w) {
+        auto c = w.lock();
+        return !c || c->IsDestroyed();
+    });
+}
+
+std::vector<std::shared_ptr<Component>> Engine::LiveComponents() const {
+    std::vector<std::shared_ptr<Component>> live;
+    live.reserve(components_.size());
+    for (auto& w : components_)
+        if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
+    return live;
+}
+
+// ---- creation ----
+
+void Engine::Register(const std::shared_ptr<Component>& component) {
+    components_.push_back(component);
+    if (batchDepth_ > 0) pendingCreation_.push_back(component);
+    else Awaken(*component);
+}
+
+void Engine::CloseBatch() {
+    if (--batchDepth_ > 0) return;
+    // Handlers may create more objects; those join the list and run in turn.
+    for (size_t i = 0; i < pendingCreation_.size(); ++i)
+        if (auto c = pendingCreation_[i].lock()) Awaken(*c);
+    pendingCreation_.clear();
+}
+
+void Engine::Awaken(Component& c) {
+    if (c.IsDestroyed() || !c.owner_ || !c.owner_->activeInHierarchy()) return;
+    if (!c.created_) {
+        c.created_ = true;
+        GuardedCall(c.DescribeForLog(), "OnCreate", [&] { c.OnCreate(); });
+    }
+    // An object that asked to be destroyed in its creation handler is not enabled.
+    bool doomed = false;
+    for (auto& w : destroyQueue_)
+        if (auto o = w.lock(); o && (o.get() == &c || o.get() == c.owner_)) doomed = true;
+    if (c.enabled_ && !c.enableCalled_ && !doomed && !c.IsDestroyed() && c.owner_->activeInHierarchy()) {
+        c.enableCalled_ = true;
+        GuardedCall(c.DescribeForLog(), "OnEnable", [&] { c.OnEnable(); });
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    GuardedCall(c.DescribeForLog(), "OnDisable", [&] { c.OnDisable(); });
+}
+
+Ref<SceneObject> Engine::CreateObject(std::string name) {
+    auto object = std::make_shared<SceneObject>(*this, std::move(name));
+    AddRoot(object, *active_);
+    return Ref<SceneObject>(object);
+}
+
+Ref<SceneObject> Engine::Clone(const Template& source, const Ref<SceneObject>& parent) {
+    if (!source) throw NullReferenceError("clone of an empty template '" + source.name + "'");
+    CreationBatch batch(*this);
+    Ref<SceneObject> object = parent ? parent->CreateChild(source.name + "(Clone)")
+                                     : CreateObject(source.name + "(Clone)");
+    source.build(*object);
+    return object;
+}
+
+void Engine::AddRoot(const std::shared_ptr<SceneObject>& object, Scene& scene) {
+    object->scene_ = &scene;
+    scene.roots_.push_back(object);
+}
+
+void Engine::RemoveRoot(SceneObject& object) {
+    for (Scene* s : {active_.get(), &persistent_})
+        std::erase_if(s->roots_, [&](const auto& r) { return r.get() == &object; });
+    object.scene_ = nullptr;
+}
+
+void Engine::DontDestroyOnLoad(SceneObject& object) {
+    if (object.parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: '" + object.name + "'");
+        return;
+    }
+    auto me = std::static_pointer_cast<SceneObject>(object.shared_from_this());
+    RemoveRoot(object);
+    AddRoot(me, persistent_);
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(const Ref<SceneObject>& object) {
+    if (auto o = object.Lock()) destroyQueue_.push_back(o);
+}
+
+void Engine::Destroy(const Ref<Component>& component) {
+    if (auto c = component.Lock()) destroyQueue_.push_back(c);
+}
+
+void Engine::ProcessDestroys() {
+    // Destroy handlers may ask for more: keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::exchange(destroyQueue_, {});
+        for (auto& w : queue) {
+            auto target = w.lock();
+            if (!target || target->IsDestroyed()) continue;
+            if (auto o = std::dynamic_pointer_cast<SceneObject>(target)) DestroyNow(*o);
+            else if (auto c = std::dynamic_pointer_cast<Component>(target)) DestroyComponentNow(*c);
+        }
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    if (c.IsDestroyed()) return;
+    auto keep = c.shared_from_this();
+    DisableComponent(c);
+    if (c.created_) GuardedCall(c.DescribeForLog(), "OnDestroyed", [&] { c.OnDestroyed(); });
+    routines_.StopAll(&c);
+    c.destroyed_ = true;
+    if (c.owner_) std::erase_if(c.owner_->components_, [&](const auto& p) { return p.get() == &c; });
+}
+
+void Engine::DestroyNow(SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    auto keep = object.shared_from_this();
+    for (auto& child : std::vector(object.children_)) DestroyNow(*child);
+    for (auto& c : std::vector(object.components_)) {
+        if (c->IsDestroyed()) continue;
+        DisableComponent(*c);
+        if (c->created_) GuardedCall(c->DescribeForLog(), "OnDestroyed", [&] { c->OnDestroyed(); });
+        routines_.StopAll(c.get());
+        c->destroyed_ = true;
+    }
+    object.destroyed_ = true;
+    if (auto p = object.parent_.lock()) p->Detach(object);
+    else RemoveRoot(object);
+}
+
+// ---- scenes ----
+
+int Engine::IndexOf(std::string_view name) const {
+    for (size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) return static_cast<int>(i);
+    throw ArgumentError("no scene named '" + std::string(name) + "' in the build list");
+}
+
+void Engine::LoadScene(std::string_view name) { pendingScene_ = IndexOf(name); }
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+        throw IndexOutOfRangeError("no scene at build index " + std::to_string(buildIndex));
+    pendingScene_ = buildIndex;
+}
+
+void Engine::LoadSceneNow(std::string_view name) { SwitchScene(IndexOf(name)); }
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {
+    return LoadSceneAsync(IndexOf(name));
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
+    LoadScene(buildIndex);
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName = buildList_[buildIndex].name;
+    pendingOperations_.push_back(op);
+    return op;
+}
+
+void Engine::SwitchScene(int buildIndex) {
+    const SceneDefinition& def = buildList_.at(buildIndex);
+    for (auto& root : std::vector(active_->roots_)) DestroyNow(*root);
+    destroyQueue_.clear();
+    active_ = std::make_unique<Scene>(def.name, buildIndex);
+    {
+        CreationBatch batch(*this);
+        GuardedCall("scene '" + def.name + "'", "build", [&] { def.build(*this); });
+    }
+    for (auto& op : std::exchange(pendingOperations_, {})) {
+        op->isDone = true;
+        op->progress = 1;
+    }
+    std::erase_if(sceneLoaded_, [](const auto& s) {
+        auto o = s.owner.lock();
+        return !o || o->IsDestroyed();
+    });
+    auto subscribers = sceneLoaded_;
+    for (auto& s : subscribers) {
+        auto o = s.owner.lock();
+        if (!o || o->IsDestroyed()) continue;
+        GuardedCall("scene-loaded subscriber", "OnSceneLoad", [&] { s.callback(*active_); });
+    }
+}
+
+void Engine::SubscribeSceneLoaded(const Component& owner, std::function<void(const Scene&)> callback) {
+    sceneLoaded_.push_back({owner.shared_from_this(), std::move(callback)});
+}
+
+// ---- lookup ----
+
+void Engine::ForEachActiveObject(const std::function<bool(SceneObject&)>& visit) const {
+    std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
+        if (o.IsDestroyed() || !o.activeSelf()) return true;
+        if (!visit(o)) return false;
+        for (auto& child : std::vector(o.children_))
+            if (!walk(*child)) return false;
+        return true;
+    };
+    for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_})
+        for (auto& root : std::vector(s->roots_))
+            if (!walk(*root)) return;
+}
+
+Ref<SceneObject> Engine::FindByName(std::string_view name) const {
+    Ref<SceneObject> found;
+    ForEachActiveObject([&](SceneObject& o) {
+        if (o.name == name) found = o.self();
+        return !found;
+    });
+    return found;
+}
+
+Ref<SceneObject> Engine::FindWithTag(std::string_view tag) const {
+    auto all = FindObjectsWithTag(tag);
+    return all.empty() ? Ref<SceneObject>() : all.front();
+}
+
+std::vector<Ref<SceneObject>> Engine::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<Ref<SceneObject>> all;
+    ForEachActiveObject([&](SceneObject& o) {
+        if (o.tag == tag) all.push_back(o.self());
+        return true;
+    });
+    return all;
+}
+
+void Engine::SetPaused(bool paused) {
+    for (auto& c : LiveComponents())
+        if (c->owner_ && c->owner_->activeInHierarchy())
+            GuardedCall(c->DescribeForLog(), "OnPause", [&] { c->OnPause(paused); });
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// Engine.h: the frame loop, scene loading, object creation and lookup, and the handler calls.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Contacts.h"
+#include "engine/core/GameClock.h"
+#include "engine/core/Input.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+/// One headless engine: everything runs on the calling thread, frame by frame, with the time
+/// and input handed in. Several engines may exist (tests); each owns its scenes.
+class Engine {
+public:
+    explicit Engine(std::vector<SceneDefinition> buildList = {});
+    ~Engine();
+    Engine(const Engine&) = delete;             // deleted on purpose: an engine owns its scenes
+    Engine& operator=(const Engine&) = delete;  // deleted on purpose
+
+    // Time and input.
+    const GameClock& clock() const { return clock_; }
+    float deltaTime() const { return clock_.deltaTime(); }
+    double time() const { return clock_.time(); }
+    Input& input() { return input_; }
+
+    /// Runs one frame of `seconds` (capped at 1/3 s). Order: see docs/architecture.md.
+    void Frame(float seconds);
+
+    // Scenes.
+    const std::vector<SceneDefinition>& buildList() const { return buildList_; }
+    /// Loads a scene of the build list now, in place of the current one (start-up and tests).
+    void LoadSceneNow(std::string_view name);
+    /// Replaces the current scene at the start of the next frame.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    /// Background load: the handle reports done once the scene has replaced the current one.
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
+    Scene* activeScene() const { return active_.get(); }
+    const Scene& persistentScene() const { return persistent_; }
+    /// The object (moved to the root) survives every later scene load.
+    void DontDestroyOnLoad(SceneObject& object);
+    /// `callback(scene)` runs after each scene load, until `owner` is destroyed.
+    void SubscribeSceneLoaded(const Component& owner, std::function<void(const Scene&)> callback);
+
+    // Objects.
+    /// A new root object in the current scene.
+    Ref<SceneObject> CreateObject(std::string name);
+    /// Runs a template into a fresh object under `parent` (or at the root).
+    Ref<SceneObject> Clone(const Template& source, const Ref<SceneObject>& parent = {});
+    /// Destroys an object with its children, or one component, at the end of the frame.
+    void Destroy(const Ref<SceneObject>& object);
+    void Destroy(const Ref<Component>& component);
+
+    /// While a batch is open, creation handlers wait; they run, in creation order, when the
+    /// outermost batch closes. Scene builds and clones are batches, so a whole tree exists first.
+    class CreationBatch {
+    public:
+        explicit CreationBatch(Engine& e) : engine_(e) { ++engine_.batchDepth_; }
+        ~CreationBatch() { engine_.CloseBatch(); }
+        CreationBatch(const CreationBatch&) = delete;             // deleted on purpose
+        CreationBatch& operator=(const CreationBatch&) = delete;  // deleted on purpose
+    private:
+        Engine& engine_;
+    };
+
+    // Lookup in the loaded scenes (the current one, then the persistent one), active objects only.
+    template <class T>
+    Ref<T> FindObjectOfType() const {
+        Ref<T> found;
+        ForEachActiveObject([&](SceneObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return !found;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<Ref<T>> FindObjectsOfType() const {
+        std::vector<Ref<T>> all;
+        ForEachActiveObject([&](SceneObject& o) {
+            for (auto& c : o.components())
+                if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->IsDestroyed()) all.emplace_back(t);
+            return true;
+        });
+        return all;
+    }
+    Ref<SceneObject> FindByName(std::string_view name) const;
+    Ref<SceneObject> FindWithTag(std::string_view tag) const;
+    std::vector<Ref<SceneObject>> FindObjectsWithTag(std::string_view tag) const;
+
+    /// Calls every pause handler of the active objects.
+    void SetPaused(bool paused);
+
+    RoutineScheduler& routines() { return routines_; }
+    ContactSystem& contacts() { return contacts_; }
+
+    /// Visits active objects depth first; `visit` returns false to stop.
+    void ForEachActiveObject(const std::function<bool(SceneObject&)>& visit) const;
+    /// Every live component, in creation order.
+    std::vector<std::shared_ptr<Component>> LiveComponents() const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void Register(const std::shared_ptr<Component>& component);
+    void CloseBatch();
+    void Awaken(Component& component);
+    void DisableComponent(Component& component);
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void ProcessDestroys();
+    void SwitchScene(int buildIndex);
+    int IndexOf(std::string_view name) const;
+    void AddRoot(const std::shared_ptr<SceneObject>& object, Scene& scene);
+    void RemoveRoot(SceneObject& object);
+
+    std::vector<SceneDefinition> buildList_;
+    GameClock clock_;
+    Input input_;
+    RoutineScheduler routines_{clock_};
+    ContactSystem contacts_;
+    std::unique_ptr<Scene> active_;
+    Scene persistent_{"DontDestroyOnLoad", -1};
+    std::vector<std::weak_ptr<Component>> components_;
+    std::vector<std::weak_ptr<Component>> pendingCreation_;
+    int batchDepth_ = 0;
+    std::vector<std::weak_ptr<EngineObject>> destroyQueue_;
+    int pendingScene_ = -1;
+    std::vector<std::shared_ptr<SceneLoadOperation>> pendingOperations_;
+    struct SceneLoadedSubscription {
+        std::weak_ptr<const EngineObject> owner;
+        std::function<void(const Scene&)> callback;
+    };
+    std::vector<SceneLoadedSubscription> sceneLoaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Input.h: the input state of one frame, filled by the front end or by a test.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Key { Up, Down, Left, Right, Space, Return, Escape, Count };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::Began;
+    /// Screen position in pixels of the logical screen, origin bottom-left, y growing upwards.
+    Vec2 position;
+};
+
+/// What the player did this frame. Went-down flags and ended touches last one frame.
+class Input {
+public:
+    bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
+    bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
+    int touchCount() const { return touchCount_; }
+    /// The first touch; there is only ever one tracked (the first finger or the mouse).
+    const Touch& GetTouch(int index) const {
+        if (index != 0 || touchCount_ == 0) throw IndexOutOfRangeError("no touch at that index");
+        return touch_;
+    }
+    bool GetPointerDown() const { return pointerDown_; }
+    bool GetPointer() const { return pointerHeld_; }
+    bool GetPointerUp() const { return pointerUp_; }
+    Vec2 pointerPosition() const { return pointerPosition_; }
+
+    // Feeding, by the front end or a test, before the frame runs.
+    void PressKey(Key key) {
+        down_[static_cast<int>(key)] = true;
+        held_[static_cast<int>(key)] = true;
+    }
+    void ReleaseKey(Key key) { held_[static_cast<int>(key)] = false; }
+    /// A touch begins, moves or ends at `position`; the pointer button follows it.
+    void TouchBegan(Vec2 position) { SetTouch(TouchPhase::Began, position); pointerDown_ = pointerHeld_ = true; }
+    void TouchMoved(Vec2 position) { SetTouch(TouchPhase::Moved, position); }
+    void TouchEnded(Vec2 position) { SetTouch(TouchPhase::Ended, position); pointerUp_ = true; pointerHeld_ = false; }
+    void PointerMoved(Vec2 position) { pointerPosition_ = position; }
+
+    /// Called by the engine when a frame is over: one-frame flags clear, an ended touch goes.
+    void EndFrame() {
+        down_.fill(false);
+        pointerDown_ = pointerUp_ = false;
+        if (touchCount_ > 0) {
+            if (touch_.phase == TouchPhase::Ended || touch_.phase == TouchPhase::Canceled)
+                touchCount_ = 0;
+            else
+                touch_.phase = TouchPhase::Stationary;
+        }
+    }
+
+private:
+    void SetTouch(TouchPhase phase, Vec2 position) {
+        touch_ = {phase, position};
+        touchCount_ = 1;
+        pointerPosition_ = position;
+    }
+    std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
+    Touch touch_;
+    int touchCount_ = 0;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    Vec2 pointerPosition_;
+};
+
+}  // namespace engine
