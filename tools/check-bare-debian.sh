@@ -127,10 +127,14 @@ in_chroot bash -c 'cd /root/slipway && ./do test' 2>&1 | tee "$TARGET/root/first
 first=${PIPESTATUS[0]}
 set -e
 note "first ./do test exited with $first (log: $TARGET/root/first-run.log)"
-if [[ -f $TARGET/root/slipway/build/default/build.ninja ]]; then
-    note "cmake configured and generated build/default"
+# Configuring proves every package was found; generating can still fail on an unfinished tree.
+if grep -q '^-- Configuring done' "$TARGET/root/first-run.log"; then
+    note "cmake found every package and configured build/default"
 else
-    note "FAIL: cmake did not generate build/default"
+    note "FAIL: cmake did not configure build/default"
+fi
+if [[ ! -f $TARGET/root/slipway/build/default/build.ninja ]]; then
+    note "cmake did not generate build/default (see the log)"
 fi
 
 # A second run must find every package installed: an apt-get stand-in records any call.
