@@ -1,0 +1,51 @@
+// DamagedFile.cpp: renaming a damaged file aside under a fresh, timestamped name.
+#include "engine/store/DamagedFile.h"
+
+#include <array>
+#include <ctime>
+#include <string>
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// A stale companion left beside a fresh file would be replayed into it, so they move together.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path out = file;
+    out += suffix;
+    return out;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool Taken(const fs::path& aside) {
+    if (fs::exists(fs::symlink_status(aside))) return true;
+    for (const char* companion : kCompanions)
+        if (fs::exists(fs::symlink_status(WithSuffix(aside, companion)))) return true;
+    return false;
+}
+}  // namespace
+
+fs::path MoveDamagedAside(const fs::path& file) {
+    const std::string base = ".damaged-" + UtcStamp();
+    fs::path aside = WithSuffix(file, base);
+    for (int n = 2; Taken(aside); ++n) aside = WithSuffix(file, base + "-" + std::to_string(n));
+
+    fs::rename(file, aside);
+    for (const char* companion : kCompanions) {
+        fs::path from = WithSuffix(file, companion);
+        if (fs::exists(fs::symlink_status(from))) fs::rename(from, WithSuffix(aside, companion));
+    }
+    return aside;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// MemoryPreferenceStore.h: a preference store that lives only as long as the process.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/store/PreferenceStore.h"
+
+namespace engine {
+
+/// Used by tests, and by the game when no folder can hold a stored file.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    void SetInt(const std::string& key, int32_t value) override;
+    int32_t GetInt(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    std::string GetString(const std::string& key) const override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteAll() override;
+
+private:
+    std::unordered_map<std::string, std::variant<int32_t, std::string>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// PlayerPrefs.h: the static preference facade the game calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/store/PreferenceStore.h"
+
+namespace engine {
+
+/// Forwards to the store chosen with Use(); the app sets the stored file, tests a memory store.
+class PlayerPrefs {
+public:
+    PlayerPrefs() = delete;  // deleted on purpose: static operations only
+
+    /// Makes `store` the one every call goes to; the caller keeps it alive. nullptr clears it.
+    static void Use(PreferenceStore* store);
+    /// The store in use; NullReferenceError when none was set.
+    static PreferenceStore& Store();
+
+    static void SetInt(const std::string& key, int32_t value) { Store().SetInt(key, value); }
+    static int32_t GetInt(const std::string& key) { return Store().GetInt(key); }
+    static void SetString(const std::string& key, const std::string& value) {
+        Store().SetString(key, value);
+    }
+    static std::string GetString(const std::string& key) { return Store().GetString(key); }
+    static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// PreferenceStore.h: the persistent key-value store of 32-bit integers and strings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// One flat namespace of exactly-compared keys; each key holds one value of one type, and
+/// writing a key replaces its value whatever type it held.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    /// 0 when the key is missing or holds a string.
+    virtual int32_t GetInt(const std::string& key) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    /// "" when the key is missing or holds an integer.
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    /// Removes every key.
+    virtual void DeleteAll() = 0;
+};
+
+}  // namespace engine

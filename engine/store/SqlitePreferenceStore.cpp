@@ -1,0 +1,150 @@
+// SqlitePreferenceStore.cpp: preferences in one SQLite table, with recovery from a bad file.
+#include "engine/store/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/DamagedFile.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/SqliteSchema.h"
+#include "engine/store/SqliteStatement.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+struct SqlitePreferenceStore::Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+struct SqlitePreferenceStore::Statements {
+    explicit Statements(sqlite3* db)
+        : put(db, "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"),
+          get(db, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1"),
+          clear(db, "DELETE FROM prefs") {}
+    SqliteStatement put, get, clear;
+};
+
+namespace {
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// A failure in use names the file and the operation, then travels on as InvalidOperationError.
+template <class Body>
+auto InUse(const fs::path& file, const char* operation, const std::string& key, Body body) {
+    try {
+        return body();
+    } catch (const SqliteFailure& failure) {
+        throw InvalidOperationError("preference store " + Quoted(file) + ": " + operation + "(\"" + key +
+                                    "\") failed: " + failure.what());
+    }
+}
+
+// Opens the file and readies it, or says why it cannot be used.
+std::optional<StoreFileProblem> Connect(const fs::path& file, sqlite3*& db) {
+    if (auto problem = CheckFileHeader(file)) return problem;
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    if (code != SQLITE_OK) return StoreFileProblem{false, sqlite3_errstr(code)};
+    sqlite3_busy_timeout(db, 1000);  // another instance of the game may hold the write lock briefly
+    return PrepareStoreFile(db);
+}
+
+std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, const std::string& why) {
+    Log::Error("cannot keep preferences in " + Quoted(file) + " (" + why +
+               "); using a memory store, so nothing set in this run will be kept");
+    return std::make_unique<MemoryPreferenceStore>();
+}
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, std::unique_ptr<Connection> connection)
+    : file_(std::move(file)),
+      connection_(std::move(connection)),
+      statements_(std::make_unique<Statements>(connection_->db)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
+    std::error_code error;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
+    if (error) return InMemory(file, "cannot create its folder: " + error.message());
+
+    // One try, or two when the first finds a damaged file and moves it aside.
+    for (int attempt = 0;; ++attempt) {
+        auto connection = std::make_unique<Connection>();
+        std::optional<StoreFileProblem> problem = Connect(file, connection->db);
+        if (!problem) {
+            try {
+                return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(file, std::move(connection)));
+            } catch (const SqliteFailure& failure) {
+                problem = StoreFileProblem{false, failure.what()};
+            }
+        }
+        if (!problem->damaged || attempt > 0) return InMemory(file, problem->what);
+
+        connection.reset();  // closed before the rename, so nothing more is written to it
+        fs::path aside;
+        try {
+            aside = MoveDamagedAside(file);
+        } catch (const fs::filesystem_error& failure) {
+            return InMemory(file, problem->what + "; moving it aside failed: " + failure.what());
+        }
+        Log::Error("preference file " + Quoted(file) + " is damaged (" + problem->what + "); moved it to " +
+                   Quoted(aside) + " and started a fresh store");
+    }
+}
+
+void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) {
+    InUse(file_, "SetInt", key, [&] {
+        auto use = statements_->put.Begin();
+        statements_->put.Bind(1, key);
+        statements_->put.Bind(2, "int");
+        statements_->put.Bind(3, int64_t{value});
+        statements_->put.Step();
+    });
+}
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    InUse(file_, "SetString", key, [&] {
+        auto use = statements_->put.Begin();
+        statements_->put.Bind(1, key);
+        statements_->put.Bind(2, "string");
+        statements_->put.Bind(4, value);
+        statements_->put.Step();
+    });
+}
+
+int32_t SqlitePreferenceStore::GetInt(const std::string& key) const {
+    return InUse(file_, "GetInt", key, [&] {
+        auto use = statements_->get.Begin();
+        statements_->get.Bind(1, key);
+        bool found = statements_->get.Step() && statements_->get.ColumnText(0) == "int";
+        return found ? static_cast<int32_t>(statements_->get.ColumnInt(1)) : 0;
+    });
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key) const {
+    return InUse(file_, "GetString", key, [&] {
+        auto use = statements_->get.Begin();
+        statements_->get.Bind(1, key);
+        bool found = statements_->get.Step() && statements_->get.ColumnText(0) == "string";
+        return found ? statements_->get.ColumnText(2) : std::string();
+    });
+}
+
+bool SqlitePreferenceStore::HasKey(const std::string& key) const {
+    return InUse(file_, "HasKey", key, [&] {
+        auto use = statements_->get.Begin();
+        statements_->get.Bind(1, key);
+        return statements_->get.Step();
+    });
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    InUse(file_, "DeleteAll", "", [&] {
+        auto use = statements_->clear.Begin();
+        statements_->clear.Step();
+    });
+}
+
+}  // namespace engine

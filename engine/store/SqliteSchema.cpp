@@ -1,0 +1,93 @@
+// SqliteSchema.cpp: integrity and schema checks, table creation and journal settings.
+#include "engine/store/SqliteSchema.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/store/SqliteStatement.h"
+
+namespace engine {
+namespace {
+
+const std::vector<std::string> kColumns = {"key", "kind", "int_value", "text_value"};
+
+// quick_check reads every page, so it runs only while the file is small enough to stay
+// within the start-up budget; a larger file is reported as it fails in use.
+constexpr int64_t kQuickCheckMaxBytes = 256 << 10;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'string')), "
+    "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
+
+std::vector<std::string> Column0(sqlite3* db, const char* sql) {
+    SqliteStatement statement(db, sql);
+    auto use = statement.Begin();
+    std::vector<std::string> out;
+    while (statement.Step()) out.push_back(statement.ColumnText(0));
+    return out;
+}
+
+int64_t FileBytes(sqlite3* db) {
+    SqliteStatement statement(db, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+    auto use = statement.Begin();
+    return statement.Step() ? statement.ColumnInt(0) : 0;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& part : parts) out += (out.empty() ? "" : ", ") + part;
+    return out;
+}
+
+std::optional<StoreFileProblem> CheckContents(sqlite3* db) {
+    if (FileBytes(db) <= kQuickCheckMaxBytes) {
+        std::vector<std::string> found = Column0(db, "PRAGMA quick_check");
+        if (found != std::vector<std::string>{"ok"}) return StoreFileProblem{true, "failed its integrity check: " + Joined(found)};
+    }
+    std::vector<std::string> columns = Column0(db, "SELECT name FROM pragma_table_info('prefs')");
+    if (columns.empty()) {
+        std::vector<std::string> tables = Column0(db, "SELECT name FROM sqlite_master");
+        if (!tables.empty()) return StoreFileProblem{true, "wrong schema: no \"prefs\" table, only " + Joined(tables)};
+        ExecSqlite(db, kCreateTable);
+    } else if (columns != kColumns) {
+        return StoreFileProblem{true, "wrong schema: \"prefs\" has columns (" + Joined(columns) + "), expected (" +
+                                          Joined(kColumns) + ")"};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<StoreFileProblem> CheckFileHeader(const std::filesystem::path& file) {
+    constexpr std::string_view kHeader("SQLite format 3\0", 16);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0) return std::nullopt;
+    std::string start(kHeader.size(), '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;  // unreadable: SQLite's own open reports it
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (start == kHeader) return std::nullopt;
+    return StoreFileProblem{true, "file is not a database: it has no SQLite header"};
+}
+
+std::optional<StoreFileProblem> PrepareStoreFile(sqlite3* db) {
+    try {
+        // One read transaction for all the checks rather than one per statement.
+        ExecSqlite(db, "BEGIN");
+        auto problem = CheckContents(db);
+        ExecSqlite(db, problem ? "ROLLBACK" : "COMMIT");
+        if (problem) return problem;
+        // WAL with FULL sync makes each autocommitted set durable with a single fsync.
+        ExecSqlite(db, "PRAGMA journal_mode=WAL");
+        ExecSqlite(db, "PRAGMA synchronous=FULL");
+        // A read-only file or folder would otherwise fail only at the first set.
+        ExecSqlite(db, "BEGIN IMMEDIATE; COMMIT");
+        return std::nullopt;
+    } catch (const SqliteFailure& failure) {
+        bool damaged = failure.Code() == SQLITE_NOTADB || failure.Code() == SQLITE_CORRUPT;
+        return StoreFileProblem{damaged, failure.what()};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+// store_sqlite_test.cpp: the stored file: reopening, process kills, damaged files.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "store_temp_folder.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+// Builds a database by hand, the way another program might have left one.
+void RunSql(const fs::path& db, const char* sql) {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    testing::TempFolder folder;
+    fs::path file = folder / "prefs.db";
+
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("prefs.db.damaged-")) out.push_back(entry.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+};
+
+TEST_F(SqlitePreferenceStoreTest, ReopeningKeepsValuesAndTheirTypes) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+        store->SetInt("Sound", 1);
+        store->SetString("LastSave", "{\"levels\":[]}");
+        store->SetString("Color", "was text");
+        store->SetInt("Color", 4);
+    }
+    auto store = SqlitePreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Sound"), 1);
+    EXPECT_EQ(store->GetString("LastSave"), "{\"levels\":[]}");
+    EXPECT_EQ(store->GetInt("Color"), 4);
+    EXPECT_EQ(store->GetString("Color"), "");
+    store->DeleteAll();
+    store.reset();
+    EXPECT_FALSE(SqlitePreferenceStore::Open(file)->HasKey("Sound"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, CreatesMissingFolders) {
+    fs::path deep = folder / "a" / "b" / "prefs.db";
+    auto store = SqlitePreferenceStore::Open(deep);
+    store->SetInt("Sound", 1);
+    EXPECT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(deep));
+}
+
+TEST_F(SqlitePreferenceStoreTest, EverySetSurvivesAProcessKilledWithoutCleanUp) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("Sound", 1);
+        store->SetString("LastSave", "saved");
+        store->SetInt("Money", 115);
+        store->SetInt("Money", 100);
+        store.release();  // no destructor, no close: the process just ends
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    auto store = SqlitePreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Sound"), 1);
+    EXPECT_EQ(store->GetString("LastSave"), "saved");
+    EXPECT_EQ(store->GetInt("Money"), 100);
+}
+
+// A store of a few pages whose bytes are then changed by `spoil`.
+void SpoilAStore(const fs::path& file, void (*spoil)(std::string& bytes)) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        store->SetString("key1", "short");  // leaves free pages behind
+    }
+    std::string bytes = testing::ReadFile(file);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    spoil(bytes);
+    testing::WriteFile(file, bytes);
+}
+
+// Table pages overwritten: reading the file fails.
+void CorruptPages(const fs::path& file) {
+    SpoilAStore(file, [](std::string& bytes) {
+        for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+    });
+}
+
+// The header's count of free pages one too high: every page reads, only the check sees it.
+void MiscountFreePages(const fs::path& file) {
+    SpoilAStore(file, [](std::string& bytes) { bytes[39] = static_cast<char>(bytes[39] + 1); });
+}
+
+struct DamageCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* logged;  // a fragment the error line must hold, saying what is wrong
+};
+
+const DamageCase kDamageCases[] = {
+    {"garbage", [](const fs::path& f) { testing::WriteFile(f, "this is not a preference file at all"); },
+     "not a database"},
+    {"a few bytes", [](const fs::path& f) { testing::WriteFile(f, "x"); }, "not a database"},
+    {"wrong columns",
+     [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs (name TEXT, value TEXT)"); },
+     "wrong schema"},
+    {"someone else's tables",
+     [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (n INTEGER)"); },
+     "wrong schema"},
+    {"corrupt pages", CorruptPages, "malformed"},
+    {"free page count", MiscountFreePages, "integrity check"},
+};
+
+TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreTakesItsPlace) {
+    for (const DamageCase& damage : kDamageCases) {
+        SCOPED_TRACE(damage.name);
+        for (const fs::path& old : AsideFiles()) fs::remove(old);
+        fs::remove(file);
+        damage.make(file);
+        const std::string oldBytes = testing::ReadFile(file);
+
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+        EXPECT_FALSE(store->HasKey("key1"));
+        store->SetInt("Sound", 1);
+
+        std::vector<fs::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(testing::ReadFile(aside[0]), oldBytes);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const LogLine& line = log.Lines()[0];
+        EXPECT_EQ(line.level, LogLevel::Error);
+        EXPECT_NE(line.text.find(file.string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(aside[0].string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(damage.logged), std::string::npos) << line.text;
+
+        store.reset();
+        LogCapture quiet;
+        EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Sound"), 1);
+        EXPECT_TRUE(quiet.Lines().empty());
+        EXPECT_EQ(AsideFiles().size(), 1u);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnEarlierAsideFileIsNeverOverwritten) {
+    LogCapture log;
+    testing::WriteFile(file, "first damaged file");
+    SqlitePreferenceStore::Open(file);
+    testing::WriteFile(file, "second damaged file");
+    SqlitePreferenceStore::Open(file);
+
+    std::vector<std::string> contents;
+    for (const fs::path& aside : AsideFiles()) contents.push_back(testing::ReadFile(aside));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first damaged file", "second damaged file"}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
+    testing::WriteFile(folder / "plain-file", "not a folder");
+    fs::create_directory(folder / "a-folder");
+    for (const fs::path& target : {folder / "plain-file" / "sub" / "prefs.db", folder / "a-folder"}) {
+        SCOPED_TRACE(target.string());
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(target);
+        EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+        store->SetInt("Sound", 1);
+        EXPECT_EQ(store->GetInt("Sound"), 1);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_NE(log.Lines()[0].text.find(target.string()), std::string::npos) << log.Lines()[0].text;
+    }
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_TRUE(fs::is_directory(folder / "a-folder"));
+}
+
+}  // namespace
+}  // namespace engine
