@@ -1,0 +1,96 @@
+// Solver.h: the fewest moves that win a level for each rating, and what a position still allows.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/level/Board.h"
+#include "game/level/Slide.h"
+#include "game/level/SlideTable.h"
+
+namespace slipway {
+
+/// A position of play: the ball at rest on a cell, with the coins taken so far.
+struct PlayState {
+    Cell cell;
+    uint32_t coinsTaken = 0;  ///< bit k - 1 set when coin 100 + k has been taken
+    friend bool operator==(PlayState, PlayState) = default;
+};
+
+/// The shortest win that earns at least a given number of stars.
+struct StarRoad {
+    bool possible = false;
+    int32_t steps = 0;             ///< moves in `moves`, the winning one included
+    int32_t stars = 0;             ///< what `moves` earns (at least the road's rating)
+    std::vector<Direction> moves;  ///< one optimal move list
+};
+
+/// What can still come of a position.
+struct Outlook {
+    std::array<StarRoad, 3> roads;  ///< roads[s - 1]: at least s stars
+
+    /// The road to at least `stars` stars (1..3); throws engine::ArgumentError otherwise.
+    const StarRoad& AtLeast(int32_t stars) const;
+    /// False at a dead end: no move list wins any more.
+    bool CanWin() const { return roads[0].possible; }
+    /// The most stars still within reach, 0 at a dead end.
+    int32_t BestStars() const;
+    /// The first move of the shortest road to the most stars still within reach.
+    std::optional<Direction> BestMove() const;
+};
+
+/// What one move does to a position.
+struct MoveResult {
+    SlideOutcome outcome = SlideOutcome::Stop;
+    PlayState next;     ///< the new position after a Stop
+    int32_t stars = 0;  ///< the rating of a Win
+};
+
+/// Breadth-first search over (resting cell, coins taken) with the play loop's rules: slides stop
+/// at walls and the board's edge, coins on the way are taken and the first one opens the exit
+/// (a board without coins starts open), a deadly cell or the closed exit loses the ball, leaving
+/// through the open exit wins with 3 - min(coins left, 2) stars counted as the winning move is
+/// made. A move against an adjacent wall is a step that changes nothing.
+class Solver {
+public:
+    /// The game has 12 coin slots; the search is exact up to that many coins.
+    static constexpr int32_t kMaxCoins = 12;
+
+    /// Takes a board in file codes and the spawn point (x = column, y = row). Throws
+    /// engine::ArgumentError when the board is not rectangular, the spawn is off the board or
+    /// there are more than kMaxCoins coins.
+    Solver(const Board& fileBoard, engine::GridPoint spawn);
+
+    /// The rating of a win with this many coins left on the board.
+    static int32_t StarsFor(int32_t coinsLeft) { return 3 - std::min(coinsLeft, 2); }
+
+    /// The board in built codes (exits by side, coins 101...).
+    const Board& Built() const { return built_; }
+    int32_t CoinCount() const { return coins_; }
+    /// The position the ball starts in: the spawn cell, with a coin there already taken.
+    PlayState Start() const { return start_; }
+    /// The spawn cell itself kills the ball (deadly, or the exit while closed).
+    bool LostAtSpawn() const { return lostAtSpawn_; }
+    /// The best roads from the start (all impossible when the ball is lost at the spawn).
+    const Outlook& FromStart() const { return fromStart_; }
+    /// The best roads from any position; throws engine::ArgumentError for a cell off the board.
+    Outlook From(PlayState state) const;
+    /// One move from a position.
+    MoveResult Apply(PlayState state, Direction d) const;
+
+private:
+    bool ExitOpen(uint32_t coinsTaken) const { return coins_ == 0 || coinsTaken != 0; }
+
+    int32_t coins_ = 0;  // before built_: coding the board counts the coins into it
+    Board built_;
+    SlideTable table_;
+    PlayState start_;
+    bool lostAtSpawn_ = false;
+    Outlook fromStart_;
+};
+
+}  // namespace slipway
