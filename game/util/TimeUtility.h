@@ -30,7 +30,7 @@ public:
     /// Counted interval: indexes 0..iterations, then it ends.
     static Timer Interval(float time, int32_t iterations, Timer::IndexCallback onInterval, bool onStart);
     /// Stops every delay and interval that runs on Instance.
-    static void StopAllDelays();
+    static void StopAllDelays();  // NullReferenceError without a live Instance
 
 private:
     static Timer Schedule(engine::Routine routine);

@@ -1,0 +1,49 @@
+// DamagedSaveCopy.cpp: writing the copy of damaged stored progress under a fresh name.
+#include "game/level/DamagedSaveCopy.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <system_error>
+
+namespace slipway {
+namespace {
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+std::string KeepDamagedSave(const std::filesystem::path& folder, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string base = "LastSave.damaged-" + UtcStamp();
+    for (int n = 1; n < 1000; ++n) {
+        const auto path = folder / (n == 1 ? base + ".json" : base + "-" + std::to_string(n) + ".json");
+        // "x": the open fails on an existing file, so an earlier copy is never overwritten.
+        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wbx"));
+        if (!file) {
+            if (errno == EEXIST) continue;
+            return "no copy kept: " + path.string() + ": " + std::strerror(errno);
+        }
+        const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+        if (std::fclose(file.release()) != 0 || !written)
+            return "the copy " + path.string() + " may be incomplete";
+        return "a copy is kept in " + path.string();
+    }
+    return "no copy kept: too many copies named " + base;
+}
+
+}  // namespace slipway
