@@ -1,0 +1,43 @@
+// Button.h: a clickable widget with listeners and pressed and disabled looks.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Graphic;
+
+using ButtonClickedEvent = UiEvent<>;
+
+/// A click is a press and a release over the same button. While held, its graphic (the
+/// Image on its own object unless set) darkens; while not interactable it fades and ignores
+/// pointers.
+class Button : public Component, public PointerTarget {
+public:
+    ButtonClickedEvent onClick{"Button.onClick"};
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;                  ///< the graphic whose look changes
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};  ///< multiplied in while held
+    Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+    bool isPressed() const { return pressed_; }
+
+    bool HandlesPress() const override { return true; }
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    void ShowState();
+    Ref<Graphic> Target() const;
+    bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// EventSystem.h: turns the frame's pointer input into presses, clicks and drags on widgets.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerTarget.h"
+
+namespace engine {
+
+class Graphic;
+
+/// One per scene. Each frame it reads the engine's input: a pointer going down picks the
+/// top-most graphic that catches pointers, and its nearest press and drag targets; moving
+/// more than `dragThreshold` points starts a drag (which cancels the click); release ends it.
+/// It only reads input: the game still sees every touch itself.
+class EventSystem : public Component {
+public:
+    float dragThreshold = 10;  ///< screen points
+
+    /// The top-most graphic catching pointers at a screen point.
+    static Ref<Graphic> RaycastTop(const Engine& engine, Vec2 screen);
+    /// True while a press or drag that started on a widget is held.
+    bool isPointerOverWidget() const { return pressed_.has_value(); }
+
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    struct Press {
+        Ref<Component> pressTarget;
+        Ref<Component> dragTarget;
+        PointerEvent event;
+        bool dragging = false;
+    };
+    void Begin(Vec2 position);
+    void Move(Vec2 position);
+    void End(Vec2 position);
+    std::optional<Press> pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// RectTransform.h: the rectangle of a user-interface object, anchored in its parent's.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// The usual anchored-rectangle model, in reference pixels. The anchors are fractions of the
+/// parent's rectangle; the object's size is the anchors' span plus `sizeDelta`; its pivot (a
+/// fraction of its own rectangle) sits `anchoredPosition` away from the anchor point.
+/// The anchored position is the object's local position (x, y), so moving the transform moves
+/// the rectangle and the two never disagree. Local scale scales the rectangle and its children.
+/// A rectangle on a canvas's own object always covers the screen.
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+
+    /// The rectangle in local coordinates (origin at the pivot), reference pixels.
+    Rect rect() const;
+    /// rect().w, rect().h.
+    Vec2 size() const;
+    /// Sets sizeDelta so the rectangle has this size with the current anchors.
+    void SetSize(Vec2 size);
+    /// Anchors, pivot and size in one go for the common centred case.
+    void SetCentered(Vec2 size, Vec2 position = {0, 0});
+    /// Stretches over the whole parent (anchors 0..1, no inset).
+    void Stretch();
+
+    /// The rectangle in screen points (origin bottom-left, y up).
+    Rect ScreenRect() const;
+    /// Screen points per reference pixel at this object (the canvas scale times local scales).
+    float ScreenScale() const;
+    /// The parent's rectangle in its own local coordinates (the screen for a canvas).
+    Rect ParentRect() const;
+    /// Converts a screen point into this rectangle's local coordinates.
+    Vec2 ScreenToLocal(Vec2 screen) const;
+
+    /// The rectangle of `object`, if it has one.
+    static Ref<RectTransform> Of(const SceneObject& object);
+};
+
+}  // namespace engine
