@@ -1,4 +1,5 @@
-// solver_search_test.cpp: the breadth-first solver against hand-made boards and a brute-force search.
+// solver_search_test.cpp: the breadth-first solver against hand-made boards and a brute-force
+// search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,10 +189,10 @@ TEST(Solver, AgreesWithABruteForceSearchOnRandomBoards) {
         // One exit somewhere on the border, away from the corners' double meaning.
         const int32_t side = static_cast<int32_t>(random() % 4);
         const int32_t along = 1 + static_cast<int32_t>(random() % (side < 2 ? cols - 2 : rows - 2));
-        int32_t& exit = side == 0 ? board[0][along]
-                      : side == 1 ? board[rows - 1][along]
-                      : side == 2 ? board[along][0]
-                                  : board[along][cols - 1];
+        int32_t& exit = side == 0   ? board[0][along]
+                        : side == 1 ? board[rows - 1][along]
+                        : side == 2 ? board[along][0]
+                                    : board[along][cols - 1];
         exit = Exit;
         const Cell spawn{1 + static_cast<int32_t>(random() % (rows - 2)),
                          1 + static_cast<int32_t>(random() % (cols - 2))};
@@ -204,7 +205,8 @@ TEST(Solver, AgreesWithABruteForceSearchOnRandomBoards) {
         for (int32_t stars = 1; stars <= 3; ++stars) {
             int32_t shortest = -1;  // over every rating at or above `stars`
             for (int32_t s = stars; s <= 3; ++s) {
-                if (exact[s - 1] >= 0 && (shortest < 0 || exact[s - 1] < shortest)) shortest = exact[s - 1];
+                if (exact[s - 1] >= 0 && (shortest < 0 || exact[s - 1] < shortest))
+                    shortest = exact[s - 1];
             }
             const StarRoad& road = solver.FromStart().AtLeast(stars);
             if (shortest >= 0) {

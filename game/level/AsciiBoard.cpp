@@ -11,8 +11,8 @@ struct Glyph {
     char letter;
     int32_t code;
 };
-constexpr Glyph kGlyphs[] = {
-    {'.', Road}, {'#', Wall}, {'E', Exit}, {'c', Coin}, {'x', kDeadlyCode}, {'o', Road}};
+constexpr Glyph kGlyphs[] = {{'.', Road}, {'#', Wall},        {'E', Exit},
+                             {'c', Coin}, {'x', kDeadlyCode}, {'o', Road}};
 
 }  // namespace
 
@@ -33,11 +33,13 @@ AsciiLevel ParseAsciiLevel(std::string_view art) {
         for (const Glyph& g : kGlyphs) {
             if (g.letter == ch) glyph = &g;
         }
-        if (glyph == nullptr) throw engine::ParseError(std::string("unknown board letter '") + ch + "'");
+        if (glyph == nullptr)
+            throw engine::ParseError(std::string("unknown board letter '") + ch + "'");
         if (ch == 'o') {
             if (level.hasSpawn) throw engine::ParseError("a board picture has one ball at most");
             level.hasSpawn = true;
-            level.spawn = {static_cast<int32_t>(level.board.size()), static_cast<int32_t>(row.size())};
+            level.spawn = {static_cast<int32_t>(level.board.size()),
+                           static_cast<int32_t>(row.size())};
         }
         row.push_back(glyph->code);
     }

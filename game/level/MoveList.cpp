@@ -30,10 +30,12 @@ std::vector<Direction> ParseMoves(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        std::string_view name = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        std::string_view name =
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start);
         const size_t first = name.find_first_not_of(" \t");
         const size_t last = name.find_last_not_of(" \t");
-        name = first == std::string_view::npos ? std::string_view{} : name.substr(first, last - first + 1);
+        name = first == std::string_view::npos ? std::string_view{}
+                                               : name.substr(first, last - first + 1);
         bool known = false;
         for (Direction d : kDirections) {
             if (name == DirectionName(d)) {

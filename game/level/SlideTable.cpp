@@ -16,7 +16,9 @@ SlideStep FollowSlide(const Board& built, Cell from, Direction d, bool exitOpen)
         const int32_t code = built[cell.row][cell.col];
         switch (VisitOf(code, open)) {
             case CellVisit::Coin:
-                if (code - kCoinBase > 32) throw engine::OverflowError("coin " + std::to_string(code - kCoinBase) + " has no bit");
+                if (code - kCoinBase > 32)
+                    throw engine::OverflowError("coin " + std::to_string(code - kCoinBase) +
+                                                " has no bit");
                 step.coinsPassed |= 1u << (code - kCoinBase - 1);
                 open = true;
                 break;

@@ -41,7 +41,8 @@ public:
 
 private:
     size_t SlotOf(int32_t cellIndex, Direction d, bool exitOpen) const {
-        return (static_cast<size_t>(cellIndex) * 4 + static_cast<size_t>(d)) * 2 + (exitOpen ? 1 : 0);
+        return (static_cast<size_t>(cellIndex) * 4 + static_cast<size_t>(d)) * 2 +
+               (exitOpen ? 1 : 0);
     }
 
     int32_t rows_ = 0, columns_ = 0;

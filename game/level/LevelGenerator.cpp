@@ -1,0 +1,141 @@
+// LevelGenerator.cpp: random boards with mirrored walls, kept when the solver likes them.
+#include "game/level/LevelGenerator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "game/level/LevelCheck.h"
+#include "game/level/Solver.h"
+
+namespace slipway {
+
+namespace {
+
+constexpr int32_t kMaxSide = 30;
+
+// Fewest steps to 3 stars, or -1.
+int32_t ThreeStarSteps(const Board& board, engine::GridPoint spawn) {
+    const StarRoad& road = Solver(board, spawn).FromStart().AtLeast(3);
+    return road.possible ? road.steps : -1;
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator(GeneratorSettings settings)
+    : settings_(std::move(settings)), random_(settings_.seed) {
+    const GeneratorSettings& s = settings_;
+    if (s.width < 3 || s.height < 3 || s.width > kMaxSide || s.height > kMaxSide) {
+        throw engine::ArgumentError("a board is 3 to " + std::to_string(kMaxSide) +
+                                    " cells on a side");
+    }
+    if (s.coins < 0 || s.coins > Solver::kMaxCoins || s.deadly < 0) {
+        throw engine::ArgumentError("coins are 0 to " + std::to_string(Solver::kMaxCoins) +
+                                    " and deadly cells 0 or more");
+    }
+    if (s.coins + s.deadly + 1 > (s.width - 2) * (s.height - 2)) {
+        throw engine::ArgumentError(
+            "the coins, deadly cells and ball do not fit inside the border");
+    }
+    if (s.walls && (static_cast<int32_t>(s.walls->size()) != s.height ||
+                    std::any_of(s.walls->begin(), s.walls->end(), [&](const BoardRow& row) {
+                        return static_cast<int32_t>(row.size()) != s.width;
+                    }))) {
+        throw engine::ArgumentError("the wall picture is not " + std::to_string(s.width) + "x" +
+                                    std::to_string(s.height));
+    }
+}
+
+Board LevelGenerator::Walls() {
+    const int32_t w = settings_.width, h = settings_.height;
+    Board board(h, BoardRow(w, Road));
+    if (settings_.walls) {
+        for (int32_t r = 0; r < h; ++r) {
+            for (int32_t c = 0; c < w; ++c)
+                board[r][c] = (*settings_.walls)[r][c] == Wall ? Wall : Road;
+        }
+        return board;
+    }
+    for (int32_t r = 0; r < h; ++r) {
+        for (int32_t c = 0; c < w; ++c) {
+            if (r == 0 || c == 0 || r == h - 1 || c == w - 1) board[r][c] = Wall;
+        }
+    }
+    // Short bars mirrored left to right, so the walls read as a picture rather than as noise.
+    const int32_t bars = (w - 2) * (h - 2) / 7 + static_cast<int32_t>(random_() % 3);
+    for (int32_t i = 0; i < bars; ++i) {
+        const bool across = random_() % 2 == 0;
+        const int32_t length = 1 + static_cast<int32_t>(random_() % 3);
+        int32_t r = 1 + static_cast<int32_t>(random_() % (h - 2));
+        int32_t c = 1 + static_cast<int32_t>(random_() % (w - 2));
+        for (int32_t k = 0; k < length && r < h - 1 && c < w - 1; ++k) {
+            board[r][c] = Wall;
+            board[r][w - 1 - c] = Wall;
+            (across ? c : r) += 1;
+        }
+    }
+    return board;
+}
+
+bool LevelGenerator::PlaceExit(Board& board) {
+    const int32_t w = settings_.width, h = settings_.height;
+    const Direction side = settings_.exitSide ? *settings_.exitSide : kDirections[random_() % 4];
+    const bool vertical = side == Direction::Down || side == Direction::Up;
+    // Never a corner: the exit's side would then depend on the coding order.
+    const int32_t along = 1 + static_cast<int32_t>(random_() % ((vertical ? w : h) - 2));
+    Cell exit, inside;
+    switch (side) {
+        case Direction::Up: exit = {0, along}, inside = {1, along}; break;
+        case Direction::Down: exit = {h - 1, along}, inside = {h - 2, along}; break;
+        case Direction::Left: exit = {along, 0}, inside = {along, 1}; break;
+        case Direction::Right: exit = {along, w - 1}, inside = {along, w - 2}; break;
+    }
+    if (board[inside.row][inside.col] == Wall) return false;
+    board[exit.row][exit.col] = Exit;
+    return true;
+}
+
+std::optional<Cell> LevelGenerator::RandomFree(const Board& board) {
+    const int32_t w = settings_.width, h = settings_.height;
+    for (int32_t tries = 0; tries < 4 * w * h; ++tries) {
+        const Cell cell{1 + static_cast<int32_t>(random_() % (h - 2)),
+                        1 + static_cast<int32_t>(random_() % (w - 2))};
+        if (board[cell.row][cell.col] == Road) return cell;
+    }
+    return std::nullopt;
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Next() {
+    while (tried_ < settings_.attempts) {
+        ++tried_;
+        Board board = Walls();
+        if (!PlaceExit(board)) continue;
+        bool placed = true;
+        for (int32_t i = 0; i < settings_.coins + settings_.deadly && placed; ++i) {
+            const std::optional<Cell> cell = RandomFree(board);
+            placed = cell.has_value();
+            if (placed) board[cell->row][cell->col] = i < settings_.coins ? Coin : kDeadlyCode;
+        }
+        const std::optional<Cell> spawnCell = placed ? RandomFree(board) : std::nullopt;
+        if (!spawnCell) continue;
+        const engine::GridPoint spawn{spawnCell->col, spawnCell->row};
+        if (seen_.count(board) != 0) continue;
+        seen_.insert(board);
+
+        const int32_t steps = ThreeStarSteps(board, spawn);
+        if (steps < settings_.minSteps) continue;
+        const LevelReport report = CheckLevel(board, spawn, steps);
+        if (!report.Passed()) continue;
+        if (settings_.deadly > 0) {
+            Board safe = board;
+            for (BoardRow& row : safe) {
+                for (int32_t& code : row) code = code == kDeadlyCode ? Road : code;
+            }
+            if (ThreeStarSteps(safe, spawn) >= steps) continue;
+        }
+        return GeneratedLevel{std::move(board), spawn, steps, report.bestMoves};
+    }
+    return std::nullopt;
+}
+
+}  // namespace slipway

@@ -1,0 +1,64 @@
+// GenerateCommand.cpp: `slipway-levels generate`: candidate levels that pass the check.
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "game/level/AsciiBoard.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/MoveList.h"
+#include "tools/slipway-levels/Commands.h"
+#include "tools/slipway-levels/LevelFiles.h"
+
+namespace slipway {
+
+namespace {
+
+std::optional<Direction> ExitSide(const Args& args) {
+    if (!args.Has("exit")) return std::nullopt;
+    const std::vector<Direction> side = ParseMoves(args.Text("exit", ""));
+    if (side.size() != 1) throw engine::ArgumentError("--exit takes one of down, up, right, left");
+    return side.front();
+}
+
+}  // namespace
+
+int RunGenerate(const Args& args, std::ostream& out) {
+    args.OnlyThese({"size", "coins", "deadly", "min-steps", "seed", "count", "out", "exit", "walls",
+                    "attempts"});
+    GeneratorSettings settings;
+    std::tie(settings.width, settings.height) = args.Pair("size", 'x');
+    settings.coins = args.Number("coins");
+    settings.deadly = args.Number("deadly");
+    settings.minSteps = args.Number("min-steps");
+    settings.seed = static_cast<uint32_t>(args.Number("seed"));
+    settings.attempts = args.Number("attempts", settings.attempts);
+    settings.exitSide = ExitSide(args);
+    if (args.Has("walls"))
+        settings.walls = ParseAsciiLevel(ReadTextFile(args.Text("walls", ""))).board;
+    const int32_t count = args.Number("count", 1);
+    const std::string outDir = args.Text("out", "");
+    if (!outDir.empty()) std::filesystem::create_directories(outDir);
+
+    LevelGenerator generator(settings);
+    int32_t made = 0;
+    while (made < count) {
+        const std::optional<GeneratedLevel> level = generator.Next();
+        if (!level) break;
+        ++made;
+        const std::string name =
+            "candidate-" + std::to_string(settings.seed) + "-" + std::to_string(made);
+        const Cell spawn{level->spawn.y, level->spawn.x};
+        out << name << ": spawn " << level->spawn.x << "," << level->spawn.y << ", 3 stars in "
+            << level->steps << ": " << FormatMoves(level->moves) << "\n"
+            << DrawAsciiBoard(level->board, &spawn);
+        if (!outDir.empty()) {
+            const std::filesystem::path file = std::filesystem::path(outDir) / (name + ".json");
+            WriteTextFile(file, LevelFileText(level->board, name));
+            out << "wrote " << file.string() << "\n";
+        }
+        out << "\n";
+    }
+    out << made << " of " << count << " found in " << generator.Tried() << " boards\n";
+    return made == count ? 0 : 1;
+}
+
+}  // namespace slipway

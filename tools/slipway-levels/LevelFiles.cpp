@@ -1,0 +1,57 @@
+// LevelFiles.cpp: reading and writing level files.
+#include "tools/slipway-levels/LevelFiles.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "game/level/MapLoader.h"
+
+namespace slipway {
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw engine::ArgumentError("cannot open " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) throw engine::ArgumentError("cannot write " + path.string());
+}
+
+std::filesystem::path ResourcePath(const std::filesystem::path& assets, const std::string& name) {
+    return assets / (name + ".json");
+}
+
+LevelFile ReadLevelText(const std::string& text, const std::string& name) {
+    MapLoader loader;
+    loader.MapJson = text;
+    loader.MapJsonName = name;
+    loader.loadJson();
+    return {loader.mapName(), loader.columns(), *loader.createDoubleList()};
+}
+
+std::string LevelFileText(const Board& board, const std::string& mapName) {
+    std::string text = "{\n  \"MapName\": " + nlohmann::json(mapName).dump() + ",\n";
+    text += "  \"Columns\": " + std::to_string(board.size()) + ",\n";
+    text += "  \"Rows\": " + std::to_string(board.empty() ? 0 : board[0].size()) + ",\n";
+    text += "  \"Version\": \"1\",\n  \"Values\": [\n";
+    for (size_t r = 0; r < board.size(); ++r) {
+        text += "    ";
+        for (size_t c = 0; c < board[r].size(); ++c) {
+            text += std::to_string(board[r][c]);
+            if (c + 1 < board[r].size() || r + 1 < board.size())
+                text += c + 1 < board[r].size() ? ", " : ",";
+        }
+        text += '\n';
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
+}  // namespace slipway

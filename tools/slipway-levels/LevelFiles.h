@@ -1,0 +1,32 @@
+// LevelFiles.h: level and tier files on disk, read through the game's own loaders.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "game/level/Board.h"
+
+namespace slipway {
+
+/// What the game reads from a level file.
+struct LevelFile {
+    std::string mapName;
+    int64_t rowsDeclared = 0;  ///< "Columns": the rows the header promises
+    Board board;               ///< the board the game cuts from "Values"
+};
+
+/// The whole text of a file; throws engine::ArgumentError when it cannot be read.
+std::string ReadTextFile(const std::filesystem::path& path);
+/// Writes a whole file; throws engine::ArgumentError when it cannot be written.
+void WriteTextFile(const std::filesystem::path& path, const std::string& text);
+/// The file under the assets folder that holds a text resource ("Data/..." + ".json").
+std::filesystem::path ResourcePath(const std::filesystem::path& assets, const std::string& name);
+
+/// Reads a level file's text as the game does (slipway::MapLoader); its errors pass through.
+LevelFile ReadLevelText(const std::string& text, const std::string& name);
+
+/// A level file for a board in file codes, one row of "Values" to a line.
+std::string LevelFileText(const Board& board, const std::string& mapName);
+
+}  // namespace slipway
