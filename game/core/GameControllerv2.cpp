@@ -1,0 +1,37 @@
+// GameControllerv2.cpp: single instance, scene-loaded broadcast and the next level.
+#include "game/core/GameControllerv2.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/AbstractComponent.h"
+#include "game/core/Main.h"
+
+namespace slipway {
+
+engine::Ref<GameControllerv2> GameControllerv2::Instance;
+
+void GameControllerv2::OnCreate() {
+    if (Instance && Instance.Get() != this) {
+        engine().Destroy(sceneObjectRef());
+        return;
+    }
+    Instance = self<GameControllerv2>();
+}
+
+void GameControllerv2::OnEnable() {
+    engine().SubscribeSceneLoaded(*this, [this](const engine::Scene& scene) { OnSceneLoad(scene); });
+}
+
+void GameControllerv2::OnSceneLoad(const engine::Scene& scene) {
+    if (scene.name() != "Game") return;
+    engine::Ref<Main> m = FindMain(engine());
+    m->Notify(GameEvents::LoadMap, m.Get(), Payload{0, levelIndex});
+}
+
+void GameControllerv2::LoadLevelNext() {
+    engine().LoadScene("Game");
+    engine::Ref<Main> m = FindMain(engine());
+    ++levelIndex;
+    m->Notify(GameEvents::LoadMap, m.Get(), Payload{0, levelIndex});
+}
+
+}  // namespace slipway

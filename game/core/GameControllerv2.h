@@ -1,0 +1,31 @@
+// GameControllerv2.h: the persistent holder of the level to play and the progress records.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/level/LevelsDB.h"
+
+namespace slipway {
+
+class GameControllerv2 : public engine::Component {
+public:
+    /// The live instance; the first one created keeps the post for the whole run.
+    static engine::Ref<GameControllerv2> Instance;
+
+    int32_t levelIndex = 0;  // zero-based index within tier 0
+    LevelsDBRef db;
+
+    /// Becomes Instance, or destroys its own object when a live one exists.
+    void OnCreate() override;
+    /// Subscribes OnSceneLoad; the subscription ends with this component.
+    void OnEnable() override;
+    /// After every scene load: in "Game", broadcast LoadMap [0, levelIndex].
+    void OnSceneLoad(const engine::Scene& scene);
+    /// The next-level button: reload "Game" and build the next level at once.
+    void LoadLevelNext();
+};
+
+}  // namespace slipway

@@ -1,0 +1,47 @@
+// Models.h: the model records of the game scene and the component that holds them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/AbstractComponent.h"
+#include "game/core/MapsTiers.h"
+
+namespace slipway {
+
+/// Index within its tier and the tier of the level last loaded; written, never read.
+struct GameStateModel {
+    int32_t currentMapIndes = 0;
+    int32_t currentTierIndex = 0;
+};
+
+/// The level being played: its step target and the last attempt's coins and coin grade.
+struct CurrentMapModel {
+    int32_t coinsTaken = 0;  // receives the coins still on the board, not the coins taken
+    int32_t result = 0;
+    int32_t maxSteps = 0;
+};
+
+/// Kept for the scene designer; nothing writes or reads it.
+struct PlayerModel {
+    bool spawned = false;
+    engine::Ref<engine::SceneObject> PlayerMesh;
+    void ResetData() {}
+};
+
+class Models : public AbstractComponent {
+public:
+    std::vector<std::shared_ptr<MapsTiers>> Tiers;
+    GameStateModel gameStateModel;
+    PlayerModel playerModel;
+    CurrentMapModel currentMapModel;
+    void Init() {}
+};
+
+/// An empty view root under Main.
+class Views : public AbstractComponent {};
+
+}  // namespace slipway

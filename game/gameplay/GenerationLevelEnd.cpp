@@ -1,0 +1,92 @@
+// GenerationLevelEnd.cpp: losing the ball, winning the level, the result panel.
+#include "engine/core/Engine.h"
+#include "engine/render/Animation.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/core/GameControllerv2.h"
+#include "game/core/Main.h"
+#include "game/gameplay/Generation.h"
+#include "game/level/LevelsDBController.h"
+#include "game/util/TimeUtility.h"
+
+namespace slipway {
+
+namespace {
+constexpr float kRestartDelay = 0.8f;
+constexpr float kResultDelay = 1.5f;
+}  // namespace
+
+void Generation::DeadEffect() {
+    canPlay = false;
+    Pers->GetChild(0)->SetActive(false);
+    Pers->GetComponent<engine::Animation>()->Play("die");
+    engine::Ref<Generation> me = self<Generation>();
+    TimeUtility::Delay(kRestartDelay, [me] {
+        if (me) me->RestartLevel();
+    });
+}
+
+void Generation::RestartLevel() {
+    engine().LoadScene("Game");
+    timer = 0;
+}
+
+void Generation::EndNotify() {
+    main()->Notify(GameEvents::MapSucceed, this,
+                   Payload{coinsStart, static_cast<int32_t>(CoinG.size()), psteps});
+}
+
+void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
+    GameControllerv2& flow = *GameControllerv2::Instance;
+    if (!flow.db) throw engine::NullReferenceError("the progress record is not set");
+    if (flow.levelIndex >= static_cast<int32_t>(flow.db->levels.size()) - 1) PlayBtn->SetActive(false);
+    ShowWinScreen();
+
+    engine::Ref<engine::SceneObject> fireworks = engine().Clone(Saluts);
+    engine::Transform& burst = fireworks->GetChild(0)->transform();
+    const engine::Vec3 at = burst.position();
+    burst.SetPosition({xPos, yPos, at.z});
+    burst.SetEulerAngles({0, 0, rotation});
+
+    canPlay = false;
+    const int32_t left = static_cast<int32_t>(CoinG.size());
+    if (left == 1) {
+        Stars->GetChild(2)->GetChild(0)->SetActive(false);
+        stars = 2;
+    } else if (left >= 2) {
+        Stars->GetChild(2)->GetChild(0)->SetActive(false);
+        Stars->GetChild(1)->GetChild(0)->SetActive(false);
+        stars = 1;
+    }
+    LevelsDBController::CompleteLevel(flow.levelIndex, stars, *flow.db);
+    winSound->Play();
+    if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey)) LevelsDBController::LoadDb(*flow.db);
+    else LevelsDBController::Load(*flow.db);
+}
+
+void Generation::ShowWinScreen() {
+    engine::Ref<Generation> me = self<Generation>();
+    TimeUtility::Delay(kResultDelay, [me] {
+        if (!me) return;
+        me->WinScreen->SetActive(true);
+        for (auto& child : me->WinScreen->children()) {
+            if (child->name != "Results") continue;
+            for (auto& line : child->children()) {
+                if (line->name == "TimeNdSteps")
+                    line->GetComponent<engine::Text>()->text =
+                        "Your time is " + me->TimeText->text + "s you made " + me->Steps->text + " steps";
+                else if (line->name == "Score")
+                    line->GetComponent<engine::Text>()->text = "A";
+            }
+        }
+    });
+}
+
+void Generation::LoadMenu() { engine().LoadScene("Menu"); }
+void Generation::GoMenu() { engine().LoadScene("Menu"); }
+
+void Generation::WatchCoins() {
+    const int count = static_cast<int>(CoinG.size());
+    for (int i = 0; i < count; ++i) CoinHolder->GetChild(i)->SetActive(true);
+}
+
+}  // namespace slipway

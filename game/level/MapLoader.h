@@ -1,0 +1,58 @@
+// MapLoader.h: a level object's loader: reads the level file and cuts it into a Board.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/level/Board.h"
+
+namespace slipway {
+
+/// A grid of `rows` x `cols` codes, first index the row.
+struct PreviewGrid {
+    int32_t rows = 0, cols = 0;
+    std::vector<int32_t> cells;
+    int32_t At(int32_t row, int32_t col) const { return cells.at(static_cast<size_t>(row) * cols + col); }
+};
+
+class MapLoader : public engine::Component {
+public:
+    int32_t MaxSteps = 0;
+    /// The level file's text; absent until the designer sets it.
+    std::optional<std::string> MapJson;
+    /// Where the text came from, for error messages ("Data/StreamingAssets/JSONMaps/level3").
+    std::string MapJsonName;
+    engine::GridPoint spawnPoint;
+    std::optional<PreviewGrid> previewArray;
+
+    const std::string& mapName() const { return mapName_; }
+    const std::string& version() const { return version_; }
+    int64_t columns() const { return columns_; }  // "Columns": the number of rows
+    int64_t rows() const { return rows_; }        // "Rows": the length of a row
+    const std::optional<std::vector<int64_t>>& values() const { return values_; }
+
+    /// Parses MapJson and stores its members one by one; a failure leaves the later ones as
+    /// they were.
+    void loadJson();
+    BoardRef getMap() const { return createDoubleList(); }
+    /// A new Board cut from `values`, `rows` cells per row.
+    BoardRef createDoubleList() const;
+    void UpdatePreview() { previewArray = createDoubleArray(); }
+    PreviewGrid createDoubleArray() const;
+    /// The preview colour of a cell code.
+    static engine::Color PickCellColor(int32_t code);
+
+    void OnStart() override { loadJson(); }
+
+private:
+    std::string Where() const;
+    std::string mapName_, version_;
+    int64_t columns_ = 0, rows_ = 0;
+    std::optional<std::vector<int64_t>> values_;
+};
+
+}  // namespace slipway

@@ -1,0 +1,75 @@
+// TierFile.cpp: reading the tier file and making its level objects.
+#include "game/level/TierFile.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Resources.h"
+#include "engine/json/JsonValue.h"
+#include "game/core/MapsTiers.h"
+#include "game/level/MapLoader.h"
+
+namespace slipway {
+
+using engine::JsonValue;
+
+namespace {
+int32_t EntryInt(const JsonValue& object, const std::string& key, const std::string& where) {
+    const JsonValue* v = object.Find(key);
+    if (!v || !v->IsInt())
+        throw engine::ParseError(where + ": \"" + key + "\" must be an integer");
+    try {
+        return v->AsInt32();
+    } catch (const engine::OverflowError&) {
+        throw engine::ParseError(where + ": \"" + key + "\" is out of range");
+    }
+}
+}  // namespace
+
+std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& fileName) {
+    std::optional<JsonValue> root = JsonValue::TryParse(text);
+    if (!root) throw engine::ParseError("tier file '" + fileName + "': not valid JSON");
+    const JsonValue* levels = root->IsObject() ? root->Find("levels") : nullptr;
+    if (!levels || !levels->IsArray())
+        throw engine::ParseError("tier file '" + fileName + "': expected an object with a \"levels\" array");
+    std::vector<TierEntry> entries;
+    for (size_t i = 0; i < levels->AsArray().size(); ++i) {
+        const JsonValue& e = levels->AsArray()[i];
+        const std::string where = "tier file '" + fileName + "', entry " + std::to_string(i + 1);
+        if (!e.IsObject()) throw engine::ParseError(where + ": not an object");
+        const JsonValue* map = e.Find("map");
+        if (!map || !map->IsString() || map->AsString().empty())
+            throw engine::ParseError(where + ": \"map\" must be a resource name");
+        const JsonValue* spawn = e.Find("spawn");
+        if (!spawn || !spawn->IsObject()) throw engine::ParseError(where + ": \"spawn\" must be an object {x, y}");
+        TierEntry entry{map->AsString(),
+                        {EntryInt(*spawn, "x", where + ", spawn"), EntryInt(*spawn, "y", where + ", spawn")},
+                        EntryInt(e, "maxSteps", where)};
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string TierResourceName(int tier) { return "Data/Tiers/tier" + std::to_string(tier); }
+
+std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource) {
+    std::optional<std::string> text = engine::Resources::LoadText(tierResource);
+    if (!text)
+        throw engine::ArgumentError("tier file '" + tierResource + "' not found under " +
+                                    engine::Resources::Root().string());
+    auto tier = std::make_shared<MapsTiers>();
+    int number = 0;
+    for (const TierEntry& entry : ReadTierFile(*text, tierResource)) {
+        ++number;
+        auto loader = std::make_shared<MapLoader>();
+        loader->MapJson = engine::Resources::LoadText(entry.map);
+        if (!loader->MapJson)
+            throw engine::ArgumentError("tier file '" + tierResource + "', entry " + std::to_string(number) +
+                                        ": level file '" + entry.map + "' not found");
+        loader->MapJsonName = entry.map;
+        loader->spawnPoint = entry.spawn;
+        loader->MaxSteps = entry.maxSteps;
+        tier->mapLoaders.push_back(std::make_shared<LevelObject>(LevelObject{entry.map, loader}));
+    }
+    return tier;
+}
+
+}  // namespace slipway

@@ -1,0 +1,32 @@
+// TierFile.h: the tier file lists the levels of a tier with their spawn points and step targets.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace slipway {
+
+class MapsTiers;
+
+struct TierEntry {
+    std::string map;           // text resource name of the level file
+    engine::GridPoint spawn;   // x = column, y = row
+    int32_t maxSteps = 0;
+};
+
+/// Reads `{"levels":[{"map":..., "spawn":{"x":..,"y":..}, "maxSteps":..}, ...]}`. A damaged file
+/// is a ParseError naming `fileName` and the entry.
+std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& fileName);
+
+/// The resource name of the tier file of tier `tier`.
+std::string TierResourceName(int tier);
+
+/// Builds a tier of level objects from the tier file resource, each level's text read from its
+/// resource. A missing or damaged file is an error naming it.
+std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource);
+
+}  // namespace slipway
