@@ -1,0 +1,134 @@
+// levels_generator_test.cpp: proposed levels ship, meet their settings and repeat with a seed.
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "game/level/AsciiBoard.h"
+#include "game/level/LevelCheck.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/Solver.h"
+
+namespace slipway {
+namespace {
+
+std::vector<GeneratedLevel> Propose(const GeneratorSettings& settings, int32_t count) {
+    LevelGenerator generator(settings);
+    std::vector<GeneratedLevel> levels;
+    while (static_cast<int32_t>(levels.size()) < count) {
+        std::optional<GeneratedLevel> level = generator.Next();
+        if (!level) break;
+        levels.push_back(std::move(*level));
+    }
+    return levels;
+}
+
+int32_t CountOf(const Board& board, int32_t code) {
+    int32_t n = 0;
+    for (const BoardRow& row : board)
+        n += static_cast<int32_t>(std::count(row.begin(), row.end(), code));
+    return n;
+}
+
+TEST(LevelGenerator, ProposalsShipAndMeetTheSettings) {
+    GeneratorSettings settings;
+    settings.width = 7;
+    settings.height = 9;
+    settings.coins = 2;
+    settings.deadly = 2;
+    settings.minSteps = 6;
+    settings.seed = 7;
+    settings.exitSide = Direction::Left;
+    const std::vector<GeneratedLevel> levels = Propose(settings, 3);
+    ASSERT_EQ(levels.size(), 3u);
+    for (const GeneratedLevel& level : levels) {
+        const LevelReport report = CheckLevel(level.board, level.spawn, level.steps);
+        EXPECT_TRUE(report.Passed()) << DrawAsciiBoard(level.board) << report.problems.front();
+        EXPECT_GE(level.steps, 6);
+        EXPECT_EQ(report.columns, 7);
+        EXPECT_EQ(report.rows, 9);
+        EXPECT_EQ(report.coins, 2);
+        EXPECT_EQ(report.deadly, 2);
+        EXPECT_EQ(level.moves.size(), static_cast<size_t>(level.steps));
+        EXPECT_EQ(level.moves.back(), Direction::Left);  // the road leaves through the left side
+
+        // The deadly cells matter: without them the level is shorter.
+        Board safe = level.board;
+        for (BoardRow& row : safe) std::replace(row.begin(), row.end(), kDeadlyCode, int32_t{Road});
+        EXPECT_LT(Solver(safe, level.spawn).FromStart().AtLeast(3).steps, level.steps);
+    }
+    EXPECT_NE(levels[0].board, levels[1].board);
+}
+
+TEST(LevelGenerator, RepeatsWithTheSameSeed) {
+    GeneratorSettings settings;
+    settings.seed = 99;
+    settings.minSteps = 5;
+    const std::vector<GeneratedLevel> first = Propose(settings, 2);
+    const std::vector<GeneratedLevel> again = Propose(settings, 2);
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(first[1].board, again[1].board);
+    EXPECT_EQ(first[1].spawn, again[1].spawn);
+}
+
+TEST(LevelGenerator, KeepsAWallPicture) {
+    GeneratorSettings settings;
+    settings.width = 7;
+    settings.height = 7;
+    settings.minSteps = 3;
+    settings.walls = ParseAsciiLevel(
+                         "#######\n"
+                         "#.....#\n"
+                         "#.#.#.#\n"
+                         "#.....#\n"
+                         "#.#.#.#\n"
+                         "#.....#\n"
+                         "#######")
+                         .board;
+    const std::vector<GeneratedLevel> levels = Propose(settings, 1);
+    ASSERT_EQ(levels.size(), 1u);
+    for (size_t r = 0; r < 7; ++r) {
+        for (size_t c = 0; c < 7; ++c) {
+            const bool wall = (*settings.walls)[r][c] == Wall;
+            const int32_t code = levels[0].board[r][c];
+            // Only the exit may open the wall picture.
+            EXPECT_TRUE(wall ? code == Wall || code == Exit : code != Wall) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(CountOf(levels[0].board, Exit), 1);
+}
+
+TEST(LevelGenerator, GivesUpWhenNothingFits) {
+    GeneratorSettings settings;
+    settings.width = 4;
+    settings.height = 4;
+    settings.minSteps = 40;
+    settings.attempts = 200;
+    LevelGenerator generator(settings);
+    EXPECT_FALSE(generator.Next().has_value());
+    EXPECT_EQ(generator.Tried(), 200);
+}
+
+TEST(LevelGenerator, RefusesImpossibleSettings) {
+    auto with = [](auto change) {
+        GeneratorSettings settings;
+        change(settings);
+        return settings;
+    };
+    EXPECT_THROW(LevelGenerator(with([](GeneratorSettings& s) { s.width = 2; })),
+                 engine::ArgumentError);
+    EXPECT_THROW(LevelGenerator(with([](GeneratorSettings& s) { s.coins = 13; })),
+                 engine::ArgumentError);
+    EXPECT_THROW(LevelGenerator(with([](GeneratorSettings& s) {
+                     s.width = 3;
+                     s.height = 3;
+                     s.coins = 1;
+                 })),
+                 engine::ArgumentError);
+    EXPECT_THROW(LevelGenerator(with([](GeneratorSettings& s) {
+                     s.walls = Board{{1, 1}};
+                 })),
+                 engine::ArgumentError);
+}
+
+}  // namespace
+}  // namespace slipway
