@@ -1,0 +1,50 @@
+// DataFolder.cpp: choosing and creating the data folder from the flag and the environment.
+#include "engine/core/DataFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<std::string> Env(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+fs::path Home() {
+    if (auto home = Env("HOME")) return *home;
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_dir && *account->pw_dir)
+        return account->pw_dir;
+    throw ArgumentError("no data folder: HOME is not set and the account has no home folder; pass --data-dir DIR");
+}
+
+fs::path Choose(const std::optional<std::string>& dataDirFlag) {
+    if (dataDirFlag) {
+        if (dataDirFlag->empty()) throw ArgumentError("--data-dir \"\" is empty; give a folder");
+        return *dataDirFlag;
+    }
+    if (auto chosen = Env("SLIPWAY_DATA_DIR")) return *chosen;
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / "slipway";
+    return Home() / ".local" / "share" / "slipway";
+}
+}  // namespace
+
+fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag) {
+    std::error_code error;
+    fs::path folder = fs::absolute(Choose(dataDirFlag), error);
+    if (error) throw ArgumentError("cannot resolve the data folder: " + error.message());
+    fs::create_directories(folder, error);
+    if (error) Log::Error("cannot create the data folder \"" + folder.string() + "\": " + error.message());
+    return folder;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// DataFolder.h: where the game keeps what it writes (preferences, the log file).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The first of: `dataDirFlag`; $SLIPWAY_DATA_DIR; $XDG_DATA_HOME/slipway when XDG_DATA_HOME is
+/// an absolute path; $HOME/.local/share/slipway (the account's home when HOME is unset). Relative
+/// choices are made absolute. The folder is created; when that fails the error is logged and the
+/// path still returned, so the stores can fall back to memory and the game runs on.
+/// ArgumentError for an empty flag, or when no home folder can be found.
+std::filesystem::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Resources.h: the game's assets folder and text resources loaded from it by name.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Text resources live under one root folder (the assets folder) and are named by their path
+/// below it, without extension: "Data/StreamingAssets/JSONMaps/level12".
+class Resources {
+public:
+    Resources() = delete;  // deleted on purpose: static operations only
+
+    static void SetRoot(std::filesystem::path assetsFolder);
+    /// The folder set by SetRoot; empty until then.
+    static const std::filesystem::path& Root();
+
+    /// The text of `<root>/<name>.json`, else `<root>/<name>.txt`, else `<root>/<name>`; nullopt
+    /// when none is a file. ArgumentError for a name that is empty, absolute, or holds a ".."
+    /// part, a backslash or a NUL; InvalidOperationError when no root is set or a file found
+    /// cannot be read.
+    static std::optional<std::string> LoadText(std::string_view name);
+
+    /// The assets folder to use: `assetsFlag` when given (ArgumentError unless it is a folder),
+    /// else "assets" beside the running binary, else "../share/slipway/assets" from the
+    /// binary's folder (an installed game). ArgumentError naming the places tried otherwise.
+    static std::filesystem::path FindAssetsFolder(const std::optional<std::string>& assetsFlag);
+    /// The same search as if the running binary were `executable`.
+    static std::filesystem::path FindAssetsFolder(const std::optional<std::string>& assetsFlag,
+                                                  const std::filesystem::path& executable);
+};
+
+}  // namespace engine
