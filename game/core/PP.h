@@ -24,7 +24,8 @@ public:
     /// Stores "MM/dd/yyyy HH:mm:ss" in local time (whole seconds).
     static void SetDateTime(const std::string& key, DateTime value);
     /// The current time when missing; otherwise the stored text read back to the second.
-    /// Text that does not read is an engine::ParseError.
+    /// Text that does not read is an engine::ParseError. Local text does not say which of the
+    /// two repeated hours it means when summer time ends; the calendar picks one.
     static DateTime GetDateTime(const std::string& key);
 
     /// The text form SetDateTime stores, and its reverse (ParseError on bad text).

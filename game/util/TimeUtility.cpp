@@ -3,20 +3,14 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "game/util/SingleInstance.h"
 
 namespace slipway {
 
 engine::Ref<TimeUtility> TimeUtility::Instance;
 
-void TimeUtility::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        // The newcomer yields: timers keep running on the first one.
-        engine().Destroy(sceneObjectRef());
-        return;
-    }
-    Instance = self<TimeUtility>();
-}
+// The newcomer yields: timers keep running on the first one.
+void TimeUtility::OnCreate() { ClaimSingleInstance(Instance, *this); }
 
 Timer TimeUtility::Schedule(engine::Routine routine) {
     Timer timer;
