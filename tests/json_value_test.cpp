@@ -36,7 +36,7 @@ TEST(JsonValue, NumbersKeepTheKindTheyWereWrittenIn) {
         {"0.5", Kind::Double, 0.5},
         {"1e2", Kind::Double, 100},  // an exponent makes it floating-point, like a decimal point
         {"4294967297", Kind::Int, 4294967297.0},
-        {"9223372036854775808", Kind::Double, 9223372036854775808.0},  // one past int64
+        {"9223372036854775808", Kind::Double, 9223372036854775808.0},    // one past int64
         {"18446744073709551616", Kind::Double, 18446744073709551616.0},  // past uint64
         {"-9223372036854775809", Kind::Double, -9223372036854775809.0},
     };
@@ -82,7 +82,8 @@ TEST(JsonValue, NestedAccessKeepsMemberOrder) {
     ASSERT_TRUE(level.IsObject());
     std::vector<std::string> keys;
     for (const auto& [key, value] : level.Members()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"MapName", "Columns", "Rows", "Version", "Values", "extra"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"MapName", "Columns", "Rows", "Version", "Values",
+                                              "extra"}));
 
     EXPECT_EQ(level.At("MapName").AsString(), "level1");
     EXPECT_TRUE(level.At("Version").IsNull());
@@ -109,7 +110,8 @@ TEST(JsonValue, ARepeatedKeyKeepsTheLastValueInTheFirstPlace) {
 
     // Large objects take another path to find repeats.
     std::string text = "{";
-    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    for (int i = 0; i < 40; ++i)
+        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
     text += "\"k5\": \"again\", \"k39\": null}";
     JsonValue large = JsonValue::Parse(text);
     ASSERT_EQ(large.Members().size(), 40u);
@@ -121,11 +123,14 @@ TEST(JsonValue, ARepeatedKeyKeepsTheLastValueInTheFirstPlace) {
 
 TEST(JsonValue, AccessErrorsSayWhatWasExpectedAndFound) {
     JsonValue doc = JsonValue::Parse(R"({"n": 7.0, "list": [1, 2]})");
-    EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At("n").AsInt64(); }), "JSON value: expected Int, found Double");
+    EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At("n").AsInt64(); }),
+              "JSON value: expected Int, found Double");
     EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At("list").AsString(); }),
               "JSON value: expected String, found Array");
-    EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At("list").At("n"); }), "JSON value: expected Object, found Array");
-    EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At(0); }), "JSON value: expected Array, found Object");
+    EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At("list").At("n"); }),
+              "JSON value: expected Object, found Array");
+    EXPECT_EQ(MessageOf<InvalidCastError>([&] { doc.At(0); }),
+              "JSON value: expected Array, found Object");
     EXPECT_THROW(doc.At("n").AsBool(), InvalidCastError);
     EXPECT_THROW(doc.At("n").Members(), InvalidCastError);
 
@@ -172,10 +177,10 @@ TEST(JsonValue, DeepNestingIsRefusedNotFollowed) {
 }
 
 TEST(JsonValue, KindNames) {
-    const std::pair<Kind, const char*> names[] = {{Kind::Null, "Null"},     {Kind::Bool, "Bool"},
-                                                  {Kind::Int, "Int"},       {Kind::Double, "Double"},
-                                                  {Kind::String, "String"}, {Kind::Array, "Array"},
-                                                  {Kind::Object, "Object"}};
+    const std::pair<Kind, const char*> names[] = {
+        {Kind::Null, "Null"},     {Kind::Bool, "Bool"},     {Kind::Int, "Int"},
+        {Kind::Double, "Double"}, {Kind::String, "String"}, {Kind::Array, "Array"},
+        {Kind::Object, "Object"}};
     for (const auto& [kind, name] : names) EXPECT_EQ(KindName(kind), name);
 }
 

@@ -26,11 +26,14 @@ protected:
         Set("XDG_DATA_HOME", std::nullopt);
     }
     ~DataFolderTest() override {
-        for (const char* name : kNames) Set(name, saved_.contains(name) ? std::optional(saved_[name]) : std::nullopt);
+        for (const char* name : kNames)
+            Set(name, saved_.contains(name) ? std::optional(saved_[name]) : std::nullopt);
     }
     static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
     testing::TempFolder place;

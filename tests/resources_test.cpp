@@ -1,8 +1,9 @@
 // resources_test.cpp: text resources by name, refused names, and finding the assets folder.
+#include "engine/core/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Resources.h"
 #include "engine/json/JsonValue.h"
 #include "store_temp_folder.h"
 
@@ -36,9 +37,14 @@ private:
 
 TEST_F(ResourcesTest, ANameFindsJsonThenTxtThenTheNameItself) {
     const std::pair<const char*, const char*> found[] = {
-        {"Data/Maps/level12", "{\"Rows\": 3}"}, {"both", "json"},        {"both.txt", "txt"},
-        {"notes", ""},                          {"plain", "as named"},   {"folder", "the file"},
-        {"..dots", "dots"},                     {"Data//Maps/./level12", "{\"Rows\": 3}"},
+        {"Data/Maps/level12", "{\"Rows\": 3}"},
+        {"both", "json"},
+        {"both.txt", "txt"},
+        {"notes", ""},
+        {"plain", "as named"},
+        {"folder", "the file"},
+        {"..dots", "dots"},
+        {"Data//Maps/./level12", "{\"Rows\": 3}"},
     };
     for (const auto& [name, text] : found) {
         SCOPED_TRACE(name);
@@ -67,7 +73,8 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootAreRefused) {
             ADD_FAILURE() << "not refused";
         } catch (const ArgumentError& error) {
             std::string message = error.what();
-            std::string shown = name.find('\0') == std::string::npos ? name : "Data/Maps/level12\\0.json";
+            std::string shown =
+                name.find('\0') == std::string::npos ? name : "Data/Maps/level12\\0.json";
             EXPECT_NE(message.find("\"" + shown + "\""), std::string::npos) << message;
             EXPECT_NE(message.find(why), std::string::npos) << message;
         }
@@ -82,13 +89,15 @@ TEST_F(ResourcesTest, LoadingNeedsARoot) {
 TEST(ResourcesAssetsFolder, TheFlagWinsAndMustBeAFolder) {
     TempFolder place;
     WriteFile(place / "file", "");
-    EXPECT_EQ(Resources::FindAssetsFolder(place.Path().string(), "/nowhere/bin/slipway"), place.Path());
+    EXPECT_EQ(Resources::FindAssetsFolder(place.Path().string(), "/nowhere/bin/slipway"),
+              place.Path());
     for (const fs::path& bad : {place / "file", place / "missing"}) {
         try {
             Resources::FindAssetsFolder(bad.string());
             ADD_FAILURE() << bad << " accepted";
         } catch (const ArgumentError& error) {
-            EXPECT_NE(std::string(error.what()).find(bad.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(bad.string()), std::string::npos)
+                << error.what();
         }
     }
 }
@@ -102,8 +111,10 @@ TEST(ResourcesAssetsFolder, BesideTheBinaryThenTheInstalledShareFolder) {
         Resources::FindAssetsFolder(std::nullopt, executable);
         ADD_FAILURE() << "found an assets folder in an empty place";
     } catch (const ArgumentError& error) {
-        EXPECT_NE(std::string(error.what()).find(beside.string()), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find(installed.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(beside.string()), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find(installed.string()), std::string::npos)
+            << error.what();
     }
     fs::create_directories(installed);
     EXPECT_EQ(Resources::FindAssetsFolder(std::nullopt, executable), installed);

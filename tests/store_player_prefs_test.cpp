@@ -23,7 +23,8 @@ TEST_F(PlayerPrefsTest, WithoutAStoreEveryCallThrowsNullReference) {
         PlayerPrefs::HasKey("Sound");
         FAIL() << "no error";
     } catch (const NullReferenceError& error) {
-        EXPECT_NE(std::string(error.what()).find("PlayerPrefs::Use"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("PlayerPrefs::Use"), std::string::npos)
+            << error.what();
     }
 }
 

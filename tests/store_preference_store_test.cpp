@@ -16,7 +16,9 @@ struct MemoryStoreMaker {
 
 struct SqliteStoreMaker {
     testing::TempFolder folder;
-    std::unique_ptr<PreferenceStore> Make() { return SqlitePreferenceStore::Open(folder / "prefs.db"); }
+    std::unique_ptr<PreferenceStore> Make() {
+        return SqlitePreferenceStore::Open(folder / "prefs.db");
+    }
 };
 
 template <class Maker>

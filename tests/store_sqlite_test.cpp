@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 void RunSql(const fs::path& db, const char* sql) {
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(handle);
     sqlite3_close(handle);
 }
 
@@ -31,11 +32,11 @@ protected:
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(folder.Path()))
-            if (entry.path().filename().string().starts_with("prefs.db.damaged-")) out.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("prefs.db.damaged-"))
+                out.push_back(entry.path());
         std::sort(out.begin(), out.end());
         return out;
     }
-
 };
 
 TEST_F(SqlitePreferenceStoreTest, ReopeningKeepsValuesAndTheirTypes) {
@@ -91,7 +92,8 @@ TEST_F(SqlitePreferenceStoreTest, EverySetSurvivesAProcessKilledWithoutCleanUp) 
 void SpoilAStore(const fs::path& file, void (*spoil)(std::string& bytes)) {
     {
         auto store = SqlitePreferenceStore::Open(file);
-        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        for (int i = 0; i < 200; ++i)
+            store->SetString("key" + std::to_string(i), std::string(100, 'v'));
         store->SetString("key1", "short");  // leaves free pages behind
     }
     std::string bytes = testing::ReadFile(file);
@@ -119,15 +121,15 @@ struct DamageCase {
 };
 
 const DamageCase kDamageCases[] = {
-    {"garbage", [](const fs::path& f) { testing::WriteFile(f, "this is not a preference file at all"); },
+    {"garbage",
+     [](const fs::path& f) { testing::WriteFile(f, "this is not a preference file at all"); },
      "not a database"},
     {"a few bytes", [](const fs::path& f) { testing::WriteFile(f, "x"); }, "not a database"},
     {"wrong columns",
      [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs (name TEXT, value TEXT)"); },
      "wrong schema"},
     {"someone else's tables",
-     [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (n INTEGER)"); },
-     "wrong schema"},
+     [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (n INTEGER)"); }, "wrong schema"},
     {"corrupt pages", CorruptPages, "malformed"},
     {"free page count", MiscountFreePages, "integrity check"},
 };
@@ -180,7 +182,8 @@ TEST_F(SqlitePreferenceStoreTest, AnEarlierAsideFileIsNeverOverwritten) {
 TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
     testing::WriteFile(folder / "plain-file", "not a folder");
     fs::create_directory(folder / "a-folder");
-    for (const fs::path& target : {folder / "plain-file" / "sub" / "prefs.db", folder / "a-folder"}) {
+    for (const fs::path& target :
+         {folder / "plain-file" / "sub" / "prefs.db", folder / "a-folder"}) {
         SCOPED_TRACE(target.string());
         LogCapture log;
         auto store = SqlitePreferenceStore::Open(target);
@@ -189,7 +192,8 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
         EXPECT_EQ(store->GetInt("Sound"), 1);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-        EXPECT_NE(log.Lines()[0].text.find(target.string()), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(target.string()), std::string::npos)
+            << log.Lines()[0].text;
     }
     EXPECT_TRUE(AsideFiles().empty());
     EXPECT_TRUE(fs::is_directory(folder / "a-folder"));

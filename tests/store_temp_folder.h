@@ -13,7 +13,8 @@ namespace engine::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "slipway-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "slipway-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempFolder() {

@@ -23,7 +23,8 @@ fs::path Home() {
     if (auto home = Env("HOME")) return *home;
     if (const passwd* account = getpwuid(getuid()); account && account->pw_dir && *account->pw_dir)
         return account->pw_dir;
-    throw ArgumentError("no data folder: HOME is not set and the account has no home folder; pass --data-dir DIR");
+    throw ArgumentError(
+        "no data folder: HOME is not set and the account has no home folder; pass --data-dir DIR");
 }
 
 fs::path Choose(const std::optional<std::string>& dataDirFlag) {
@@ -33,7 +34,8 @@ fs::path Choose(const std::optional<std::string>& dataDirFlag) {
     }
     if (auto chosen = Env("SLIPWAY_DATA_DIR")) return *chosen;
     // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / "slipway";
+    if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
+        return fs::path(*xdg) / "slipway";
     return Home() / ".local" / "share" / "slipway";
 }
 }  // namespace
@@ -43,7 +45,8 @@ fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag) {
     fs::path folder = fs::absolute(Choose(dataDirFlag), error);
     if (error) throw ArgumentError("cannot resolve the data folder: " + error.message());
     fs::create_directories(folder, error);
-    if (error) Log::Error("cannot create the data folder \"" + folder.string() + "\": " + error.message());
+    if (error)
+        Log::Error("cannot create the data folder \"" + folder.string() + "\": " + error.message());
     return folder;
 }
 

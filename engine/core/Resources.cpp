@@ -27,7 +27,8 @@ const char* Refusal(std::string_view name) {
     if (name.find('\0') != std::string_view::npos) return "it holds a NUL character";
     if (name.find('\\') != std::string_view::npos) return "it holds a backslash; names use '/'";
     if (name.front() == '/') return "it is an absolute path";
-    for (const auto& part : fs::path(name)) if (part == "..") return "it holds a \"..\" part";
+    for (const auto& part : fs::path(name))
+        if (part == "..") return "it holds a \"..\" part";
     return nullptr;
 }
 
@@ -37,7 +38,8 @@ std::optional<std::string> ReadIfFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string text;
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) throw InvalidOperationError("cannot read resource file " + Quoted(file));
+    if (!in.is_open() || in.bad())
+        throw InvalidOperationError("cannot read resource file " + Quoted(file));
     return text;
 }
 }  // namespace
@@ -47,8 +49,10 @@ void Resources::SetRoot(fs::path assetsFolder) { g_root = std::move(assetsFolder
 const fs::path& Resources::Root() { return g_root; }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
-    if (const char* why = Refusal(name)) throw ArgumentError("resource name " + Shown(name) + " is refused: " + why);
-    if (g_root.empty()) throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
+    if (const char* why = Refusal(name))
+        throw ArgumentError("resource name " + Shown(name) + " is refused: " + why);
+    if (g_root.empty())
+        throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
     const fs::path base = g_root / fs::path(name);
     for (const char* extension : {".json", ".txt", ""}) {
         fs::path file = base;
@@ -61,12 +65,14 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 fs::path Resources::FindAssetsFolder(const std::optional<std::string>& assetsFlag) {
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error && !assetsFlag) throw ArgumentError("cannot find the running program (/proc/self/exe: " + error.message() +
-                                                  "); pass --assets DIR");
+    if (error && !assetsFlag)
+        throw ArgumentError("cannot find the running program (/proc/self/exe: " + error.message() +
+                            "); pass --assets DIR");
     return FindAssetsFolder(assetsFlag, executable);
 }
 
-fs::path Resources::FindAssetsFolder(const std::optional<std::string>& assetsFlag, const fs::path& executable) {
+fs::path Resources::FindAssetsFolder(const std::optional<std::string>& assetsFlag,
+                                     const fs::path& executable) {
     std::error_code error;
     if (assetsFlag) {
         fs::path given = fs::absolute(*assetsFlag, error);
@@ -75,11 +81,12 @@ fs::path Resources::FindAssetsFolder(const std::optional<std::string>& assetsFla
         return given;
     }
     const fs::path beside = executable.parent_path() / "assets";
-    const fs::path installed = (executable.parent_path() / ".." / "share" / "slipway" / "assets").lexically_normal();
+    const fs::path installed =
+        (executable.parent_path() / ".." / "share" / "slipway" / "assets").lexically_normal();
     for (const fs::path& candidate : {beside, installed})
         if (fs::is_directory(candidate, error)) return candidate;
-    throw ArgumentError("no assets folder: looked for " + Quoted(beside) + " and " + Quoted(installed) +
-                        "; pass --assets DIR");
+    throw ArgumentError("no assets folder: looked for " + Quoted(beside) + " and " +
+                        Quoted(installed) + "; pass --assets DIR");
 }
 
 }  // namespace engine

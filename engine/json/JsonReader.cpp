@@ -1,7 +1,6 @@
 // JsonReader.cpp: builds JsonValues from nlohmann-json's event parser, number kinds intact.
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
 #include "engine/json/JsonValue.h"
@@ -24,7 +23,8 @@ public:
     bool number_integer(number_integer_t value) override { return Add(int64_t{value}); }
     bool number_unsigned(number_unsigned_t value) override {
         // Past int64 it can only be kept approximately.
-        if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Add(static_cast<double>(value));
+        if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return Add(static_cast<double>(value));
         return Add(static_cast<int64_t>(value));
     }
     bool number_float(number_float_t value, const string_t&) override { return Add(double{value}); }
@@ -40,10 +40,12 @@ public:
     bool start_array(std::size_t) override { return Open(false); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& failure) override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::json::exception& failure) override {
         // Drop nlohmann's "[json.exception.parse_error.101] " tag, keep its position and reason.
         std::string_view what = failure.what();
-        if (auto end = what.find("] "); what.starts_with("[") && end != std::string_view::npos) what.remove_prefix(end + 2);
+        if (auto end = what.find("] "); what.starts_with("[") && end != std::string_view::npos)
+            what.remove_prefix(end + 2);
         return Fail(std::string(what));
     }
 
@@ -62,14 +64,16 @@ private:
     }
     bool Open(bool isObject) {
         if (open_.size() >= kMaxDepth)
-            return Fail("JSON nested deeper than " + std::to_string(kMaxDepth) + " arrays and objects");
+            return Fail("JSON nested deeper than " + std::to_string(kMaxDepth) +
+                        " arrays and objects");
         open_.push_back(Container{isObject, {}, {}, {}});
         return true;
     }
     bool Close() {
         Container done = std::move(open_.back());
         open_.pop_back();
-        return done.isObject ? Add(JsonValue(std::move(done.members))) : Add(JsonValue(std::move(done.items)));
+        return done.isObject ? Add(JsonValue(std::move(done.members)))
+                             : Add(JsonValue(std::move(done.items)));
     }
     // Out of line on purpose: inlined into the scalar events, GCC 12 warns falsely that the
     // moved variant may be uninitialized.

@@ -55,20 +55,28 @@ namespace {
 template <class T, class Variant>
 const T& Expect(const Variant& value, JsonValue::Kind expected, JsonValue::Kind found) {
     if (const T* held = std::get_if<T>(&value)) return *held;
-    throw InvalidCastError("JSON value: expected " + KindName(expected) + ", found " + KindName(found));
+    throw InvalidCastError("JSON value: expected " + KindName(expected) + ", found " +
+                           KindName(found));
 }
 }  // namespace
 
 bool JsonValue::AsBool() const { return Expect<bool>(value_, Kind::Bool, kind()); }
 int64_t JsonValue::AsInt64() const { return Expect<int64_t>(value_, Kind::Int, kind()); }
-const std::string& JsonValue::AsString() const { return Expect<std::string>(value_, Kind::String, kind()); }
-const JsonValue::Array& JsonValue::AsArray() const { return Expect<Array>(value_, Kind::Array, kind()); }
-const JsonValue::Object& JsonValue::Members() const { return Expect<Object>(value_, Kind::Object, kind()); }
+const std::string& JsonValue::AsString() const {
+    return Expect<std::string>(value_, Kind::String, kind());
+}
+const JsonValue::Array& JsonValue::AsArray() const {
+    return Expect<Array>(value_, Kind::Array, kind());
+}
+const JsonValue::Object& JsonValue::Members() const {
+    return Expect<Object>(value_, Kind::Object, kind());
+}
 
 int32_t JsonValue::AsInt32() const {
     const int64_t value = AsInt64();
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        throw OverflowError("JSON value " + std::to_string(value) + " does not fit a 32-bit integer");
+        throw OverflowError("JSON value " + std::to_string(value) +
+                            " does not fit a 32-bit integer");
     return static_cast<int32_t>(value);
 }
 
@@ -94,8 +102,8 @@ const JsonValue& JsonValue::At(std::string_view key) const {
 const JsonValue& JsonValue::At(size_t index) const {
     const Array& items = AsArray();
     if (index >= items.size())
-        throw IndexOutOfRangeError("JSON array index " + std::to_string(index) + " is out of range (size " +
-                                   std::to_string(items.size()) + ")");
+        throw IndexOutOfRangeError("JSON array index " + std::to_string(index) +
+                                   " is out of range (size " + std::to_string(items.size()) + ")");
     return items[index];
 }
 

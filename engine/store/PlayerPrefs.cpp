@@ -11,7 +11,9 @@ PreferenceStore* g_store = nullptr;
 void PlayerPrefs::Use(PreferenceStore* store) { g_store = store; }
 
 PreferenceStore& PlayerPrefs::Store() {
-    if (!g_store) throw NullReferenceError("PlayerPrefs has no preference store: call PlayerPrefs::Use first");
+    if (!g_store)
+        throw NullReferenceError(
+            "PlayerPrefs has no preference store: call PlayerPrefs::Use first");
     return *g_store;
 }
 

@@ -19,7 +19,9 @@ struct SqlitePreferenceStore::Connection {
 
 struct SqlitePreferenceStore::Statements {
     explicit Statements(sqlite3* db)
-        : put(db, "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"),
+        : put(db,
+              "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, "
+              "?4)"),
           get(db, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1"),
           clear(db, "DELETE FROM prefs") {}
     SqliteStatement put, get, clear;
@@ -35,16 +37,17 @@ auto InUse(const fs::path& file, const char* operation, const std::string& key, 
     try {
         return body();
     } catch (const SqliteFailure& failure) {
-        throw InvalidOperationError("preference store " + Quoted(file) + ": " + operation + "(\"" + key +
-                                    "\") failed: " + failure.what());
+        throw InvalidOperationError("preference store " + Quoted(file) + ": " + operation + "(\"" +
+                                    key + "\") failed: " + failure.what());
     }
 }
 
 // Opens the file and readies it, or says why it cannot be used.
 std::optional<StoreFileProblem> Connect(const fs::path& file, sqlite3*& db) {
     if (auto problem = CheckFileHeader(file)) return problem;
-    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(file.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) return StoreFileProblem{false, sqlite3_errstr(code)};
     sqlite3_busy_timeout(db, 1000);  // another instance of the game may hold the write lock briefly
     return PrepareStoreFile(db);
@@ -75,7 +78,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         std::optional<StoreFileProblem> problem = Connect(file, connection->db);
         if (!problem) {
             try {
-                return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(file, std::move(connection)));
+                return std::unique_ptr<PreferenceStore>(
+                    new SqlitePreferenceStore(file, std::move(connection)));
             } catch (const SqliteFailure& failure) {
                 problem = StoreFileProblem{false, failure.what()};
             }
@@ -89,8 +93,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         } catch (const fs::filesystem_error& failure) {
             return InMemory(file, problem->what + "; moving it aside failed: " + failure.what());
         }
-        Log::Error("preference file " + Quoted(file) + " is damaged (" + problem->what + "); moved it to " +
-                   Quoted(aside) + " and started a fresh store");
+        Log::Error("preference file " + Quoted(file) + " is damaged (" + problem->what +
+                   "); moved it to " + Quoted(aside) + " and started a fresh store");
     }
 }
 

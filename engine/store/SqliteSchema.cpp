@@ -18,7 +18,8 @@ const std::vector<std::string> kColumns = {"key", "kind", "int_value", "text_val
 constexpr int64_t kQuickCheckMaxBytes = 256 << 10;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'string')), "
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', "
+    "'string')), "
     "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
 
 std::vector<std::string> Column0(sqlite3* db, const char* sql) {
@@ -30,7 +31,8 @@ std::vector<std::string> Column0(sqlite3* db, const char* sql) {
 }
 
 int64_t FileBytes(sqlite3* db) {
-    SqliteStatement statement(db, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+    SqliteStatement statement(
+        db, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
     auto use = statement.Begin();
     return statement.Step() ? statement.ColumnInt(0) : 0;
 }
@@ -44,16 +46,19 @@ std::string Joined(const std::vector<std::string>& parts) {
 std::optional<StoreFileProblem> CheckContents(sqlite3* db) {
     if (FileBytes(db) <= kQuickCheckMaxBytes) {
         std::vector<std::string> found = Column0(db, "PRAGMA quick_check");
-        if (found != std::vector<std::string>{"ok"}) return StoreFileProblem{true, "failed its integrity check: " + Joined(found)};
+        if (found != std::vector<std::string>{"ok"})
+            return StoreFileProblem{true, "failed its integrity check: " + Joined(found)};
     }
     std::vector<std::string> columns = Column0(db, "SELECT name FROM pragma_table_info('prefs')");
     if (columns.empty()) {
         std::vector<std::string> tables = Column0(db, "SELECT name FROM sqlite_master");
-        if (!tables.empty()) return StoreFileProblem{true, "wrong schema: no \"prefs\" table, only " + Joined(tables)};
+        if (!tables.empty())
+            return StoreFileProblem{true,
+                                    "wrong schema: no \"prefs\" table, only " + Joined(tables)};
         ExecSqlite(db, kCreateTable);
     } else if (columns != kColumns) {
-        return StoreFileProblem{true, "wrong schema: \"prefs\" has columns (" + Joined(columns) + "), expected (" +
-                                          Joined(kColumns) + ")"};
+        return StoreFileProblem{true, "wrong schema: \"prefs\" has columns (" + Joined(columns) +
+                                          "), expected (" + Joined(kColumns) + ")"};
     }
     return std::nullopt;
 }
@@ -62,7 +67,9 @@ std::optional<StoreFileProblem> CheckContents(sqlite3* db) {
 std::optional<StoreFileProblem> CheckFileHeader(const std::filesystem::path& file) {
     constexpr std::string_view kHeader("SQLite format 3\0", 16);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) == 0)
+        return std::nullopt;
     std::string start(kHeader.size(), '\0');
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;  // unreadable: SQLite's own open reports it

@@ -13,10 +13,14 @@ void CheckSqlite(sqlite3* db, int code, std::string_view what) {
     throw SqliteFailure(code & 0xff, message);
 }
 
-void ExecSqlite(sqlite3* db, const char* sql) { CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql); }
+void ExecSqlite(sqlite3* db, const char* sql) {
+    CheckSqlite(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql);
+}
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
-    CheckSqlite(db_, sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr), sql);
+    CheckSqlite(db_,
+                sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr),
+                sql);
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
@@ -28,7 +32,9 @@ SqliteStatement::Use::~Use() {
 
 void SqliteStatement::Bind(int index, std::string_view text) {
     // SQLITE_TRANSIENT: the caller's buffer may not outlive the step.
-    CheckSqlite(db_, sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+    CheckSqlite(db_,
+                sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                    SQLITE_UTF8),
                 sqlite3_sql(statement_));
 }
 
@@ -42,13 +48,18 @@ bool SqliteStatement::Step() {
     return code == SQLITE_ROW;
 }
 
-int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(statement_, column); }
+int64_t SqliteStatement::ColumnInt(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string();
 }
 
-bool SqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+bool SqliteStatement::ColumnIsNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ namespace engine {
 /// or read-only file.
 class SqliteFailure : public InvalidOperationError {
 public:
-    SqliteFailure(int code, const std::string& message) : InvalidOperationError(message), code_(code) {}
+    SqliteFailure(int code, const std::string& message)
+        : InvalidOperationError(message), code_(code) {}
     /// The primary result code (SQLITE_NOTADB, SQLITE_CORRUPT, ...).
     int Code() const noexcept { return code_; }
 
@@ -35,7 +36,7 @@ class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, const char* sql);
     ~SqliteStatement();
-    SqliteStatement(const SqliteStatement&) = delete;             // deleted on purpose: owns the handle
+    SqliteStatement(const SqliteStatement&) = delete;  // deleted on purpose: owns the handle
     SqliteStatement& operator=(const SqliteStatement&) = delete;  // deleted on purpose
 
     class Use {
