@@ -1,0 +1,104 @@
+// AudioSynth.cpp: tones, sweeps, noise and chords shaped by envelopes.
+#include "engine/render/AudioSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace engine {
+namespace {
+constexpr float kTwoPi = 6.28318530717959f;
+
+size_t SampleCount(float seconds) {
+    return seconds > 0 ? static_cast<size_t>(seconds * AudioClip::kSampleRate) : 0;
+}
+
+/// One cycle of a waveform at phase 0..1.
+float Wave(Waveform wave, float phase) {
+    switch (wave) {
+        case Waveform::Sine: return std::sin(kTwoPi * phase);
+        case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
+        case Waveform::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
+        case Waveform::Saw: return 2 * phase - 1;
+    }
+    return 0;
+}
+
+/// A tone whose frequency at time t is `hzAt(t)`, shaped by the envelope.
+template <class HzAt>
+std::vector<float> Oscillate(HzAt hzAt, float seconds, Envelope envelope, Waveform wave, float gain) {
+    std::vector<float> out(SampleCount(seconds));
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / AudioClip::kSampleRate;
+        out[i] = gain * envelope.At(t, seconds) * Wave(wave, phase);
+        phase += hzAt(t) / AudioClip::kSampleRate;
+        phase -= std::floor(phase);
+    }
+    return out;
+}
+
+}  // namespace
+
+float Envelope::At(float t, float length) const {
+    if (t < 0 || t >= length) return 0;
+    float level;
+    if (attack > 0 && t < attack) level = t / attack;
+    else if (decay > 0 && t < attack + decay) level = 1 - (1 - sustain) * (t - attack) / decay;
+    else level = sustain;
+    const float untilEnd = length - t;
+    if (release > 0 && untilEnd < release) level *= untilEnd / release;
+    return level;
+}
+
+std::vector<float> AudioSynth::Tone(float hz, float seconds, Envelope envelope, Waveform wave, float gain) {
+    return Oscillate([hz](float) { return hz; }, seconds, envelope, wave, gain);
+}
+
+std::vector<float> AudioSynth::Sweep(float fromHz, float toHz, float seconds, Envelope envelope,
+                                     Waveform wave, float gain) {
+    const float ratio = fromHz > 0 ? toHz / fromHz : 1;
+    return Oscillate([=](float t) { return fromHz * std::pow(ratio, t / seconds); }, seconds, envelope,
+                     wave, gain);
+}
+
+std::vector<float> AudioSynth::Noise(float seconds, Envelope envelope, uint32_t seed, float gain) {
+    std::vector<float> out(SampleCount(seconds));
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = gain * envelope.At(static_cast<float>(i) / AudioClip::kSampleRate, seconds) * unit(random);
+    return out;
+}
+
+std::vector<float> AudioSynth::Chord(const std::vector<float>& hz, float seconds, Envelope envelope,
+                                     Waveform wave, float gain) {
+    std::vector<float> out(SampleCount(seconds));
+    if (hz.empty()) return out;
+    const float each = gain / static_cast<float>(hz.size());
+    for (float f : hz) out = Mix(out, Tone(f, seconds, envelope, wave, each));
+    return out;
+}
+
+std::vector<float> AudioSynth::Silence(float seconds) { return std::vector<float>(SampleCount(seconds)); }
+
+std::vector<float> AudioSynth::Concat(const std::vector<std::vector<float>>& parts) {
+    std::vector<float> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::vector<float> AudioSynth::Mix(const std::vector<float>& a, const std::vector<float>& b) {
+    std::vector<float> out(std::max(a.size(), b.size()));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float sum = (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
+        out[i] = std::clamp(sum, -1.0f, 1.0f);
+    }
+    return out;
+}
+
+std::shared_ptr<const AudioClip> AudioSynth::Clip(std::string name, std::vector<float> samples) {
+    return std::make_shared<const AudioClip>(AudioClip{std::move(name), std::move(samples)});
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Button.cpp: pressing, clicking and the looks of a button.
+#include "engine/ui/Button.h"
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Ref<Graphic> Button::Target() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+
+void Button::ShowState() {
+    auto graphic = Target();
+    if (!graphic) return;
+    if (!interactable) graphic->stateTint = disabledTint;
+    else if (pressed_) graphic->stateTint = pressedTint;
+    else graphic->stateTint = {1, 1, 1, 1};
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed_ = interactable;
+    ShowState();
+}
+
+void Button::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+    ShowState();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (interactable && isActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::OnStart() { ShowState(); }
+void Button::OnFrame() { ShowState(); }
+
+void Button::OnDisable() {
+    pressed_ = false;
+    if (auto graphic = Target()) graphic->stateTint = {1, 1, 1, 1};
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// CanvasWalk.cpp: walking the canvases back to front.
+#include "engine/ui/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+float OwnAlpha(const SceneObject& object) {
+    float alpha = 1;
+    for (auto& c : object.components())
+        if (auto* a = dynamic_cast<const Animation*>(c.get()); a && !a->IsDestroyed()) alpha *= a->alpha();
+    return alpha;
+}
+
+void Walk(SceneObject& object, float alpha, const std::function<void(Graphic&, float)>& visit) {
+    if (object.IsDestroyed() || !object.activeSelf()) return;
+    alpha *= OwnAlpha(object);
+    for (auto& c : std::vector(object.components()))
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->IsDestroyed()) visit(*g, alpha);
+    for (auto& child : std::vector(object.children())) Walk(*child, alpha, visit);
+}
+
+bool UnderAnotherCanvas(const SceneObject& object) {
+    for (SceneObject* o = object.parent().Get(); o; o = o->parent().Get())
+        if (o->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+void ForEachCanvasGraphic(const Engine& engine, const std::function<void(Graphic&, float alpha)>& visit) {
+    std::vector<Ref<Canvas>> roots;
+    for (auto& canvas : engine.FindObjectsOfType<Canvas>())
+        if (canvas->enabled() && !UnderAnotherCanvas(canvas->sceneObject())) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto& canvas : roots) {
+        SceneObject& object = canvas->sceneObject();
+        const SceneObject* parent = object.parent().Get();
+        Walk(object, parent ? GroupAlpha(*parent) : 1.0f, visit);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// CanvasWalk.h: the graphics of every canvas in drawing order, shared by drawing and hit tests.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Engine;
+class Graphic;
+
+/// Visits each enabled graphic on an active object under a canvas, back to front: canvases by
+/// sorting order, then hierarchy order; inside a canvas, parents before children. `alpha` is
+/// the product of the animation alphas on the graphic's object and above it.
+void ForEachCanvasGraphic(const Engine& engine, const std::function<void(Graphic&, float alpha)>& visit);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// ScrollRect.cpp: dragging the content, holding it inside its limits, and gliding on.
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Rect Union(Rect a, Rect b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// How far (in screen points) the content must move along one axis to leave no gap.
+float Correction(float contentMin, float contentSize, float viewMin, float viewSize) {
+    if (contentSize <= viewSize) return viewMin - contentMin;  // too small to scroll: hold at the start
+    if (contentMin > viewMin) return viewMin - contentMin;
+    const float contentMax = contentMin + contentSize, viewMax = viewMin + viewSize;
+    if (contentMax < viewMax) return viewMax - contentMax;
+    return 0;
+}
+
+}  // namespace
+
+void ScrollRect::ScrollBy(Vec2 delta) {
+    if (!content) return;
+    auto view = GetComponent<RectTransform>();
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    content->SetAnchoredPosition(content->anchoredPosition() + delta);
+    if (!view) return;
+
+    // Extent of the content on screen: its own rectangle and its active children's.
+    Rect extent = content->ScreenRect();
+    for (auto& child : content->sceneObject().children())
+        if (child->activeSelf())
+            if (auto rt = child->GetComponent<RectTransform>()) extent = Union(extent, rt->ScreenRect());
+    const Rect v = view->ScreenRect();
+    const float parentScale = content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    Vec2 fix{horizontal ? Correction(extent.x, extent.w, v.x, v.w) : 0,
+             vertical ? Correction(extent.y, extent.h, v.y, v.h) : 0};
+    if (fix.x != 0 || fix.y != 0) {
+        content->SetAnchoredPosition(content->anchoredPosition() + fix * (1 / parentScale));
+        if (fix.x != 0) velocity_.x = 0;
+        if (fix.y != 0) velocity_.y = 0;
+    }
+}
+
+void ScrollRect::OnBeginDrag(const PointerEvent&) {
+    dragging_ = true;
+    velocity_ = {0, 0};
+    frameDrag_ = {0, 0};
+}
+
+void ScrollRect::OnDrag(const PointerEvent& event) {
+    if (!content) return;
+    const float parentScale = content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const Vec2 delta = event.delta * (1 / parentScale);
+    frameDrag_ = frameDrag_ + delta;
+    ScrollBy(delta);
+}
+
+void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+
+void ScrollRect::OnFrame() {
+    const float dt = engine().deltaTime();
+    if (dragging_) {
+        // The speed follows the drag, smoothed so one jerky frame does not fling the list.
+        if (dt > 0) velocity_ = velocity_ + (frameDrag_ * (1 / dt) - velocity_) * 0.5f;
+        frameDrag_ = {0, 0};
+        return;
+    }
+    if (!inertia || dt <= 0) {
+        velocity_ = {0, 0};
+        return;
+    }
+    const float keep = std::pow(decelerationRate, dt);
+    velocity_ = velocity_ * keep;
+    if (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1) velocity_ = {0, 0};
+    if (velocity_.x != 0 || velocity_.y != 0) ScrollBy(velocity_ * dt);
+}
+
+}  // namespace engine
