@@ -52,6 +52,10 @@ public:
     float movingSpeed = 12;
     bool canMove = true;
     bool haveMap = false;
+    /// Laid over every deadly cell so the player can see it (none when empty).
+    engine::Template DeadlyMark;
+    /// Played when the ball is lost (silent when unset).
+    engine::Ref<engine::AudioSource> deathSound;
 
     // ---- board build ----
     void OnNotification(GameEvents ev, const engine::Component* target, const Payload& data) override;

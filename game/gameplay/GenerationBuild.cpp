@@ -159,6 +159,12 @@ void Generation::Generate(Board& map) {
             if (map[r][c] == kDeadlyCode) {
                 if (r == 0 || CellAt(map, r - 1, c) == Wall) ShowEdgeMark(*square);
                 PlaceWay(map, *square, r, c);
+                if (DeadlyMark) {
+                    Ref<SceneObject> mark = engine().Clone(DeadlyMark);
+                    tempCells.push_back(mark);
+                    mark->transform().SetLocalScale({w, h, 1});
+                    mark->transform().SetPosition({centre.x, centre.y, -0.5f});
+                }
             }
         }
     }

@@ -19,6 +19,7 @@ void Generation::DeadEffect() {
     canPlay = false;
     Pers->GetChild(0)->SetActive(false);
     Pers->GetComponent<engine::Animation>()->Play("die");
+    if (deathSound) deathSound->Play();
     engine::Ref<Generation> me = self<Generation>();
     TimeUtility::Delay(kRestartDelay, [me] {
         if (me) me->RestartLevel();

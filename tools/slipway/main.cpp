@@ -1,2 +1,109 @@
-// main.cpp: the slipway binary (placeholder until the front end lands).
-int main() { return 0; }
+// main.cpp: the slipway binary: the game in a window, a headless run, or scripted play.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/App.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "game/core/BetweenScenes.h"
+#include "game/level/LevelsDBController.h"
+#include "game/util/ScriptedPlay.h"
+#include "scenes/DesignerData.h"
+#include "tools/slipway/CommandLine.h"
+
+using namespace slipway;
+
+namespace {
+int Fail(const std::string& message) {
+    std::cerr << "slipway: " << message << '\n';
+    return 2;
+}
+
+struct Game {
+    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::shared_ptr<DesignerData> data;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+/// Assets, data folder, stored preferences and the designer's data; then the first scene.
+Game Start(const CommandLine& line) {
+    Game game;
+    engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(line.assets));
+    const auto dataFolder = engine::ResolveDataFolder(line.dataDir);
+    game.prefs = engine::SqlitePreferenceStore::Open(dataFolder / "prefs.sqlite3");
+    engine::PlayerPrefs::Use(game.prefs.get());
+    LevelsDBController::SetDataFolder(dataFolder);
+    game.data = LoadDesignerData();
+    const int levelCount = static_cast<int>(game.data->tiers[0]->mapLoaders.size());
+    const int level = line.level.value_or(1);
+    if (level > levelCount)
+        throw engine::ArgumentError("--level " + std::to_string(level) + ": the game has " +
+                                    std::to_string(levelCount) + " levels");
+    // As a level button does: the index to play and the number shown.
+    game.data->startLevelIndex = level - 1;
+    BetweenScenes::indexer(level);
+    game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
+    game.engine->LoadSceneNow(game.engine->buildList().front().name);
+    return game;
+}
+
+int Play(const CommandLine& line, Game& game) {
+    PlayScript script;
+    if (line.moves) script.moves = ParseMoveArgument(*line.moves);
+    script.fps = line.fps.value_or(60);
+    script.maxSeconds = line.maxSeconds.value_or(20);
+    PlayReport report;
+    if (line.window) {
+        ScriptedPlayer player(*game.engine, script, *line.level);
+        engine::RunOptions options;
+        options.beforeFrame = [&](engine::Engine&) {
+            player.AfterFrame();
+            player.BeforeFrame();
+        };
+        const int code = engine::RunWindowed(*game.engine, options);
+        if (code != 0) return code;
+        report = player.Report();
+    } else {
+        report = RunScript(*game.engine, script, *line.level);
+    }
+    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
+        return Fail("could not write the screenshot " + *line.screenshot);
+    if (line.report) std::cout << ReportJson(report) << std::endl;
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    try {
+        line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const engine::EngineError& e) {
+        std::cerr << "slipway: " << e.what() << "\n" << UsageText();
+        return 2;
+    }
+    if (line.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (line.headless) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    Game game;
+    try {
+        game = Start(line);
+    } catch (const engine::EngineError& e) {
+        return Fail(e.what());
+    }
+    try {
+        if (line.play) return Play(line, game);
+    } catch (const engine::EngineError& e) {
+        return Fail(e.what());
+    }
+    engine::RunOptions options;
+    options.frames = line.frames.value_or(-1);
+    options.screenshot = line.screenshot;
+    return line.headless ? engine::RunHeadless(*game.engine, options) : engine::RunWindowed(*game.engine, options);
+}

@@ -1,0 +1,63 @@
+// ScriptedPlay.h: plays one level from a move list, frame by frame, and reports how it ended.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/level/Slide.h"
+
+namespace slipway {
+
+class Generation;
+
+struct PlayScript {
+    std::vector<Direction> moves;
+    float fps = 60;
+    float maxSeconds = 20;  // of game time
+};
+
+struct PlayReport {
+    std::string outcome = "playing";  // "won", "lost" or "playing"
+    int level = 0;
+    int steps = 0, coinsStart = 0, coinsLeft = 0;
+    std::optional<int> stars;
+    std::string timeText, stepsText;
+    std::optional<std::string> resultText, lastSave;
+    int frames = 0;
+};
+
+/// "up,l,down,r": long or short names; an unknown name is an engine::ArgumentError.
+std::vector<Direction> ParseMoveArgument(const std::string& text);
+
+/// Drives the board of the loaded "Game" scene: each move is pressed as its arrow key on the
+/// first frame at which play is running and the ball has entered its target cell.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(engine::Engine& engine, PlayScript script, int level);
+    /// Feeds this frame's key, if one is due. Call before each frame.
+    void BeforeFrame();
+    /// Notes how the level stands. Call after each frame.
+    void AfterFrame();
+    /// Won with the result panel shown, lost with the restart due, or out of time.
+    bool Done() const { return done_; }
+    const PlayReport& Report() const { return report_; }
+
+private:
+    engine::Engine& engine_;
+    PlayScript script_;
+    size_t next_ = 0;
+    engine::Ref<Generation> gen_;
+    bool lost_ = false;
+    bool done_ = false;
+    PlayReport report_;
+};
+
+/// Runs frames of 1/fps until the script is done; returns the report.
+PlayReport RunScript(engine::Engine& engine, const PlayScript& script, int level);
+
+/// The report as one JSON object.
+std::string ReportJson(const PlayReport& report);
+
+}  // namespace slipway

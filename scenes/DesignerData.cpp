@@ -1,0 +1,26 @@
+// DesignerData.cpp: loading the designer's assets and listing the scenes.
+#include "scenes/DesignerData.h"
+
+#include "game/level/TierFile.h"
+
+namespace slipway {
+
+std::shared_ptr<DesignerData> LoadDesignerData() {
+    auto data = std::make_shared<DesignerData>();
+    data->tiers.push_back(LoadTier(TierResourceName(0)));
+    data->progress = std::make_shared<LevelsDB>();
+    const size_t count = data->tiers[0]->mapLoaders.size();
+    for (size_t p = 0; p < count; ++p) {
+        Level record;
+        record.index = static_cast<int32_t>(p + 1);
+        record.isLocked = p != 0;
+        data->progress->levels.push_back(record);
+    }
+    return data;
+}
+
+std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData> data) {
+    return {{"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }}};
+}
+
+}  // namespace slipway

@@ -1,0 +1,30 @@
+// DesignerData.h: what the scene designer supplies for the whole run: tiers, progress, start level.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "game/core/MapsTiers.h"
+#include "game/level/LevelsDB.h"
+
+namespace slipway {
+
+struct DesignerData {
+    std::vector<std::shared_ptr<MapsTiers>> tiers;  // tier 0 is the one the game plays
+    LevelsDBRef progress;                           // the progress record asset
+    int32_t startLevelIndex = 0;                    // designer start value of GameControllerv2.levelIndex
+};
+
+/// Loads tier 0 from the assets (Resources must have its root set). The progress asset starts
+/// with one record per level, as the level menu makes them: level 1 open, the rest locked.
+std::shared_ptr<DesignerData> LoadDesignerData();
+
+/// The build list of the game: index 0 first.
+std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData> data);
+
+/// Builds the scene "Game" into `engine` (used by the build list).
+void BuildGameScene(engine::Engine& engine, const DesignerData& data);
+
+}  // namespace slipway

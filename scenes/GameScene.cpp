@@ -1,0 +1,139 @@
+// GameScene.cpp: the scene "Game": the bus and its controllers, the board camera, the ball, the HUD.
+#include "engine/core/Contacts.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameController.h"
+#include "game/core/GameControllerv2.h"
+#include "game/core/DontDestroyOnLoad.h"
+#include "game/core/Main.h"
+#include "game/core/Models.h"
+#include "game/core/PlayerController.h"
+#include "game/core/UIController.h"
+#include "game/gameplay/Generation.h"
+#include "game/gameplay/PersController.h"
+#include "game/level/SceneController.h"
+#include "game/util/TimeUtility.h"
+#include "scenes/DesignerData.h"
+#include "scenes/GameHud.h"
+#include "scenes/GameSounds.h"
+#include "scenes/GameTemplates.h"
+#include "scenes/Look.h"
+
+namespace slipway {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+engine::AnimationClip Nudge(const char* name, Vec3 rest, Vec3 offset) {
+    engine::AnimationClip clip;
+    clip.name = name;
+    clip.length = 0.18f;
+    clip.localPosition = {{0, rest}, {0.06f, rest + offset}, {0.18f, rest}};
+    return clip;
+}
+
+Ref<engine::AudioSource> SoundOn(SceneObject& parent, const char* name, std::shared_ptr<const engine::AudioClip> clip) {
+    auto source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+    return source;
+}
+
+void AddSprite(SceneObject& object, engine::SpriteShape shape, engine::Color color, int order) {
+    auto sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite->shape = shape;
+    sprite->color = color;
+    sprite->sortingOrder = order;
+}
+
+/// The ball: its body is the first child (hidden when lost), a red core shows through as it fades.
+Ref<SceneObject> MakeBall(engine::Engine& engine) {
+    Ref<SceneObject> pers = engine.CreateObject("Pers");
+    Ref<SceneObject> body = pers->CreateChild("Body");
+    body->transform().SetLocalScale({0.42f, 0.42f, 1});
+    AddSprite(*body, engine::SpriteShape::Circle, look::kBall, 8);
+    Ref<SceneObject> shade = body->CreateChild("Shade");
+    shade->transform().SetLocalPosition({0.06f, -0.06f, 0});
+    shade->transform().SetLocalScale({1.08f, 1.08f, 1});
+    AddSprite(*shade, engine::SpriteShape::Circle, engine::Color{0.1f, 0.15f, 0.22f, 0.35f}, 7);
+    Ref<SceneObject> core = pers->CreateChild("Core");
+    core->transform().SetLocalScale({0.36f, 0.36f, 1});
+    AddSprite(*core, engine::SpriteShape::Circle, look::kDeadly, 6);
+    auto die = pers->AddComponent<engine::Animation>();
+    engine::AnimationClip clip;
+    clip.name = "die";
+    clip.length = 0.6f;
+    clip.alpha = {{0, 1}, {0.6f, 0}};
+    die->AddClip(clip);
+    auto collider = pers->AddComponent<engine::Collider2D>();
+    collider->shape = engine::Collider2D::Shape::Circle;
+    collider->radius = 0.2f;
+    return pers;
+}
+}  // namespace
+
+void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
+    // The persistent holder of the level index and progress; a reload's copy removes itself.
+    Ref<SceneObject> flow = engine.CreateObject("GameFlow");
+    auto holder = flow->AddComponent<GameControllerv2>();
+    holder->levelIndex = data.startLevelIndex;
+    holder->db = data.progress;
+    flow->AddComponent<DontDestroyOnLoad>();
+    flow->AddComponent<engine::AudioSource>()->loop = true;  // the music source
+
+    engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
+
+    Ref<SceneObject> mainObject = engine.CreateObject("Main");
+    mainObject->AddComponent<Main>();
+    mainObject->CreateChild("Models")->AddComponent<Models>()->Tiers = data.tiers;
+    mainObject->CreateChild("Views")->AddComponent<Views>();
+    mainObject->CreateChild("SceneController")->AddComponent<SceneController>();
+    mainObject->CreateChild("GameController")->AddComponent<GameController>();
+    mainObject->CreateChild("PlayerController")->AddComponent<PlayerController>();
+    mainObject->CreateChild("UIController")->AddComponent<UIController>();
+
+    Ref<SceneObject> pers = MakeBall(engine);
+    const Vec3 cameraRest{0, 0, -10};
+    Ref<SceneObject> cameraObject = engine.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetLocalPosition(cameraRest);
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.7f;
+    camera->backgroundColor = look::kBackground;
+    auto bumps = cameraObject->AddComponent<engine::Animation>();
+    bumps->AddClip(Nudge("bottomShaking", cameraRest, {0, -0.07f, 0}));
+    bumps->AddClip(Nudge("topShaking", cameraRest, {0, 0.07f, 0}));
+    bumps->AddClip(Nudge("rightShaking", cameraRest, {0.07f, 0, 0}));
+    bumps->AddClip(Nudge("leftShaking", cameraRest, {-0.07f, 0, 0}));
+
+    const GameSounds& sounds = GameSounds::Get();
+    GameHud hud = BuildGameHud(engine);
+    auto gen = cameraObject->AddComponent<Generation>();
+    gen->WorldsScreenSize = {5, 5};
+    gen->HeihtColors = {look::kRoad, look::kWallPalette, look::kEdgeShadow};
+    gen->Square = templates::Square();
+    gen->Coin = templates::Coin();
+    gen->DeadlyMark = templates::DeadlyMark();
+    gen->OutEffect = templates::OutEffect();
+    gen->CoinEffect = templates::CoinEffect();
+    gen->Saluts = templates::Saluts();
+    gen->Pers = pers;
+    gen->moveSound = SoundOn(*cameraObject, "MoveSound", sounds.move);
+    gen->winSound = SoundOn(*cameraObject, "WinSound", sounds.win);
+    gen->deathSound = SoundOn(*cameraObject, "DeathSound", sounds.death);
+    gen->CoinHolder = hud.coinHolder;
+    hud.coinHolder->AddComponent<engine::AudioSource>()->clip = sounds.coin;
+    gen->Stars = hud.stars;
+    gen->WinScreen = hud.winScreen;
+    gen->PlayBtn = hud.playBtn;
+    gen->TimeText = hud.timeText;
+    gen->Steps = hud.steps;
+    pers->AddComponent<PersController>()->Gen = gen;
+    WireGameHud(hud, gen);
+}
+
+}  // namespace slipway

@@ -1,0 +1,21 @@
+// GameTemplates.h: the templates of the game scene: board square, coin, effects, fireworks.
+#pragma once
+
+#include "engine/core/Template.h"
+
+namespace slipway::templates {
+
+/// One board square: a sprite with the edge mark (a shadow strip along its top) as first child.
+engine::Template Square();
+/// A gold disc with a rim.
+engine::Template Coin();
+/// A red cross laid over a deadly cell, so a player can see the danger.
+engine::Template DeadlyMark();
+/// The puff where the ball leaves the board.
+engine::Template OutEffect();
+/// The sparkle of a taken coin.
+engine::Template CoinEffect();
+/// The win fireworks; the first child is the part placed at the exit and turned.
+engine::Template Saluts();
+
+}  // namespace slipway::templates

@@ -1,0 +1,29 @@
+// CommandLine.h: the options of the slipway binary, read strictly: a wrong argument is an error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace slipway {
+
+struct CommandLine {
+    bool play = false;  // the "play" verb: scripted play of one level
+    bool headless = false;
+    bool window = false;
+    bool report = false;
+    bool help = false;
+    std::optional<int> frames;
+    std::optional<int> level;
+    std::optional<float> fps;
+    std::optional<float> maxSeconds;
+    std::optional<std::string> screenshot, assets, dataDir, moves;
+};
+
+/// Parses argv[1..]; throws engine::ArgumentError with a message that names the bad argument.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+/// The usage text.
+const char* UsageText();
+
+}  // namespace slipway
