@@ -70,3 +70,6 @@ private:
 };
 
 }  // namespace engine
+
+// The scene object's definition completes Component::GetComponent for every includer.
+#include "engine/core/SceneObject.h"
