@@ -1,0 +1,171 @@
+// Font.cpp: reading the face, breaking lines and drawing glyphs with stb_truetype.
+#include "engine/render/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+struct Font::Face {
+    std::string bytes;
+    stbtt_fontinfo info{};
+    bool ok = false;
+};
+
+namespace {
+
+std::vector<char32_t> DecodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        size_t j = 1;
+        for (; j <= static_cast<size_t>(extra) && i + j < s.size(); ++j)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+        out.push_back(cp);
+        i += j;
+    }
+    return out;
+}
+
+struct Line {
+    std::vector<char32_t> glyphs;
+    float width = 0;
+};
+
+}  // namespace
+
+Font::Font(std::string bytes) : face_(std::make_unique<Face>()) {
+    face_->bytes = std::move(bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(face_->bytes.data());
+    face_->ok = !face_->bytes.empty() && stbtt_InitFont(&face_->info, data, stbtt_GetFontOffsetForIndex(data, 0)) != 0;
+}
+
+Font::~Font() = default;
+bool Font::valid() const { return face_->ok; }
+
+std::string Font::PathOf(bool bold) {
+    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+Font* Font::Get(bool bold) {
+    static std::unique_ptr<Font> faces[2];
+    static bool tried[2] = {false, false};
+    const int k = bold ? 1 : 0;
+    if (!tried[k]) {
+        tried[k] = true;
+        std::ifstream in(PathOf(bold), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        faces[k] = std::make_unique<Font>(std::move(bytes));
+        if (!faces[k]->valid()) {
+            Log::Warning("Font " + PathOf(bold) + " could not be read; text is not drawn");
+            faces[k].reset();
+        }
+    }
+    return faces[k].get();
+}
+
+TextBitmap Font::Render(const std::string& text, int pixels, int wrapWidth) const {
+    TextBitmap out;
+    if (!face_->ok || pixels <= 0) return out;
+    const stbtt_fontinfo& info = face_->info;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixels));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    out.lineHeight = static_cast<int>(std::ceil((ascent - descent + gap) * scale));
+
+    auto advance = [&](char32_t a, char32_t next) {
+        int adv = 0, lsb = 0;
+        stbtt_GetCodepointHMetrics(&info, static_cast<int>(a), &adv, &lsb);
+        const int kern = next ? stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(next)) : 0;
+        return (adv + kern) * scale;
+    };
+    auto widthOf = [&](const std::vector<char32_t>& g) {
+        float w = 0;
+        for (size_t i = 0; i < g.size(); ++i) w += advance(g[i], i + 1 < g.size() ? g[i + 1] : 0);
+        return w;
+    };
+
+    // Break into lines: at newlines always, at spaces when a word would pass the width.
+    std::vector<Line> lines(1);
+    std::vector<char32_t> word;
+    auto flushWord = [&] {
+        Line& line = lines.back();
+        std::vector<char32_t> joined = line.glyphs;
+        joined.insert(joined.end(), word.begin(), word.end());
+        const float w = widthOf(joined);
+        if (wrapWidth > 0 && w > wrapWidth && !line.glyphs.empty()) {
+            while (!line.glyphs.empty() && line.glyphs.back() == U' ') line.glyphs.pop_back();
+            line.width = widthOf(line.glyphs);
+            lines.push_back({word, widthOf(word)});
+        } else {
+            line.glyphs = std::move(joined);
+            line.width = w;
+        }
+        word.clear();
+    };
+    for (char32_t c : DecodeUtf8(text)) {
+        if (c == U'\n') {
+            flushWord();
+            lines.push_back({});
+        } else {
+            word.push_back(c);
+            if (c == U' ') flushWord();
+        }
+    }
+    flushWord();
+
+    float widest = 0;
+    for (auto& l : lines) widest = std::max(widest, l.width);
+    out.width = static_cast<int>(std::ceil(widest)) + 2;
+    out.height = out.lineHeight * static_cast<int>(lines.size());
+    out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+    std::vector<unsigned char> glyph;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        out.lineWidths.push_back(static_cast<int>(std::ceil(line.width)));
+        const float baseline = static_cast<float>(li * out.lineHeight) + ascent * scale;
+        float x = 1;
+        for (size_t i = 0; i < line.glyphs.size(); ++i) {
+            const int cp = static_cast<int>(line.glyphs[i]);
+            const float shiftX = x - std::floor(x);
+            int x0, y0, x1, y1;
+            stbtt_GetCodepointBitmapBoxSubpixel(&info, cp, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
+            const int gw = x1 - x0, gh = y1 - y0;
+            if (gw > 0 && gh > 0) {
+                glyph.assign(static_cast<size_t>(gw) * gh, 0);
+                stbtt_MakeCodepointBitmapSubpixel(&info, glyph.data(), gw, gh, gw, scale, scale, shiftX, 0, cp);
+                const int ox = static_cast<int>(std::floor(x)) + x0;
+                const int oy = static_cast<int>(std::lround(baseline)) + y0;
+                for (int gy = 0; gy < gh; ++gy)
+                    for (int gx = 0; gx < gw; ++gx) {
+                        const int px = ox + gx, py = oy + gy;
+                        if (px < 0 || py < 0 || px >= out.width || py >= out.height) continue;
+                        uint8_t& dst = out.coverage[static_cast<size_t>(py) * out.width + px];
+                        dst = std::max(dst, glyph[static_cast<size_t>(gy) * gw + gx]);
+                    }
+            }
+            x += advance(line.glyphs[i], i + 1 < line.glyphs.size() ? line.glyphs[i + 1] : 0);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// PngWriter.cpp: PNG chunks around a run-length deflate of the scanlines.
+#include "engine/render/PngWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Deflate.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxMatch = 258;
+constexpr int kMaxDistance = 32768;
+
+uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    Put32(out, static_cast<uint32_t>(data.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    Put32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+/// Bytes from `a` and `b` that agree, up to `limit`.
+int Agreeing(const uint8_t* a, const uint8_t* b, int limit) {
+    int n = 0;
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
+}
+
+/// One scanline (filter byte, then RGB): runs along the row or copied from the row above.
+void CompressRow(DeflateStream& z, const std::vector<uint8_t>& row, const std::vector<uint8_t>* above) {
+    const int size = static_cast<int>(row.size());
+    const bool canUseAbove = above && size <= kMaxDistance;
+    int i = 0;
+    while (i < size) {
+        const int limit = std::min(kMaxMatch, size - i);
+        const int up = canUseAbove ? Agreeing(&row[i], &(*above)[i], limit) : 0;
+        const int left = up < limit && i >= 4 ? Agreeing(&row[i], &row[i - 3], limit) : 0;
+        const int best = std::max(up, left);
+        if (best >= 3) {
+            z.Match(best, up >= left ? size : 3);
+            z.Covered(&row[i], best);
+            i += best;
+        } else {
+            z.Literal(row[i]);
+            z.Covered(&row[i], 1);
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> PngWriter::Encode(const Texture& image) {
+    DeflateStream z;
+    std::vector<uint8_t> row(1 + 3 * static_cast<size_t>(image.width)), above;
+    for (int y = 0; y < image.height; ++y) {
+        row[0] = 0;  // no filter: the runs do the work
+        const uint32_t* src = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        for (int x = 0; x < image.width; ++x) {
+            row[1 + 3 * x] = static_cast<uint8_t>(src[x] >> 16);
+            row[2 + 3 * x] = static_cast<uint8_t>(src[x] >> 8);
+            row[3 + 3 * x] = static_cast<uint8_t>(src[x]);
+        }
+        CompressRow(z, row, y > 0 ? &above : nullptr);
+        std::swap(row, above);
+        row.resize(above.size());
+    }
+
+    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    Put32(header, static_cast<uint32_t>(image.width));
+    Put32(header, static_cast<uint32_t>(image.height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, standard filters, no interlace
+    Chunk(out, "IHDR", header);
+    Chunk(out, "IDAT", z.Finish());
+    Chunk(out, "IEND", {});
+    return out;
+}
+
+bool PngWriter::Write(const std::string& path, const Texture& image) {
+    const std::vector<uint8_t> bytes = Encode(image);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file) ok = std::fclose(file) == 0 && ok;
+    if (!ok) Log::Warning("Could not write the picture " + path);
+    return ok;
+}
+
+}  // namespace engine

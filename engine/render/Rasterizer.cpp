@@ -1,0 +1,162 @@
+// Rasterizer.cpp: coverage of squares, circles and rounded squares, pictures and text masks.
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kCornerRadius = 0.2f;  // of the shorter side, for rounded squares
+
+uint32_t Rgb(Color c) { return Texture::Pack({c.r, c.g, c.b, 1}) & 0xFFFFFF; }
+
+/// How much of the pixel lies inside, from a signed distance in pixels (negative inside).
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+/// Signed distance from a point (relative to the centre, unturned) to the shape's edge.
+float Distance(SpriteShape shape, float u, float v, float hw, float hh) {
+    switch (shape) {
+        case SpriteShape::Square: return std::max(std::abs(u) - hw, std::abs(v) - hh);
+        case SpriteShape::Circle: {
+            const float r = std::min(hw, hh);
+            if (r <= 0) return 1;
+            // Ellipses are measured in the circle of their shorter half.
+            const float x = u * r / std::max(hw, 1e-6f), y = v * r / std::max(hh, 1e-6f);
+            return std::sqrt(x * x + y * y) - r;
+        }
+        case SpriteShape::RoundedSquare: {
+            const float r = kCornerRadius * 2 * std::min(hw, hh);
+            const float qx = std::abs(u) - (hw - r), qy = std::abs(v) - (hh - r);
+            const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+            return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+        }
+    }
+    return 1;
+}
+
+/// Overlap of pixel [p, p + 1) with [lo, hi).
+float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0f, 1.0f); }
+
+}  // namespace
+
+void Rasterizer::Draw(const DrawList& list) {
+    Clear(list.background);
+    for (const DrawOp& op : list.ops) Draw(op);
+}
+
+void Rasterizer::Clear(Color color) {
+    color.a = 1;
+    target_.Fill(color);
+}
+
+void Rasterizer::Draw(const DrawOp& op) {
+    if (op.color.a <= 0) return;
+    switch (op.kind) {
+        case DrawOp::Kind::Shape: DrawShape(op); return;
+        case DrawOp::Kind::Picture: DrawPicture(op); return;
+        case DrawOp::Kind::Text: DrawText(op); return;
+    }
+}
+
+void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
+    uint32_t& dst = target_.pixels[static_cast<size_t>(y) * target_.width + x];
+    if (alpha >= 0.999f) {
+        dst = 0xFF000000u | rgb;
+        return;
+    }
+    const uint32_t a = static_cast<uint32_t>(alpha * 256.0f);
+    auto mix = [a](uint32_t s, uint32_t d) { return (s * a + d * (256 - a)) >> 8; };
+    const uint32_t r = mix((rgb >> 16) & 0xFF, (dst >> 16) & 0xFF);
+    const uint32_t g = mix((rgb >> 8) & 0xFF, (dst >> 8) & 0xFF);
+    const uint32_t b = mix(rgb & 0xFF, dst & 0xFF);
+    dst = 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+void Rasterizer::DrawShape(const DrawOp& op) {
+    const float turn = std::fmod(op.rotation, 360.0f);
+    if (op.shape == SpriteShape::Square && turn == 0) return DrawAxisAlignedSquare(op);
+    const float hw = op.size.x / 2, hh = op.size.y / 2;
+    const float reach = std::sqrt(hw * hw + hh * hh) + 1;
+    const int x0 = std::max(0, static_cast<int>(std::floor(op.centre.x - reach)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(op.centre.y - reach)));
+    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(op.centre.x + reach)));
+    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(op.centre.y + reach)));
+    // Screen y runs down, so a counter-clockwise turn on screen is clockwise in pixel maths.
+    const float c = std::cos(turn * kDegToRad), s = std::sin(turn * kDegToRad);
+    const float fillEdge = -hw + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
+    const uint32_t rgb = Rgb(op.color);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float dx = x + 0.5f - op.centre.x, dy = y + 0.5f - op.centre.y;
+            const float u = dx * c - dy * s, v = dx * s + dy * c;
+            float cover = Coverage(Distance(op.shape, u, v, hw, hh));
+            if (op.fill < 1) cover *= Coverage(u - fillEdge);
+            if (cover > 0) Blend(x, y, rgb, cover * op.color.a);
+        }
+}
+
+void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op) {
+    const float left = op.centre.x - op.size.x / 2, top = op.centre.y - op.size.y / 2;
+    const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f), bottom = top + op.size.y;
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(right)));
+    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(bottom)));
+    const uint32_t rgb = Rgb(op.color);
+    for (int y = y0; y < y1; ++y) {
+        const float rowCover = Overlap(static_cast<float>(y), top, bottom);
+        for (int x = x0; x < x1; ++x) {
+            const float cover = rowCover * Overlap(static_cast<float>(x), left, right);
+            if (cover > 0) Blend(x, y, rgb, cover * op.color.a);
+        }
+    }
+}
+
+void Rasterizer::DrawPicture(const DrawOp& op) {
+    const Texture* tex = op.texture.get();
+    if (!tex || tex->width <= 0 || tex->height <= 0 || op.size.x <= 0 || op.size.y <= 0) return;
+    const float left = op.centre.x - op.size.x / 2, top = op.centre.y - op.size.y / 2;
+    const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
+    const int x0 = std::max(0, static_cast<int>(std::lround(left)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(top)));
+    const int x1 = std::min(target_.width, static_cast<int>(std::lround(right)));
+    const int y1 = std::min(target_.height, static_cast<int>(std::lround(top + op.size.y)));
+    const float sx = tex->width / op.size.x, sy = tex->height / op.size.y;
+    for (int y = y0; y < y1; ++y) {
+        const int ty = std::min(tex->height - 1, static_cast<int>((y + 0.5f - top) * sy));
+        for (int x = x0; x < x1; ++x) {
+            const int tx = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
+            const Color texel = Texture::Unpack(tex->pixels[static_cast<size_t>(ty) * tex->width + tx]);
+            const Color tinted{texel.r * op.color.r, texel.g * op.color.g, texel.b * op.color.b, 1};
+            const float alpha = texel.a * op.color.a;
+            if (alpha > 0) Blend(x, y, Rgb(tinted), alpha);
+        }
+    }
+}
+
+void Rasterizer::DrawText(const DrawOp& op) {
+    if (op.text.empty()) return;
+    const int wrap = op.wrap ? std::max(1, static_cast<int>(op.size.x)) : 0;
+    auto mask = texts_.Get(op.text, op.fontPixels, op.bold, wrap);
+    if (!mask || mask->height == 0) return;
+    const float left = op.centre.x - op.size.x / 2, top = op.centre.y - op.size.y / 2;
+    const int y0 = static_cast<int>(std::lround(top + (op.size.y - mask->height) * op.alignY));
+    const uint32_t rgb = Rgb(op.color);
+    for (int line = 0; line < static_cast<int>(mask->lineWidths.size()); ++line) {
+        // Each line is aligned by itself; the mask has one pixel of margin on the left.
+        const int x0 = static_cast<int>(std::lround(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) - 1;
+        for (int my = line * mask->lineHeight; my < (line + 1) * mask->lineHeight; ++my) {
+            const int y = y0 + my;
+            if (y < 0 || y >= target_.height) continue;
+            for (int mx = 0; mx < mask->width; ++mx) {
+                const int x = x0 + mx;
+                const uint8_t c = mask->coverage[static_cast<size_t>(my) * mask->width + mx];
+                if (c && x >= 0 && x < target_.width) Blend(x, y, rgb, c / 255.0f * op.color.a);
+            }
+        }
+    }
+}
+
+}  // namespace engine

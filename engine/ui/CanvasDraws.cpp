@@ -1,0 +1,62 @@
+// CanvasDraws.cpp: turning each kind of graphic into a draw op in its screen rectangle.
+#include "engine/ui/CanvasDraws.h"
+
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+Color Tinted(const Graphic& g, float alpha) {
+    const Color& c = g.color;
+    const Color& t = g.stateTint;
+    return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * alpha};
+}
+
+}  // namespace
+
+void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
+    const float screenHeight = static_cast<float>(Screen::height());
+    ForEachCanvasGraphic(engine, [&](Graphic& g, float alpha) {
+        auto rt = g.GetComponent<RectTransform>();
+        if (!rt) return;
+        DrawOp op;
+        op.color = Tinted(g, alpha);
+        if (op.color.a <= 0) return;
+        const Rect r = rt->ScreenRect();
+        op.centre = {r.x + r.w / 2, screenHeight - (r.y + r.h / 2)};
+        op.size = {r.w, r.h};
+        if (auto* image = dynamic_cast<Image*>(&g)) {
+            op.shape = image->shape;
+            op.fill = image->fillAmount;
+            if (image->sprite) {
+                op.kind = DrawOp::Kind::Picture;
+                op.texture = image->sprite;
+            }
+        } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+            if (!raw->texture) return;
+            op.kind = DrawOp::Kind::Picture;
+            op.texture = raw->texture;
+        } else if (auto* text = dynamic_cast<Text*>(&g)) {
+            if (text->text.empty()) return;
+            op.kind = DrawOp::Kind::Text;
+            op.text = text->text;
+            op.fontPixels = static_cast<int>(std::lround(text->fontSize * rt->ScreenScale()));
+            op.bold = text->bold;
+            op.wrap = text->wrap;
+            op.alignX = HorizontalFraction(text->alignment);
+            op.alignY = 1 - VerticalFraction(text->alignment);
+        } else {
+            return;  // a graphic kind this renderer does not know
+        }
+        ops.push_back(std::move(op));
+    });
+}
+
+}  // namespace engine
