@@ -92,13 +92,14 @@ private:
     void ShowEdgeMark(engine::SceneObject& square);
     engine::Vec3 RestingPoint(int32_t row, int32_t col) const;
     engine::GridPoint BallCell() const;
-    void VisitPassedCells(engine::GridPoint ballCell);
+    void VisitPassedCells();
     void TakeCoinAt(Cell cell);
     void RequestMove(Direction d);
     void ScheduleBump(Direction d);
 
     // The cells of the current slide still to visit, in path order.
     std::vector<Cell> slidePath_;
+    Direction slideDirection_ = Direction::Down;
     size_t visited_ = 0;
 };
 

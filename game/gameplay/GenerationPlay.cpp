@@ -83,7 +83,7 @@ void Generation::OnFrame() {
 
     const engine::GridPoint ball = BallCell();
     canMove = static_cast<int32_t>(ActivePosition.y) == ball.x && static_cast<int32_t>(ActivePosition.x) == ball.y;
-    VisitPassedCells(ball);
+    VisitPassedCells();
     CheckIfPersOnOut(ball.x, ball.y);
 
     // A swipe: the first touch only, measured from where it began.
@@ -126,14 +126,23 @@ void Generation::OnFrame() {
     lastActive = ActivePosition;
 }
 
-void Generation::VisitPassedCells(engine::GridPoint ball) {
-    // Every cell of the slide up to the ball's cell counts, in order, however far the ball
-    // went this frame: the outcome does not depend on the frame rate.
-    const Cell here{ball.y, ball.x};
-    auto it = std::find(slidePath_.begin() + static_cast<long>(visited_), slidePath_.end(), here);
-    if (it == slidePath_.end()) return;
-    const size_t upTo = static_cast<size_t>(it - slidePath_.begin());
-    while (visited_ <= upTo && visited_ < slidePath_.size()) {
+void Generation::VisitPassedCells() {
+    // Every cell of the slide that the ball has reached counts, in order, however far it went
+    // this frame: the outcome does not depend on the frame rate.
+    if (visited_ >= slidePath_.size()) return;
+    const Vec3 p = Pers->transform().position();
+    const int32_t col = static_cast<int32_t>(std::floor((p.x + WorldsScreenSize.x * 0.5f) / elementSize.x));
+    const int32_t row = static_cast<int32_t>(std::floor((WorldsScreenSize.y * 0.5f - p.y) / elementSize.y));
+    auto reached = [&](Cell cell) {
+        switch (slideDirection_) {
+            case Direction::Down: return row >= cell.row;
+            case Direction::Up: return row <= cell.row;
+            case Direction::Right: return col >= cell.col;
+            case Direction::Left: return col <= cell.col;
+        }
+        return false;
+    };
+    while (visited_ < slidePath_.size() && reached(slidePath_[visited_])) {
         const Cell cell = slidePath_[visited_++];
         const CellVisit visit = VisitOf(Map->at(cell.row).at(cell.col), Rich);
         if (visit == CellVisit::Coin) {
@@ -197,6 +206,7 @@ void Generation::RequestMove(Direction d) {
         }
     }
     slidePath_ = slide.path;
+    slideDirection_ = d;
     visited_ = 0;
     PersonGoTo(slide.target.row, slide.target.col);
     if (!(ActivePosition == lastActive)) {

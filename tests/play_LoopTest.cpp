@@ -1,0 +1,272 @@
+// play_LoopTest.cpp: the play loop: swipes and keys, steps, coins and the exit, deaths, labels, stars.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Animation.h"
+#include "game/core/Models.h"
+#include "engine/render/AudioSource.h"
+#include "game/core/GameControllerv2.h"
+#include "game/gameplay/ClockText.h"
+#include "game/util/ScriptedPlay.h"
+#include "game_fixture.h"
+
+using namespace slipway;
+using engine::Key;
+using slipway::testing::GameFixture;
+
+namespace {
+Cell TargetOf(const Generation& gen) {
+    return {static_cast<int32_t>(gen.ActivePosition.x), static_cast<int32_t>(gen.ActivePosition.y)};
+}
+
+// A plus-shaped room: the ball starts in the middle with room in every direction.
+const char* kRoom =
+    "#######\n"
+    "#.....#\n"
+    "#.....#\n"
+    "#..o..#\n"
+    "#.....#\n"
+    "#.....#\n"
+    "####E##\n";
+
+void Swipe(GameFixture& game, engine::Vec2 from, engine::Vec2 to) {
+    game.engine->input().TouchBegan(from);
+    game.engine->Frame(1 / 60.f);
+    game.engine->input().TouchEnded(to);
+    game.engine->Frame(1 / 60.f);
+}
+}  // namespace
+
+TEST(PlayLoop, TapMovesDownAndEqualSwipeLengthsCountAsVertical) {
+    {
+        GameFixture game({{kRoom}});
+        game.Settle();
+        engine::LogCapture log;
+        Swipe(game, {300, 600}, {300, 600});  // a tap
+        EXPECT_EQ(TargetOf(game.gen()), (Cell{5, 3}));
+        EXPECT_EQ(log.Count("Verical is = -1"), 1);
+    }
+    {
+        GameFixture game({{kRoom}});
+        game.Settle();
+        Swipe(game, {300, 600}, {380, 680});  // |dx| = |dy|, up and right
+        EXPECT_EQ(TargetOf(game.gen()), (Cell{1, 3}));
+    }
+    {
+        GameFixture game({{kRoom}});
+        game.Settle();
+        engine::LogCapture log;
+        Swipe(game, {300, 600}, {200, 620});
+        EXPECT_EQ(TargetOf(game.gen()), (Cell{3, 1}));
+        EXPECT_EQ(log.Count("Horizontal is = -1"), 1);
+    }
+}
+
+TEST(PlayLoop, ReleaseWithoutPressAndMovesWhileSlidingAreIgnored) {
+    GameFixture game({{kRoom}});
+    game.Settle();
+    game.engine->input().TouchEnded({100, 100});
+    game.Frames(1);
+    EXPECT_EQ(game.gen().psteps, 0);
+    game.Press(Key::Up);
+    game.Press(Key::Left);  // the ball is still travelling: ignored, not counted
+    EXPECT_EQ(game.gen().psteps, 1);
+    EXPECT_EQ(TargetOf(game.gen()), (Cell{1, 3}));
+}
+
+TEST(PlayLoop, RequestOrderDownBeforeRightAndUpBeforeLeft) {
+    GameFixture game({{kRoom}});
+    game.Settle();
+    game.engine->input().PressKey(Key::Right);
+    game.Press(Key::Down);
+    EXPECT_EQ(TargetOf(game.gen()), (Cell{5, 3}));
+    game.Settle();
+    game.engine->input().PressKey(Key::Left);
+    game.Press(Key::Up);
+    EXPECT_EQ(TargetOf(game.gen()), (Cell{1, 3}));
+}
+
+TEST(PlayLoop, MoveAgainstAWallCountsWithNoBumpAndNoSound) {
+    GameFixture game({{"#####\n"
+                       "#o..#\n"
+                       "#...#\n"
+                       "###E#\n"}});
+    game.Settle();
+    Generation& gen = game.gen();
+    game.Press(Key::Up);
+    EXPECT_EQ(gen.psteps, 1);
+    EXPECT_EQ(TargetOf(gen), (Cell{1, 1}));
+    EXPECT_FALSE(gen.moveSound->isPlaying());
+    game.Frames(20);
+    EXPECT_FALSE(gen.GetComponent<engine::Animation>()->IsPlaying());
+    game.Press(Key::Right);
+    EXPECT_TRUE(gen.moveSound->isPlaying());
+    game.Frames(10);  // the bump comes 0.11 s after the move
+    EXPECT_TRUE(gen.GetComponent<engine::Animation>()->IsPlaying("rightShaking"));
+}
+
+TEST(PlayLoop, TheExitKillsBeforeTheFirstCoinAndWinsAfterIt) {
+    const char* level =
+        "###E#\n"
+        "#c.o#\n"
+        "#####\n";
+    {
+        GameFixture game({{level}});
+        game.Settle();
+        game.Press(Key::Up);
+        game.Settle();
+        Generation& gen = game.gen();
+        EXPECT_FALSE(gen.canPlay);
+        EXPECT_FALSE(gen.Pers->GetChild(0)->activeSelf());  // lost
+        game.Frames(60);
+        EXPECT_FALSE(gen.WinScreen->activeSelf());
+    }
+    {
+        GameFixture game({{level}});
+        game.Move(Key::Left);
+        Generation& gen = game.gen();
+        EXPECT_TRUE(gen.Rich);
+        EXPECT_TRUE(gen.CoinHolder->GetChild(0)->GetChild(0)->activeSelf());
+        game.Move(Key::Right);
+        game.Press(Key::Up);
+        EXPECT_FALSE(gen.canPlay);
+        EXPECT_EQ(gen.stars, 3);
+        game.Frames(95);
+        EXPECT_TRUE(gen.WinScreen->activeSelf());
+        EXPECT_TRUE(gen.Pers->GetChild(0)->activeSelf());
+    }
+}
+
+TEST(PlayLoop, LossReportsTheAttemptAndRestartsAfterPointEightSeconds) {
+    GameFixture game({{"#####\n"
+                       "#o.x#\n"
+                       "##E##\n"},
+                      {"###\n#o#\n#E#\n"}},
+                     0);
+    game.Settle();
+    engine::Ref<Generation> gen = game.engine->FindObjectOfType<Generation>();
+    game.Press(Key::Right);
+    game.Settle();
+    ASSERT_FALSE(gen->canPlay);
+    auto* models = game.engine->FindObjectOfType<Models>().Get();
+    EXPECT_EQ(models->currentMapModel.coinsTaken, 0);
+    game.Frames(40);
+    EXPECT_TRUE(gen);  // not yet restarted
+    game.Frames(12);
+    EXPECT_FALSE(gen);  // the scene was loaded again
+    EXPECT_EQ(game.gen().psteps, 0);
+    EXPECT_EQ(game.gen().Map->size(), 3u);  // the same level
+}
+
+TEST(PlayLoop, LabelsStopAfterTheWinAndKeepTheCountFromBefore) {
+    GameFixture game({{"#####\n"
+                       "#o..#\n"
+                       "###E#\n"}});
+    game.Move(Key::Right);
+    game.Move(Key::Left);
+    game.Move(Key::Right);
+    Generation& gen = game.gen();
+    game.Press(Key::Down);
+    EXPECT_EQ(gen.psteps, 4);
+    game.Frames(100);
+    EXPECT_EQ(gen.Steps->text, "3");
+    const std::string clock = gen.TimeText->text;
+    game.Frames(30);
+    EXPECT_EQ(gen.TimeText->text, clock);
+    auto line = gen.WinScreen->Find("Results/TimeNdSteps")->GetComponent<engine::Text>();
+    EXPECT_EQ(line->text, "Your time is " + clock + "s you made 3 steps");
+    EXPECT_EQ(gen.WinScreen->Find("Results/Score")->GetComponent<engine::Text>()->text, "A");
+}
+
+TEST(PlayLoop, ClockTextDropsWholeMinutes) {
+    const std::pair<float, const char*> cases[] = {
+        {0, "00.00"}, {7.456f, "07.45"}, {61.5f, "01.50"}, {75.3f, "15.30"}, {59.9999f, "00.00"}};
+    for (auto [seconds, text] : cases) EXPECT_EQ(FormatClock(seconds), text) << seconds;
+}
+
+TEST(PlayLoop, StarsByCoinsLeftAreShownAndRecorded) {
+    // Three coins: one to the left of the ball, two to its right.
+    const char* level =
+        "#######\n"
+        "#cocc.#\n"
+        "#.#####\n"
+        "#E#####\n";
+    struct Case { std::vector<Key> keys; int stars; };
+    const Case cases[] = {
+        {{Key::Left, Key::Down}, 1},               // one taken, two left
+        {{Key::Right, Key::Left, Key::Down}, 3},   // all three
+    };
+    for (const Case& c : cases) {
+        GameFixture game({{level}});
+        for (Key k : c.keys) game.Move(k);
+        game.Frames(100);
+        EXPECT_EQ(game.gen().stars, c.stars);
+        EXPECT_TRUE(game.gen().WinScreen->activeSelf());
+        EXPECT_EQ(game.data->progress->levels[0].stars, c.stars);
+        EXPECT_TRUE(game.data->progress->levels[0].isComplete);
+    }
+}
+
+TEST(PlayLoop, WinningTheLastLevelHidesTheNextLevelButton) {
+    const char* level = "###\n#o#\n#E#\n";
+    for (int index : {0, 1}) {
+        GameFixture game({{level}, {level}}, index);
+        game.Move(Key::Down);
+        game.Frames(100);
+        EXPECT_EQ(game.gen().PlayBtn->activeSelf(), index == 0) << index;
+    }
+}
+
+TEST(PlayLoop, SameMovesSameOutcomeAtAnyFrameRate) {
+    // The first move takes a coin at the end of a long slide; the winning slide passes the
+    // second coin on its way out.
+    const char* level =
+        "#########\n"
+        "#o......#\n"
+        "#.#######\n"
+        "#c..c...E\n"
+        "#########\n";
+    PlayScript script;
+    script.moves = ParseMoveArgument("down,right");
+    std::vector<PlayReport> reports;
+    for (float fps : {30.0f, 60.0f, 144.0f, 3.0f}) {  // 3 fps: every frame a 1/3 s hitch
+        GameFixture game({{level}});
+        script.fps = fps;
+        reports.push_back(RunScript(*game.engine, script, 1));
+        EXPECT_EQ(reports.back().outcome, "won") << fps;
+    }
+    for (auto& r : reports) {
+        EXPECT_EQ(r.steps, reports[0].steps);
+        EXPECT_EQ(r.stars, reports[0].stars);
+        EXPECT_EQ(r.coinsLeft, reports[0].coinsLeft);
+    }
+    EXPECT_EQ(reports[0].stars, 2);  // the far coin is taken on the way out: it does not count
+}
+
+TEST(PlayLoop, AFastSlideStillTakesACoinAndMeetsADeadlyCell) {
+    const char* level =
+        "###########\n"
+        "#o.c.....x#\n"
+        "##E########\n";
+    for (float fps : {30.0f, 60.0f, 144.0f, 3.0f}) {
+        GameFixture game({{level}});
+        game.Settle(1 / fps);
+        game.Press(Key::Right, 1 / fps);
+        game.Settle(1 / fps, 200);
+        EXPECT_EQ(game.gen().CoinG.size(), 0u) << fps;
+        EXPECT_FALSE(game.gen().canPlay) << fps;  // lost on the deadly cell
+    }
+}
+
+TEST(PlayLoop, TheGlideOntoTheSpawnVisitsNothing) {
+    // The board's centre, where the ball starts its glide, holds a coin and a deadly cell lies
+    // on the way to the spawn.
+    GameFixture game({{"#####\n"
+                       "#..o#\n"
+                       "#.xc#\n"
+                       "#...#\n"
+                       "##E##\n"}});
+    game.Settle();
+    EXPECT_TRUE(game.gen().canPlay);
+    EXPECT_EQ(game.gen().CoinG.size(), 1u);
+}
