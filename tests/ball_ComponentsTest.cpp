@@ -55,8 +55,12 @@ TEST(BallComponents, FollowCameraStaysOffUntilAsked) {
     follow->AddCameraSpeed();
     game.Frames(1);
     const Vec3 target = game.gen().Pers->transform().position();
-    EXPECT_NEAR(holder->transform().position().x, target.x, 1e-4f);  // start: the target's position
-    EXPECT_NEAR(holder->transform().position().z, -10 + (target.z + 10) * 0.5f, 1e-4f);
+    EXPECT_EQ(holder->transform().position(), target);  // start: the target's position, depth too
+    game.Press(engine::Key::Right);
+    game.Frames(1);
+    const Vec3 moved = game.gen().Pers->transform().position();
+    EXPECT_NEAR(holder->transform().position().z, -5.5f, 1e-4f);  // half way to depth -10
+    EXPECT_LT(holder->transform().position().x, moved.x);
 }
 
 TEST(BallComponents, FlipXTwiceRestoresTheScale) {
