@@ -56,8 +56,7 @@ TEST(BallComponents, FollowCameraStaysOffUntilAsked) {
     game.Frames(1);
     const Vec3 target = game.gen().Pers->transform().position();
     EXPECT_EQ(holder->transform().position(), target);  // start: the target's position, depth too
-    game.Press(engine::Key::Right);
-    game.Frames(1);
+    game.Press(engine::Key::Right);  // the ball moves off: the camera heads for it
     const Vec3 moved = game.gen().Pers->transform().position();
     EXPECT_NEAR(holder->transform().position().z, -5.5f, 1e-4f);  // half way to depth -10
     EXPECT_LT(holder->transform().position().x, moved.x);
