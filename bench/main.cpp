@@ -1,0 +1,4 @@
+// main.cpp: the entry point of the benchmarks.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
