@@ -1,6 +1,7 @@
 // GameHud.cpp: laying out the game scene's canvas (720 x 1280 reference, origin at the centre).
 #include "scenes/GameHud.h"
 
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
 #include "game/gameplay/Generation.h"
@@ -19,9 +20,15 @@ constexpr const char* kStar = "\u2605";
 
 Ref<SceneObject> MakeCoinSlots(SceneObject& canvas) {
     Ref<SceneObject> holder = ui::MakeRect(canvas, "CoinHolder", {kCoinSlots * 46.0f, 46}, {0, 345});
+    // Only the slots of the level's coins are shown, centred.
+    auto row = holder->AddComponent<engine::GridLayoutGroup>();
+    row->cellSize = {34, 34};
+    row->spacing = {12, 0};
+    row->constraint = engine::GridConstraint::FixedRowCount;
+    row->constraintCount = 1;
+    row->childAlignment = TextAlignment::MiddleCenter;
     for (int i = 0; i < kCoinSlots; ++i) {
-        const float x = (i - (kCoinSlots - 1) / 2.0f) * 46.0f;
-        Ref<engine::Image> slot = ui::MakeImage(*holder, "Slot", {34, 34}, {x, 0}, look::kInkDim,
+        Ref<engine::Image> slot = ui::MakeImage(*holder, "Slot", {34, 34}, {0, 0}, look::kInkDim,
                                                 engine::SpriteShape::Circle);
         ui::MakeImage(slot->sceneObject(), "Taken", {28, 28}, {0, 0}, look::kGold, engine::SpriteShape::Circle)
             ->sceneObject()

@@ -54,14 +54,14 @@ void AddSprite(SceneObject& object, engine::SpriteShape shape, engine::Color col
 Ref<SceneObject> MakeBall(engine::Engine& engine) {
     Ref<SceneObject> pers = engine.CreateObject("Pers");
     Ref<SceneObject> body = pers->CreateChild("Body");
-    body->transform().SetLocalScale({0.42f, 0.42f, 1});
+    body->transform().SetLocalScale({0.38f, 0.38f, 1});
     AddSprite(*body, engine::SpriteShape::Circle, look::kBall, 8);
     Ref<SceneObject> shade = body->CreateChild("Shade");
     shade->transform().SetLocalPosition({0.06f, -0.06f, 0});
     shade->transform().SetLocalScale({1.08f, 1.08f, 1});
     AddSprite(*shade, engine::SpriteShape::Circle, engine::Color{0.1f, 0.15f, 0.22f, 0.35f}, 7);
     Ref<SceneObject> core = pers->CreateChild("Core");
-    core->transform().SetLocalScale({0.36f, 0.36f, 1});
+    core->transform().SetLocalScale({0.32f, 0.32f, 1});
     AddSprite(*core, engine::SpriteShape::Circle, look::kDeadly, 6);
     auto die = pers->AddComponent<engine::Animation>();
     engine::AnimationClip clip;
