@@ -55,16 +55,18 @@ std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource) {
     if (!text)
         throw engine::ArgumentError("tier file '" + tierResource + "' not found under " +
                                     engine::Resources::Root().string());
+    // Errors name the file on disk, so a level author can find it.
+    const auto shown = [](const std::string& resource) { return (engine::Resources::Root() / resource).string(); };
     auto tier = std::make_shared<MapsTiers>();
     int number = 0;
-    for (const TierEntry& entry : ReadTierFile(*text, tierResource)) {
+    for (const TierEntry& entry : ReadTierFile(*text, shown(tierResource))) {
         ++number;
         auto loader = std::make_shared<MapLoader>();
         loader->MapJson = engine::Resources::LoadText(entry.map);
         if (!loader->MapJson)
-            throw engine::ArgumentError("tier file '" + tierResource + "', entry " + std::to_string(number) +
-                                        ": level file '" + entry.map + "' not found");
-        loader->MapJsonName = entry.map;
+            throw engine::ArgumentError("tier file '" + shown(tierResource) + "', entry " + std::to_string(number) +
+                                        ": level file '" + shown(entry.map) + "' not found");
+        loader->MapJsonName = shown(entry.map);
         loader->spawnPoint = entry.spawn;
         loader->MaxSteps = entry.maxSteps;
         tier->mapLoaders.push_back(std::make_shared<LevelObject>(LevelObject{entry.map, loader}));
