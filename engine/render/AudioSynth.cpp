@@ -2,6 +2,7 @@
 #include "engine/render/AudioSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -13,10 +14,26 @@ size_t SampleCount(float seconds) {
     return seconds > 0 ? static_cast<size_t>(seconds * AudioClip::kSampleRate) : 0;
 }
 
+constexpr int kSineSteps = 2048;
+
+/// A sine table: sounds are made while a scene builds, and a library sine per sample would
+/// cost more than the rest of a headless start.
+const std::array<float, kSineSteps + 1> kSine = [] {
+    std::array<float, kSineSteps + 1> t{};
+    for (int i = 0; i <= kSineSteps; ++i) t[i] = std::sin(kTwoPi * static_cast<float>(i) / kSineSteps);
+    return t;
+}();
+
+float FastSine(float phase) {
+    const float at = phase * kSineSteps;
+    const int i = std::clamp(static_cast<int>(at), 0, kSineSteps - 1);
+    return kSine[i] + (kSine[i + 1] - kSine[i]) * (at - static_cast<float>(i));
+}
+
 /// One cycle of a waveform at phase 0..1.
 float Wave(Waveform wave, float phase) {
     switch (wave) {
-        case Waveform::Sine: return std::sin(kTwoPi * phase);
+        case Waveform::Sine: return FastSine(phase);
         case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
         case Waveform::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
         case Waveform::Saw: return 2 * phase - 1;
@@ -24,16 +41,17 @@ float Wave(Waveform wave, float phase) {
     return 0;
 }
 
-/// A tone whose frequency at time t is `hzAt(t)`, shaped by the envelope.
-template <class HzAt>
-std::vector<float> Oscillate(HzAt hzAt, float seconds, Envelope envelope, Waveform wave, float gain) {
+/// A tone starting at `hz` whose pitch is multiplied by `glide` every sample.
+std::vector<float> Oscillate(float hz, double glide, float seconds, Envelope envelope, Waveform wave, float gain) {
     std::vector<float> out(SampleCount(seconds));
+    double step = hz / static_cast<double>(AudioClip::kSampleRate);
     float phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / AudioClip::kSampleRate;
         out[i] = gain * envelope.At(t, seconds) * Wave(wave, phase);
-        phase += hzAt(t) / AudioClip::kSampleRate;
-        phase -= std::floor(phase);
+        phase += static_cast<float>(step);
+        if (phase >= 1) phase -= std::floor(phase);
+        step *= glide;
     }
     return out;
 }
@@ -52,14 +70,15 @@ float Envelope::At(float t, float length) const {
 }
 
 std::vector<float> AudioSynth::Tone(float hz, float seconds, Envelope envelope, Waveform wave, float gain) {
-    return Oscillate([hz](float) { return hz; }, seconds, envelope, wave, gain);
+    return Oscillate(hz, 1.0, seconds, envelope, wave, gain);
 }
 
 std::vector<float> AudioSynth::Sweep(float fromHz, float toHz, float seconds, Envelope envelope,
                                      Waveform wave, float gain) {
-    const float ratio = fromHz > 0 ? toHz / fromHz : 1;
-    return Oscillate([=](float t) { return fromHz * std::pow(ratio, t / seconds); }, seconds, envelope,
-                     wave, gain);
+    const size_t samples = SampleCount(seconds);
+    const double ratio = fromHz > 0 && toHz > 0 ? static_cast<double>(toHz) / fromHz : 1.0;
+    const double glide = samples > 0 ? std::pow(ratio, 1.0 / static_cast<double>(samples)) : 1.0;
+    return Oscillate(fromHz, glide, seconds, envelope, wave, gain);
 }
 
 std::vector<float> AudioSynth::Noise(float seconds, Envelope envelope, uint32_t seed, float gain) {

@@ -24,6 +24,50 @@ int Bucket(const std::array<int, N>& base, int value) {
     return i;
 }
 
+uint32_t Reverse(uint32_t code, int length) {
+    uint32_t reversed = 0;
+    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
+    return reversed;
+}
+
+/// A symbol ready for the bit stream: its bits (code reversed, extra bits above) and count.
+struct Packed {
+    uint32_t bits = 0;
+    int count = 0;
+};
+
+Packed LiteralCode(int byte) {
+    if (byte < 144) return {Reverse(0x30 + byte, 8), 8};
+    return {Reverse(0x190 + (byte - 144), 9), 9};
+}
+
+Packed LengthCode(int length) {
+    const int i = Bucket(kLengthBase, length);
+    const int symbol = 257 + i;
+    Packed p = symbol < 280 ? Packed{Reverse(symbol - 256, 7), 7} : Packed{Reverse(0xC0 + (symbol - 280), 8), 8};
+    p.bits |= static_cast<uint32_t>(length - kLengthBase[i]) << p.count;
+    p.count += kLengthExtra[i];
+    return p;
+}
+
+Packed DistanceCode(int distance) {
+    const int i = Bucket(kDistanceBase, distance);
+    Packed p{Reverse(static_cast<uint32_t>(i), 5), 5};
+    p.bits |= static_cast<uint32_t>(distance - kDistanceBase[i]) << p.count;
+    p.count += kDistanceExtra[i];
+    return p;
+}
+
+template <size_t N, class F>
+std::array<Packed, N> Table(F code, int first) {
+    std::array<Packed, N> t{};
+    for (size_t i = 0; i < N; ++i) t[i] = code(first + static_cast<int>(i));
+    return t;
+}
+
+const auto kLiterals = Table<256>(LiteralCode, 0);
+const auto kLengths = Table<256>(LengthCode, 3);  // lengths 3..258
+
 }  // namespace
 
 DeflateStream::DeflateStream() {
@@ -42,49 +86,42 @@ void DeflateStream::Bits(uint32_t value, int count) {
     }
 }
 
-void DeflateStream::Code(uint32_t code, int length) {
-    uint32_t reversed = 0;
-    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
-    Bits(reversed, length);
-}
-
-void DeflateStream::Literal(uint8_t byte) {
-    if (byte < 144) Code(0x30 + byte, 8);
-    else Code(0x190 + (byte - 144), 9);
-}
-
-void DeflateStream::LengthCode(int length) {
-    const int i = Bucket(kLengthBase, length);
-    const int symbol = 257 + i;
-    if (symbol < 280) Code(static_cast<uint32_t>(symbol - 256), 7);
-    else Code(static_cast<uint32_t>(0xC0 + (symbol - 280)), 8);
-    Bits(static_cast<uint32_t>(length - kLengthBase[i]), kLengthExtra[i]);
-}
+void DeflateStream::Literal(uint8_t byte) { Bits(kLiterals[byte].bits, kLiterals[byte].count); }
 
 void DeflateStream::Match(int length, int distance) {
-    LengthCode(length);
-    const int i = Bucket(kDistanceBase, distance);
-    Code(static_cast<uint32_t>(i), 5);
-    Bits(static_cast<uint32_t>(distance - kDistanceBase[i]), kDistanceExtra[i]);
+    const Packed& l = kLengths[length - 3];
+    Bits(l.bits, l.count);
+    // Callers use a few distances over and over: keep the last one's code.
+    if (distance != lastDistance_) {
+        const Packed d = DistanceCode(distance);
+        lastDistance_ = distance;
+        lastDistanceBits_ = d.bits;
+        lastDistanceCount_ = d.count;
+    }
+    Bits(lastDistanceBits_, lastDistanceCount_);
 }
 
 void DeflateStream::Covered(const uint8_t* data, size_t size) {
-    // Sums stay below 2^32 for 5552 bytes at a time before the modulus is needed.
-    while (size > 0) {
-        const size_t n = size < 5552 ? size : 5552;
-        for (size_t i = 0; i < n; ++i) {
-            adlerA_ += data[i];
-            adlerB_ += adlerA_;
-        }
-        adlerA_ %= kAdlerModulus;
-        adlerB_ %= kAdlerModulus;
-        data += n;
-        size -= n;
+    // Over a block of n bytes the sums grow by S = sum d[i] and by n * a + W, W = sum (n - i) d[i].
+    uint64_t sum = 0, weighted = 0;
+    for (size_t i = 0; i < size; ++i) {
+        sum += data[i];
+        weighted += (size - i) * static_cast<uint64_t>(data[i]);
     }
+    lastSize_ = size;
+    lastSum_ = static_cast<uint32_t>(sum % kAdlerModulus);
+    lastWeighted_ = static_cast<uint32_t>(weighted % kAdlerModulus);
+    CoveredAgain();
+}
+
+void DeflateStream::CoveredAgain() {
+    const uint64_t n = lastSize_ % kAdlerModulus;
+    adlerB_ = static_cast<uint32_t>((adlerB_ + n * adlerA_ + lastWeighted_) % kAdlerModulus);
+    adlerA_ = (adlerA_ + lastSum_) % kAdlerModulus;
 }
 
 std::vector<uint8_t> DeflateStream::Finish() {
-    Code(0, 7);  // end of block
+    Bits(0, 7);  // end of block (code 256 is seven zero bits)
     if (used_ > 0) Bits(0, 8 - used_);
     const uint32_t adler = adlerB_ << 16 | adlerA_;
     for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(static_cast<uint8_t>(adler >> shift));

@@ -14,19 +14,24 @@ public:
     DeflateStream();
     void Literal(uint8_t byte);
     void Match(int length, int distance);
-    /// Bytes that the stream now stands for (for the checksum); call after each literal or match.
+    /// Adds the bytes that the literals and matches stand for to the checksum, in order.
     void Covered(const uint8_t* data, size_t size);
+    /// The same bytes as the last `Covered` call, once more (a repeated row costs nothing).
+    void CoveredAgain();
     /// Ends the block and the stream; the bytes are ready in `out`.
     std::vector<uint8_t> Finish();
 
 private:
     void Bits(uint32_t value, int count);
-    void Code(uint32_t code, int length);  // Huffman codes go most significant bit first
-    void LengthCode(int length);
     std::vector<uint8_t> out_;
     uint64_t buffer_ = 0;
     int used_ = 0;
     uint32_t adlerA_ = 1, adlerB_ = 0;
+    size_t lastSize_ = 0;
+    uint32_t lastSum_ = 0, lastWeighted_ = 0;
+    int lastDistance_ = 0;
+    uint32_t lastDistanceBits_ = 0;
+    int lastDistanceCount_ = 0;
 };
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -71,8 +69,10 @@ Font* Font::Get(bool bold) {
     const int k = bold ? 1 : 0;
     if (!tried[k]) {
         tried[k] = true;
-        std::ifstream in(PathOf(bold), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream in(PathOf(bold), std::ios::binary | std::ios::ate);
+        std::string bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         faces[k] = std::make_unique<Font>(std::move(bytes));
         if (!faces[k]->valid()) {
             Log::Warning("Font " + PathOf(bold) + " could not be read; text is not drawn");

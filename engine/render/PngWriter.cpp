@@ -42,17 +42,38 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
     Put32(out, Crc32(out.data() + start, out.size() - start));
 }
 
-/// Bytes from `a` and `b` that agree, up to `limit`.
+/// Bytes from `a` and `b` that agree, up to `limit`, compared eight at a time.
 int Agreeing(const uint8_t* a, const uint8_t* b, int limit) {
     int n = 0;
+    while (n + 8 <= limit) {
+        uint64_t x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        if (x != y) return n + __builtin_ctzll(x ^ y) / 8;
+        n += 8;
+    }
     while (n < limit && a[n] == b[n]) ++n;
     return n;
+}
+
+/// A scanline equal to the one above: copies of it, a whole match at a time.
+void RepeatRow(DeflateStream& z, const std::vector<uint8_t>& row) {
+    const int size = static_cast<int>(row.size());
+    z.CoveredAgain();
+    int i = 0;
+    while (size - i >= 3) {
+        const int n = std::min(kMaxMatch, size - i);
+        z.Match(n, size);
+        i += n;
+    }
+    for (; i < size; ++i) z.Literal(row[i]);  // a tail too short for a match
 }
 
 /// One scanline (filter byte, then RGB): runs along the row or copied from the row above.
 void CompressRow(DeflateStream& z, const std::vector<uint8_t>& row, const std::vector<uint8_t>* above) {
     const int size = static_cast<int>(row.size());
     const bool canUseAbove = above && size <= kMaxDistance;
+    z.Covered(row.data(), row.size());
     int i = 0;
     while (i < size) {
         const int limit = std::min(kMaxMatch, size - i);
@@ -61,11 +82,9 @@ void CompressRow(DeflateStream& z, const std::vector<uint8_t>& row, const std::v
         const int best = std::max(up, left);
         if (best >= 3) {
             z.Match(best, up >= left ? size : 3);
-            z.Covered(&row[i], best);
             i += best;
         } else {
             z.Literal(row[i]);
-            z.Covered(&row[i], 1);
             ++i;
         }
     }
@@ -76,9 +95,15 @@ void CompressRow(DeflateStream& z, const std::vector<uint8_t>& row, const std::v
 std::vector<uint8_t> PngWriter::Encode(const Texture& image) {
     DeflateStream z;
     std::vector<uint8_t> row(1 + 3 * static_cast<size_t>(image.width)), above;
+    const int rowSize = static_cast<int>(row.size());
+    const size_t sourceBytes = static_cast<size_t>(image.width) * sizeof(uint32_t);
     for (int y = 0; y < image.height; ++y) {
-        row[0] = 0;  // no filter: the runs do the work
         const uint32_t* src = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        if (y > 0 && rowSize <= kMaxDistance && std::memcmp(src, src - image.width, sourceBytes) == 0) {
+            RepeatRow(z, above);
+            continue;
+        }
+        row[0] = 0;  // no filter: the runs do the work
         for (int x = 0; x < image.width; ++x) {
             row[1 + 3 * x] = static_cast<uint8_t>(src[x] >> 16);
             row[2 + 3 * x] = static_cast<uint8_t>(src[x] >> 8);

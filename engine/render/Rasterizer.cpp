@@ -87,13 +87,27 @@ void Rasterizer::DrawShape(const DrawOp& op) {
     const float c = std::cos(turn * kDegToRad), s = std::sin(turn * kDegToRad);
     const float fillEdge = -hw + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
     const uint32_t rgb = Rgb(op.color);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const float dx = x + 0.5f - op.centre.x, dy = y + 0.5f - op.centre.y;
-            const float u = dx * c - dy * s, v = dx * s + dy * c;
-            float cover = Coverage(Distance(op.shape, u, v, hw, hh));
-            if (op.fill < 1) cover *= Coverage(u - fillEdge);
-            if (cover > 0) Blend(x, y, rgb, cover * op.color.a);
+    auto distanceAt = [&](float px, float py) {
+        const float dx = px - op.centre.x, dy = py - op.centre.y;
+        const float u = dx * c - dy * s, v = dx * s + dy * c;
+        const float d = Distance(op.shape, u, v, hw, hh);
+        return op.fill < 1 ? std::max(d, u - fillEdge) : d;
+    };
+    // Blocks wholly inside or outside are settled from their centre (the distances change by
+    // at most one per pixel); only blocks on an edge are measured pixel by pixel.
+    constexpr int kBlock = 8;
+    constexpr float kBlockReach = kBlock * 0.7072f + 0.5f;
+    for (int by = y0; by < y1; by += kBlock)
+        for (int bx = x0; bx < x1; bx += kBlock) {
+            const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+            const float d = distanceAt((bx + ex) * 0.5f, (by + ey) * 0.5f);
+            if (d > kBlockReach) continue;
+            const bool inside = d < -kBlockReach;
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) {
+                    const float cover = inside ? 1.0f : Coverage(distanceAt(x + 0.5f, y + 0.5f));
+                    if (cover > 0) Blend(x, y, rgb, cover * op.color.a);
+                }
         }
 }
 
