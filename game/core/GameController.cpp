@@ -7,8 +7,13 @@
 namespace slipway {
 
 void GameController::OnNotification(GameEvents ev, const engine::Component*, const Payload& data) {
-    if (ev == GameEvents::MapSucceed) OnMapSucceed(data.Int(0), data.Int(1), data.Int(2));
-    else if (ev == GameEvents::MapStarted) OnMapStarted();
+    if (ev == GameEvents::MapSucceed) {
+        // Read in element order, so a bad element is reported before a missing later one.
+        const int32_t start = data.Int(0), end = data.Int(1), steps = data.Int(2);
+        OnMapSucceed(start, end, steps);
+    } else if (ev == GameEvents::MapStarted) {
+        OnMapStarted();
+    }
 }
 
 void GameController::OnMapStarted() {

@@ -9,7 +9,9 @@ namespace slipway {
 
 void SceneController::OnNotification(GameEvents ev, const engine::Component*, const Payload& data) {
     if (ev != GameEvents::LoadMap) return;
-    loadMap(data.Int(0), data.Int(1));
+    // Read in element order, so a bad tier is reported before a missing index.
+    const int32_t tier = data.Int(0), index = data.Int(1);
+    loadMap(tier, index);
 }
 
 void SceneController::loadMap(int32_t mapTier, int32_t mapIndex) {
