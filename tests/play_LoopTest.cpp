@@ -118,7 +118,7 @@ TEST(PlayLoop, TheExitKillsBeforeTheFirstCoinAndWinsAfterIt) {
         Generation& gen = game.gen();
         EXPECT_FALSE(gen.canPlay);
         EXPECT_FALSE(gen.Pers->GetChild(0)->activeSelf());  // lost
-        game.Frames(60);
+        game.Frames(40);  // the restart comes at 0.8 s: until then no result panel
         EXPECT_FALSE(gen.WinScreen->activeSelf());
     }
     {
