@@ -1,6 +1,10 @@
 // DesignerData.cpp: loading the designer's assets and listing the scenes.
 #include "scenes/DesignerData.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/AudioSource.h"
+#include "game/core/DontDestroyOnLoad.h"
+#include "game/core/GameControllerv2.h"
 #include "game/level/TierFile.h"
 
 namespace slipway {
@@ -20,7 +24,17 @@ std::shared_ptr<DesignerData> LoadDesignerData() {
 }
 
 std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData> data) {
-    return {{"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }}};
+    return {{"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }},
+            {"Menu", [data](engine::Engine& engine) { BuildMenuScene(engine, *data); }}};
+}
+
+void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
+    engine::Ref<engine::SceneObject> flow = engine.CreateObject("GameFlow");
+    auto holder = flow->AddComponent<GameControllerv2>();
+    holder->levelIndex = data.startLevelIndex;
+    holder->db = data.progress;
+    flow->AddComponent<DontDestroyOnLoad>();
+    flow->AddComponent<engine::AudioSource>()->loop = true;  // the music source
 }
 
 }  // namespace slipway

@@ -6,8 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
-#include "game/core/GameControllerv2.h"
-#include "game/core/DontDestroyOnLoad.h"
 #include "game/core/Main.h"
 #include "game/core/Models.h"
 #include "game/core/PlayerController.h"
@@ -77,14 +75,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
-    // The persistent holder of the level index and progress; a reload's copy removes itself.
-    Ref<SceneObject> flow = engine.CreateObject("GameFlow");
-    auto holder = flow->AddComponent<GameControllerv2>();
-    holder->levelIndex = data.startLevelIndex;
-    holder->db = data.progress;
-    flow->AddComponent<DontDestroyOnLoad>();
-    flow->AddComponent<engine::AudioSource>()->loop = true;  // the music source
-
+    BuildGameFlow(engine, data);
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
 
     Ref<SceneObject> mainObject = engine.CreateObject("Main");

@@ -50,6 +50,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--assets") line.assets = value(a);
         else if (a == "--data-dir") line.dataDir = value(a);
         else if (a == "--level") line.level = ParseInt(a, value(a), 1);
+        else if (!line.play && a == "--scene") line.scene = value(a);
         else if (line.play && a == "--fps") line.fps = ParsePositive(a, value(a));
         else if (line.play && a == "--moves") line.moves = value(a);
         else if (line.play && a == "--max-seconds") line.maxSeconds = ParsePositive(a, value(a));
@@ -65,7 +66,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* UsageText() {
-    return "usage: slipway [--level N] [--assets DIR] [--data-dir DIR]\n"
+    return "usage: slipway [--level N] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
            "       slipway --headless --frames N [--screenshot FILE.png] [--level N]\n"
            "       slipway play --level N [--assets DIR] [--data-dir DIR] [--fps F] [--moves LIST]\n"
            "                    [--max-seconds S] [--screenshot FILE] [--window] [--report]\n"

@@ -17,7 +17,7 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<float> fps;
     std::optional<float> maxSeconds;
-    std::optional<std::string> screenshot, assets, dataDir, moves;
+    std::optional<std::string> screenshot, assets, dataDir, moves, scene;
 };
 
 /// Parses argv[1..]; throws engine::ArgumentError with a message that names the bad argument.

@@ -48,7 +48,7 @@ Game Start(const CommandLine& line) {
     game.data->startLevelIndex = level - 1;
     BetweenScenes::indexer(level);
     game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
-    game.engine->LoadSceneNow(game.engine->buildList().front().name);
+    game.engine->LoadSceneNow(line.scene.value_or(game.engine->buildList().front().name));
     return game;
 }
 
