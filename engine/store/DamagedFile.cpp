@@ -18,6 +18,14 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return out;
 }
 
+bool Taken(const fs::path& aside) {
+    if (fs::exists(fs::symlink_status(aside))) return true;
+    for (const char* companion : kCompanions)
+        if (fs::exists(fs::symlink_status(WithSuffix(aside, companion)))) return true;
+    return false;
+}
+}  // namespace
+
 std::string UtcStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -26,14 +34,6 @@ std::string UtcStamp() {
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
 }
-
-bool Taken(const fs::path& aside) {
-    if (fs::exists(fs::symlink_status(aside))) return true;
-    for (const char* companion : kCompanions)
-        if (fs::exists(fs::symlink_status(WithSuffix(aside, companion)))) return true;
-    return false;
-}
-}  // namespace
 
 fs::path MoveDamagedAside(const fs::path& file) {
     const std::string base = ".damaged-" + UtcStamp();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -9,5 +10,8 @@ namespace engine {
 /// and "-journal" companions following under the same new name. An earlier aside file is never
 /// overwritten: a clash adds "-2", "-3", ... Returns the new path; throws filesystem_error.
 std::filesystem::path MoveDamagedAside(const std::filesystem::path& file);
+
+/// The current UTC time as "YYYYMMDDTHHMMSSZ", for names of kept copies.
+std::string UtcStamp();
 
 }  // namespace engine

@@ -8,17 +8,10 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/store/DamagedFile.h"
+
 namespace slipway {
 namespace {
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -29,7 +22,7 @@ struct FileCloser {
 std::string KeepDamagedSave(const std::filesystem::path& folder, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::string base = "LastSave.damaged-" + UtcStamp();
+    const std::string base = "LastSave.damaged-" + engine::UtcStamp();
     for (int n = 1; n < 1000; ++n) {
         const auto path = folder / (n == 1 ? base + ".json" : base + "-" + std::to_string(n) + ".json");
         // "x": the open fails on an existing file, so an earlier copy is never overwritten.
