@@ -4,18 +4,13 @@
 #include "engine/core/Engine.h"
 #include "game/core/AbstractComponent.h"
 #include "game/core/Main.h"
+#include "game/util/SingleInstance.h"
 
 namespace slipway {
 
 engine::Ref<GameControllerv2> GameControllerv2::Instance;
 
-void GameControllerv2::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        engine().Destroy(sceneObjectRef());
-        return;
-    }
-    Instance = self<GameControllerv2>();
-}
+void GameControllerv2::OnCreate() { ClaimSingleInstance(Instance, *this); }
 
 void GameControllerv2::OnEnable() {
     engine().SubscribeSceneLoaded(*this, [this](const engine::Scene& scene) { OnSceneLoad(scene); });
