@@ -72,7 +72,7 @@ void ContactSystem::Step(Engine& engine) {
         if (self.IsDestroyed() || other.IsDestroyed()) return;
         for (auto& c : self.sceneObject().components())
             if (c->isActiveAndEnabled())
-                GuardedCall(c->DescribeForLog(), "OnContact", [&] { c->OnContact(other); });
+                GuardedCall(*c, "OnContact", [&] { c->OnContact(other); });
     };
     for (auto& [a, b] : entered) {
         notify(*a, *b);

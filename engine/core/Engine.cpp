@@ -28,12 +28,12 @@ void Engine::Frame(float seconds) {
     for (auto& c : snapshot)
         if (!c->started_ && c->created_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            GuardedCall(c->DescribeForLog(), "OnStart", [&] { c->OnStart(); });
+            GuardedCall(*c, "OnStart", [&] { c->OnStart(); });
         }
     contacts_.Step(*this);
     for (auto& c : snapshot)
         if (c->started_ && c->isActiveAndEnabled())
-            GuardedCall(c->DescribeForLog(), "OnFrame", [&] { c->OnFrame(); });
+            GuardedCall(*c, "OnFrame", [&] { c->OnFrame(); });
     routines_.ResumeDue();
     ProcessDestroys();
     input_.EndFrame();
@@ -71,7 +71,7 @@ void Engine::Awaken(Component& c) {
     if (c.IsDestroyed() || !c.owner_ || !c.owner_->activeInHierarchy()) return;
     if (!c.created_) {
         c.created_ = true;
-        GuardedCall(c.DescribeForLog(), "OnCreate", [&] { c.OnCreate(); });
+        GuardedCall(c, "OnCreate", [&] { c.OnCreate(); });
     }
     // An object that asked to be destroyed in its creation handler is not enabled.
     bool doomed = false;
@@ -79,14 +79,14 @@ void Engine::Awaken(Component& c) {
         if (auto o = w.lock(); o && (o.get() == &c || o.get() == c.owner_)) doomed = true;
     if (c.enabled_ && !c.enableCalled_ && !doomed && !c.IsDestroyed() && c.owner_->activeInHierarchy()) {
         c.enableCalled_ = true;
-        GuardedCall(c.DescribeForLog(), "OnEnable", [&] { c.OnEnable(); });
+        GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
 void Engine::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    GuardedCall(c.DescribeForLog(), "OnDisable", [&] { c.OnDisable(); });
+    GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 Ref<SceneObject> Engine::CreateObject(std::string name) {
@@ -152,7 +152,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.IsDestroyed()) return;
     auto keep = c.shared_from_this();
     DisableComponent(c);
-    if (c.created_) GuardedCall(c.DescribeForLog(), "OnDestroyed", [&] { c.OnDestroyed(); });
+    if (c.created_) GuardedCall(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     routines_.StopAll(&c);
     c.destroyed_ = true;
     if (c.owner_) std::erase_if(c.owner_->components_, [&](const auto& p) { return p.get() == &c; });
@@ -165,7 +165,7 @@ void Engine::DestroyNow(SceneObject& object) {
     for (auto& c : std::vector(object.components_)) {
         if (c->IsDestroyed()) continue;
         DisableComponent(*c);
-        if (c->created_) GuardedCall(c->DescribeForLog(), "OnDestroyed", [&] { c->OnDestroyed(); });
+        if (c->created_) GuardedCall(*c, "OnDestroyed", [&] { c->OnDestroyed(); });
         routines_.StopAll(c.get());
         c->destroyed_ = true;
     }
@@ -274,7 +274,7 @@ std::vector<Ref<SceneObject>> Engine::FindObjectsWithTag(std::string_view tag) c
 void Engine::SetPaused(bool paused) {
     for (auto& c : LiveComponents())
         if (c->owner_ && c->owner_->activeInHierarchy())
-            GuardedCall(c->DescribeForLog(), "OnPause", [&] { c->OnPause(paused); });
+            GuardedCall(*c, "OnPause", [&] { c->OnPause(paused); });
 }
 
 }  // namespace engine
