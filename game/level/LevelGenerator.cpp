@@ -20,6 +20,46 @@ int32_t ThreeStarSteps(const Board& board, engine::GridPoint spawn) {
     return road.possible ? road.steps : -1;
 }
 
+// Where slides from the spawn go on a board with the exit open (a won slide meets nothing).
+struct Reach {
+    std::vector<Cell> passed;  // road cells crossed or stopped on, the spawn and exit aside
+    std::vector<Cell> traps;   // deadly cells that end some slide
+};
+
+Reach Explore(const Board& fileBoard, Cell spawn) {
+    Board built = fileBoard;
+    CodeBoard(built);
+    const int32_t columns = static_cast<int32_t>(built[0].size());
+    auto indexOf = [&](Cell cell) { return static_cast<size_t>(cell.row * columns + cell.col); };
+    std::vector<bool> stopped(built.size() * columns, false), met(stopped.size(), false);
+    std::vector<Cell> queue = {spawn};
+    Reach reach;
+    stopped[indexOf(spawn)] = met[indexOf(spawn)] = true;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        for (Direction d : kDirections) {
+            const SlideResult slide = Slide(built, queue[head], d, true);
+            if (slide.won) continue;
+            bool lost = false;
+            for (Cell cell : slide.path) {
+                const int32_t code = built[cell.row][cell.col];
+                const bool first = !met[indexOf(cell)];
+                met[indexOf(cell)] = true;
+                if (code == kDeadlyCode) {
+                    if (first) reach.traps.push_back(cell);
+                    lost = true;
+                    break;
+                }
+                if (first && code == Road) reach.passed.push_back(cell);
+            }
+            if (!lost && !stopped[indexOf(slide.target)]) {
+                stopped[indexOf(slide.target)] = true;
+                queue.push_back(slide.target);
+            }
+        }
+    }
+    return reach;
+}
+
 }  // namespace
 
 LevelGenerator::LevelGenerator(GeneratorSettings settings)
@@ -110,29 +150,27 @@ std::optional<GeneratedLevel> LevelGenerator::Next() {
         ++tried_;
         Board board = Walls();
         if (!PlaceExit(board)) continue;
-        bool placed = true;
-        for (int32_t i = 0; i < settings_.coins + settings_.deadly && placed; ++i) {
-            const std::optional<Cell> cell = RandomFree(board);
-            placed = cell.has_value();
-            if (placed) board[cell->row][cell->col] = i < settings_.coins ? Coin : kDeadlyCode;
-        }
-        const std::optional<Cell> spawnCell = placed ? RandomFree(board) : std::nullopt;
+        const std::optional<Cell> spawnCell = RandomFree(board);
         if (!spawnCell) continue;
         const engine::GridPoint spawn{spawnCell->col, spawnCell->row};
+        // Coins and deadly cells go where slides pass: elsewhere they could never be met.
+        std::vector<Cell> passed = Explore(board, *spawnCell).passed;
+        if (static_cast<int32_t>(passed.size()) < settings_.coins + settings_.deadly) continue;
+        std::shuffle(passed.begin(), passed.end(), random_);
+        for (int32_t i = 0; i < settings_.coins + settings_.deadly; ++i) {
+            board[passed[i].row][passed[i].col] = i < settings_.coins ? Coin : kDeadlyCode;
+        }
         if (seen_.count(board) != 0) continue;
         seen_.insert(board);
 
         const int32_t steps = ThreeStarSteps(board, spawn);
-        if (steps < settings_.minSteps) continue;
+        if (steps < settings_.minSteps || (settings_.maxSteps > 0 && steps > settings_.maxSteps))
+            continue;
         const LevelReport report = CheckLevel(board, spawn, steps);
         if (!report.Passed()) continue;
-        if (settings_.deadly > 0) {
-            Board safe = board;
-            for (BoardRow& row : safe) {
-                for (int32_t& code : row) code = code == kDeadlyCode ? Road : code;
-            }
-            if (ThreeStarSteps(safe, spawn) >= steps) continue;
-        }
+        // Every deadly cell must catch some careless move, or it is only decoration.
+        if (static_cast<int32_t>(Explore(board, *spawnCell).traps.size()) != settings_.deadly)
+            continue;
         return GeneratedLevel{std::move(board), spawn, steps, report.bestMoves};
     }
     return std::nullopt;

@@ -18,6 +18,7 @@ struct GeneratorSettings {
     int32_t width = 7, height = 7;  ///< cells in a row, and rows
     int32_t coins = 1, deadly = 0;
     int32_t minSteps = 4;  ///< the 3-star road must be at least this long
+    int32_t maxSteps = 0;  ///< ... and at most this long, when above 0
     uint32_t seed = 1;
     int32_t attempts = 20000;  ///< boards tried, in all, before giving up
     /// The move that leaves through the exit (down: an exit in the bottom row); any side if unset.
@@ -36,7 +37,8 @@ struct GeneratedLevel {
 };
 
 /// Tries random boards until one passes: it ships (see LevelCheck.h), its 3-star road is long
-/// enough, and when it has deadly cells they matter (the level would be shorter without them).
+/// enough, coins and deadly cells lie where slides pass, and every deadly cell ends some move the
+/// ball can make.
 class LevelGenerator {
 public:
     /// Throws engine::ArgumentError for settings no board can meet.

@@ -23,12 +23,13 @@ std::optional<Direction> ExitSide(const Args& args) {
 
 int RunGenerate(const Args& args, std::ostream& out) {
     args.OnlyThese({"size", "coins", "deadly", "min-steps", "seed", "count", "out", "exit", "walls",
-                    "attempts"});
+                    "attempts", "max-steps"});
     GeneratorSettings settings;
     std::tie(settings.width, settings.height) = args.Pair("size", 'x');
     settings.coins = args.Number("coins");
     settings.deadly = args.Number("deadly");
     settings.minSteps = args.Number("min-steps");
+    settings.maxSteps = args.Number("max-steps", 0);
     settings.seed = static_cast<uint32_t>(args.Number("seed"));
     settings.attempts = args.Number("attempts", settings.attempts);
     settings.exitSide = ExitSide(args);

@@ -14,7 +14,7 @@ constexpr const char* kUsage =
     "       slipway-levels solve FILE --spawn X,Y\n"
     "       slipway-levels generate --size WxH --coins K --deadly D --min-steps M --seed S\n"
     "                               [--count N] [--out DIR] [--exit down|up|right|left]\n"
-    "                               [--walls PICTURE] [--attempts N]\n";
+    "                               [--max-steps M] [--walls PICTURE] [--attempts N]\n";
 
 }  // namespace
 
