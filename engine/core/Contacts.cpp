@@ -52,10 +52,8 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
 }
 
 void ContactSystem::Step(Engine& engine) {
-    std::vector<std::shared_ptr<Collider2D>> colliders;
-    for (auto& c : engine.LiveComponents())
-        if (auto col = std::dynamic_pointer_cast<Collider2D>(c); col && col->isActiveAndEnabled())
-            colliders.push_back(col);
+    std::vector<std::shared_ptr<Collider2D>> colliders = engine.LiveColliders();
+    std::erase_if(colliders, [](const auto& c) { return !c->isActiveAndEnabled(); });
     std::set<std::pair<unsigned long long, unsigned long long>> now;
     std::vector<std::pair<std::shared_ptr<Collider2D>, std::shared_ptr<Collider2D>>> entered;
     for (size_t i = 0; i < colliders.size(); ++i)

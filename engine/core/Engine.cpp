@@ -37,10 +37,12 @@ void Engine::Frame(float seconds) {
     routines_.ResumeDue();
     ProcessDestroys();
     input_.EndFrame();
-    std::erase_if(components_, [](const auto& w) {
+    auto gone = [](const auto& w) {
         auto c = w.lock();
         return !c || c->IsDestroyed();
-    });
+    };
+    std::erase_if(components_, gone);
+    std::erase_if(colliders_, gone);
 }
 
 std::vector<std::shared_ptr<Component>> Engine::LiveComponents() const {
@@ -51,10 +53,18 @@ std::vector<std::shared_ptr<Component>> Engine::LiveComponents() const {
     return live;
 }
 
+std::vector<std::shared_ptr<Collider2D>> Engine::LiveColliders() const {
+    std::vector<std::shared_ptr<Collider2D>> live;
+    for (auto& w : colliders_)
+        if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
+    return live;
+}
+
 // ---- creation ----
 
 void Engine::Register(const std::shared_ptr<Component>& component) {
     components_.push_back(component);
+    if (auto collider = std::dynamic_pointer_cast<Collider2D>(component)) colliders_.push_back(collider);
     if (batchDepth_ > 0) pendingCreation_.push_back(component);
     else Awaken(*component);
 }

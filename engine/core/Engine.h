@@ -107,6 +107,8 @@ public:
     void ForEachActiveObject(const std::function<bool(SceneObject&)>& visit) const;
     /// Every live component, in creation order.
     std::vector<std::shared_ptr<Component>> LiveComponents() const;
+    /// Every live trigger collider, in creation order (kept apart: contacts are tested each frame).
+    std::vector<std::shared_ptr<Collider2D>> LiveColliders() const;
 
 private:
     friend class SceneObject;
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad", -1};
     std::vector<std::weak_ptr<Component>> components_;
+    std::vector<std::weak_ptr<Collider2D>> colliders_;
     std::vector<std::weak_ptr<Component>> pendingCreation_;
     int batchDepth_ = 0;
     std::vector<std::weak_ptr<EngineObject>> destroyQueue_;
