@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
@@ -27,9 +28,14 @@ bool SaveScreenshot(Engine& engine, const std::string& path) {
     // Kept for the next shot: giving back a frame's worth of pages costs more than drawing it.
     static TextCache texts;
     static Texture frame(0, 0);
-    if (frame.width != Screen::width() || frame.height != Screen::height())
-        frame = Texture(Screen::width(), Screen::height());
-    RenderFrame(engine, frame, texts);
+    const DrawList list = BuildFrameDrawList(engine);
+    Rasterizer rasterizer(frame, texts);
+    if (frame.width != Screen::width() || frame.height != Screen::height()) {
+        frame = Texture(Screen::width(), Screen::height(), list.background);  // born cleared
+        rasterizer.DrawOps(list.ops);
+    } else {
+        rasterizer.Draw(list);
+    }
     return PngWriter::Write(path, frame);
 }
 

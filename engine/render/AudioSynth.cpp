@@ -24,19 +24,24 @@ const std::array<float, kSineSteps + 1> kSine = [] {
     return t;
 }();
 
-float FastSine(float phase) {
-    const float at = phase * kSineSteps;
-    const int i = std::clamp(static_cast<int>(at), 0, kSineSteps - 1);
-    return kSine[i] + (kSine[i + 1] - kSine[i]) * (at - static_cast<float>(i));
+/// The phase of an oscillator in 32-bit fixed point: one full turn wraps the counter.
+constexpr int kPhaseBits = 32;
+constexpr int kIndexShift = kPhaseBits - 11;  // 2048 = 2^11 table steps
+constexpr double kTurn = 4294967296.0;
+
+float SineAt(uint32_t phase) {
+    const uint32_t i = phase >> kIndexShift;
+    const float frac = static_cast<float>(phase & ((1u << kIndexShift) - 1)) * (1.0f / (1u << kIndexShift));
+    return kSine[i] + (kSine[i + 1] - kSine[i]) * frac;
 }
 
-/// One cycle of a waveform at phase 0..1.
-float Wave(Waveform wave, float phase) {
+/// One cycle of a waveform at a fixed-point phase.
+float Wave(Waveform wave, uint32_t phase) {
     switch (wave) {
-        case Waveform::Sine: return FastSine(phase);
-        case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
-        case Waveform::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
-        case Waveform::Saw: return 2 * phase - 1;
+        case Waveform::Sine: return SineAt(phase);
+        case Waveform::Square: return phase < 0x80000000u ? 1.0f : -1.0f;
+        case Waveform::Triangle: return 4 * std::abs(static_cast<float>(phase / kTurn) - 0.5f) - 1;
+        case Waveform::Saw: return 2 * static_cast<float>(phase / kTurn) - 1;
     }
     return 0;
 }
@@ -44,13 +49,12 @@ float Wave(Waveform wave, float phase) {
 /// A tone starting at `hz` whose pitch is multiplied by `glide` every sample.
 std::vector<float> Oscillate(float hz, double glide, float seconds, Envelope envelope, Waveform wave, float gain) {
     std::vector<float> out(SampleCount(seconds));
-    double step = hz / static_cast<double>(AudioClip::kSampleRate);
-    float phase = 0;
+    double step = hz / static_cast<double>(AudioClip::kSampleRate) * kTurn;
+    uint32_t phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / AudioClip::kSampleRate;
         out[i] = gain * envelope.At(t, seconds) * Wave(wave, phase);
-        phase += static_cast<float>(step);
-        if (phase >= 1) phase -= std::floor(phase);
+        phase += static_cast<uint32_t>(static_cast<uint64_t>(step));  // wraps at a full turn
         step *= glide;
     }
     return out;

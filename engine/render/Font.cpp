@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,9 +23,15 @@
 namespace engine {
 
 struct Font::Face {
-    std::string bytes;
+    std::string bytes;                   // owned bytes, or
+    void* mapped = nullptr;              // a mapping of the file
+    size_t size = 0;
+    const unsigned char* data = nullptr;
     stbtt_fontinfo info{};
     bool ok = false;
+    ~Face() {
+        if (mapped) munmap(mapped, size);
+    }
 };
 
 namespace {
@@ -49,10 +58,38 @@ struct Line {
 
 }  // namespace
 
-Font::Font(std::string bytes) : face_(std::make_unique<Face>()) {
+Font::Font() : face_(std::make_unique<Face>()) {}
+
+Font::Font(std::string bytes) : Font() {
     face_->bytes = std::move(bytes);
-    const auto* data = reinterpret_cast<const unsigned char*>(face_->bytes.data());
-    face_->ok = !face_->bytes.empty() && stbtt_InitFont(&face_->info, data, stbtt_GetFontOffsetForIndex(data, 0)) != 0;
+    face_->data = reinterpret_cast<const unsigned char*>(face_->bytes.data());
+    face_->size = face_->bytes.size();
+    Parse();
+}
+
+std::unique_ptr<Font> Font::Map(const std::string& path) {
+    std::unique_ptr<Font> font(new Font());
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return font;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* p = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            font->face_->mapped = p;
+            font->face_->size = static_cast<size_t>(info.st_size);
+            font->face_->data = static_cast<const unsigned char*>(p);
+        }
+    }
+    close(fd);
+    font->Parse();
+    return font;
+}
+
+bool Font::Parse() {
+    const unsigned char* data = face_->data;
+    face_->ok = data && face_->size > 0 &&
+                stbtt_InitFont(&face_->info, data, stbtt_GetFontOffsetForIndex(data, 0)) != 0;
+    return face_->ok;
 }
 
 Font::~Font() = default;
@@ -69,11 +106,7 @@ Font* Font::Get(bool bold) {
     const int k = bold ? 1 : 0;
     if (!tried[k]) {
         tried[k] = true;
-        std::ifstream in(PathOf(bold), std::ios::binary | std::ios::ate);
-        std::string bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        faces[k] = std::make_unique<Font>(std::move(bytes));
+        faces[k] = Map(PathOf(bold));
         if (!faces[k]->valid()) {
             Log::Warning("Font " + PathOf(bold) + " could not be read; text is not drawn");
             faces[k].reset();

@@ -17,7 +17,10 @@ public:
     /// Where the faces are read from.
     static std::string PathOf(bool bold);
 
+    /// A face from the bytes of a font file.
     explicit Font(std::string bytes);
+    /// A face mapped from a file: only the parts used for drawing are ever read.
+    static std::unique_ptr<Font> Map(const std::string& path);
     ~Font();
     Font(const Font&) = delete;             // deleted on purpose: owns the parsed face
     Font& operator=(const Font&) = delete;  // deleted on purpose
@@ -28,6 +31,8 @@ public:
     TextBitmap Render(const std::string& text, int pixels, int wrapWidth) const;
 
 private:
+    Font();
+    bool Parse();
     struct Face;
     std::unique_ptr<Face> face_;
 };

@@ -43,7 +43,11 @@ float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 1, h
 
 void Rasterizer::Draw(const DrawList& list) {
     Clear(list.background);
-    for (const DrawOp& op : list.ops) Draw(op);
+    DrawOps(list.ops);
+}
+
+void Rasterizer::DrawOps(const std::vector<DrawOp>& ops) {
+    for (const DrawOp& op : ops) Draw(op);
 }
 
 void Rasterizer::Clear(Color color) {

@@ -13,7 +13,10 @@ class Rasterizer {
 public:
     Rasterizer(Texture& target, TextCache& texts) : target_(target), texts_(texts) {}
 
+    /// Clears to the list's background, then draws its ops.
     void Draw(const DrawList& list);
+    /// Draws ops over what the target holds.
+    void DrawOps(const std::vector<DrawOp>& ops);
     void Clear(Color color);
     void Draw(const DrawOp& op);
 

@@ -10,9 +10,11 @@ namespace {
 uint32_t Channel(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
-Texture::Texture(int w, int h) : width(w), height(h) {
+Texture::Texture(int w, int h) : Texture(w, h, Color{0, 0, 0, 0}) {}
+
+Texture::Texture(int w, int h, Color fill) : width(w), height(h) {
     if (w < 0 || h < 0) throw ArgumentError("a texture cannot have a negative size");
-    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Pack(fill));
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

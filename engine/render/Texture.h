@@ -13,6 +13,8 @@ namespace engine {
 class Texture {
 public:
     Texture(int width, int height);
+    /// Every pixel starts as `fill` (one pass over fresh memory instead of two).
+    Texture(int width, int height, Color fill);
 
     int width = 0;
     int height = 0;
