@@ -1,6 +1,8 @@
 // levels_generator_test.cpp: proposed levels ship, meet their settings and repeat with a seed.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Errors.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelCheck.h"
@@ -50,10 +52,19 @@ TEST(LevelGenerator, ProposalsShipAndMeetTheSettings) {
         EXPECT_EQ(level.moves.size(), static_cast<size_t>(level.steps));
         EXPECT_EQ(level.moves.back(), Direction::Left);  // the road leaves through the left side
 
-        // The deadly cells matter: without them the level is shorter.
-        Board safe = level.board;
-        for (BoardRow& row : safe) std::replace(row.begin(), row.end(), kDeadlyCode, int32_t{Road});
-        EXPECT_LT(Solver(safe, level.spawn).FromStart().AtLeast(3).steps, level.steps);
+        // Every deadly cell is a trap: some move from a position the ball can reach dies on it.
+        const Solver solver(level.board, level.spawn);
+        std::set<std::pair<int32_t, int32_t>> traps;
+        for (const PlayState& state : solver.ReachableStates()) {
+            for (Direction d : kDirections) {
+                const MoveResult move = solver.Apply(state, d);
+                if (move.outcome != SlideOutcome::Lose) continue;
+                if (level.board[move.lostAt.row][move.lostAt.col] == kDeadlyCode) {
+                    traps.emplace(move.lostAt.row, move.lostAt.col);
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int32_t>(traps.size()), 2) << DrawAsciiBoard(level.board);
     }
     EXPECT_NE(levels[0].board, levels[1].board);
 }

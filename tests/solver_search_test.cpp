@@ -237,6 +237,9 @@ TEST(Solver, OutlookFindsDeadEndsAndTheBestNextMove) {
     EXPECT_FALSE(pocket.CanWin());
     EXPECT_EQ(pocket.BestStars(), 0);
     EXPECT_FALSE(pocket.BestMove().has_value());
+    const MoveResult up = solver.Apply({{3, 3}, 0}, Direction::Up);
+    EXPECT_EQ(up.outcome, SlideOutcome::Lose);
+    EXPECT_EQ(up.lostAt, (Cell{2, 3}));
 }
 
 TEST(Solver, OutlookPrefersMoreStarsOverFewerSteps) {

@@ -20,44 +20,49 @@ int32_t ThreeStarSteps(const Board& board, engine::GridPoint spawn) {
     return road.possible ? road.steps : -1;
 }
 
-// Where slides from the spawn go on a board with the exit open (a won slide meets nothing).
-struct Reach {
-    std::vector<Cell> passed;  // road cells crossed or stopped on, the spawn and exit aside
-    std::vector<Cell> traps;   // deadly cells that end some slide
-};
-
-Reach Explore(const Board& fileBoard, Cell spawn) {
+// The road cells that slides from the spawn cross or stop on (not the spawn or the exit), on
+// the bare board with the exit open; a won slide meets nothing, so it does not count.
+std::vector<Cell> PassedCells(const Board& fileBoard, Cell spawn) {
     Board built = fileBoard;
     CodeBoard(built);
     const int32_t columns = static_cast<int32_t>(built[0].size());
     auto indexOf = [&](Cell cell) { return static_cast<size_t>(cell.row * columns + cell.col); };
     std::vector<bool> stopped(built.size() * columns, false), met(stopped.size(), false);
-    std::vector<Cell> queue = {spawn};
-    Reach reach;
+    std::vector<Cell> queue = {spawn}, passed;
     stopped[indexOf(spawn)] = met[indexOf(spawn)] = true;
     for (size_t head = 0; head < queue.size(); ++head) {
         for (Direction d : kDirections) {
             const SlideResult slide = Slide(built, queue[head], d, true);
             if (slide.won) continue;
-            bool lost = false;
             for (Cell cell : slide.path) {
-                const int32_t code = built[cell.row][cell.col];
-                const bool first = !met[indexOf(cell)];
+                if (met[indexOf(cell)] || built[cell.row][cell.col] != Road) continue;
                 met[indexOf(cell)] = true;
-                if (code == kDeadlyCode) {
-                    if (first) reach.traps.push_back(cell);
-                    lost = true;
-                    break;
-                }
-                if (first && code == Road) reach.passed.push_back(cell);
+                passed.push_back(cell);
             }
-            if (!lost && !stopped[indexOf(slide.target)]) {
+            if (!stopped[indexOf(slide.target)]) {
                 stopped[indexOf(slide.target)] = true;
                 queue.push_back(slide.target);
             }
         }
     }
-    return reach;
+    return passed;
+}
+
+// The deadly cells that end some move from a position the ball can reach.
+int32_t CountTraps(const Board& fileBoard, engine::GridPoint spawn) {
+    const Solver solver(fileBoard, spawn);
+    std::set<std::pair<int32_t, int32_t>> traps;
+    for (const PlayState& state : solver.ReachableStates()) {
+        for (Direction d : kDirections) {
+            const MoveResult move = solver.Apply(state, d);
+            const Cell at = move.lostAt;
+            if (move.outcome == SlideOutcome::Lose &&
+                solver.Built()[at.row][at.col] == kDeadlyCode) {
+                traps.emplace(at.row, at.col);
+            }
+        }
+    }
+    return static_cast<int32_t>(traps.size());
 }
 
 }  // namespace
@@ -154,7 +159,7 @@ std::optional<GeneratedLevel> LevelGenerator::Next() {
         if (!spawnCell) continue;
         const engine::GridPoint spawn{spawnCell->col, spawnCell->row};
         // Coins and deadly cells go where slides pass: elsewhere they could never be met.
-        std::vector<Cell> passed = Explore(board, *spawnCell).passed;
+        std::vector<Cell> passed = PassedCells(board, *spawnCell);
         if (static_cast<int32_t>(passed.size()) < settings_.coins + settings_.deadly) continue;
         std::shuffle(passed.begin(), passed.end(), random_);
         for (int32_t i = 0; i < settings_.coins + settings_.deadly; ++i) {
@@ -169,8 +174,7 @@ std::optional<GeneratedLevel> LevelGenerator::Next() {
         const LevelReport report = CheckLevel(board, spawn, steps);
         if (!report.Passed()) continue;
         // Every deadly cell must catch some careless move, or it is only decoration.
-        if (static_cast<int32_t>(Explore(board, *spawnCell).traps.size()) != settings_.deadly)
-            continue;
+        if (settings_.deadly > 0 && CountTraps(board, spawn) != settings_.deadly) continue;
         return GeneratedLevel{std::move(board), spawn, steps, report.bestMoves};
     }
     return std::nullopt;

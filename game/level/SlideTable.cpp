@@ -22,7 +22,10 @@ SlideStep FollowSlide(const Board& built, Cell from, Direction d, bool exitOpen)
                 step.coinsPassed |= 1u << (code - kCoinBase - 1);
                 open = true;
                 break;
-            case CellVisit::Lose: step.outcome = SlideOutcome::Lose; return step;
+            case CellVisit::Lose:
+                step.outcome = SlideOutcome::Lose;
+                step.end = cell;
+                return step;
             case CellVisit::Pass: break;
         }
     }

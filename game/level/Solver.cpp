@@ -67,60 +67,71 @@ Solver::Solver(const Board& fileBoard, engine::GridPoint spawn)
 
 MoveResult Solver::Apply(PlayState state, Direction d) const {
     const SlideStep& step = table_.At(table_.IndexOf(state.cell), d, ExitOpen(state.coinsTaken));
-    MoveResult result{step.outcome, state, 0};
+    MoveResult result{step.outcome, state, {}, 0};
     if (step.outcome == SlideOutcome::Win) {
         result.stars = StarsFor(coins_ - std::popcount(state.coinsTaken));
     } else if (step.outcome == SlideOutcome::Stop) {
         result.next = {step.end, state.coinsTaken | step.coinsPassed};
+    } else {
+        result.lostAt = step.end;
     }
     return result;
 }
 
-Outlook Solver::From(PlayState state) const {
-    if (state.cell.row < 0 || state.cell.row >= table_.Rows() || state.cell.col < 0 ||
-        state.cell.col >= table_.Columns()) {
+Solver::Walk Solver::Search(PlayState root, const WinSeen& onWin) const {
+    if (root.cell.row < 0 || root.cell.row >= table_.Rows() || root.cell.col < 0 ||
+        root.cell.col >= table_.Columns()) {
         throw engine::ArgumentError("the position is off the board");
     }
-    // A state index is (cell index << coins) | coins taken.
-    const uint32_t allCoins = (1u << coins_) - 1;
     const size_t stateCount = static_cast<size_t>(table_.Rows()) * table_.Columns() << coins_;
-    std::vector<int32_t> parent(stateCount, -1);
-    std::vector<int32_t> steps(stateCount, -1);
-    std::vector<Direction> via(stateCount, Direction::Down);
-    std::vector<int32_t> queue;
-    queue.reserve(1024);
-
-    auto indexOf = [&](PlayState s) {
-        return (table_.IndexOf(s.cell) << coins_) | static_cast<int32_t>(s.coinsTaken & allCoins);
-    };
-    auto stateAt = [&](int32_t index) {
-        return PlayState{table_.CellAt(index >> coins_), static_cast<uint32_t>(index) & allCoins};
-    };
-
-    std::array<FoundWin, 3> wins;  // wins[s - 1]: the first win met that earns exactly s stars
-    const int32_t root = indexOf(state);
-    steps[root] = 0;
-    queue.push_back(root);
-    // Breadth first, so the first win met for each rating is a shortest one; nothing beats the
-    // first 3-star win for any rating once it is met.
-    for (size_t head = 0; head < queue.size() && !wins[2].found; ++head) {
-        const int32_t current = queue[head];
+    Walk walk;
+    walk.parent.assign(stateCount, -1);
+    walk.steps.assign(stateCount, -1);
+    walk.via.assign(stateCount, Direction::Down);
+    walk.order.reserve(1024);
+    const int32_t start = IndexOf(root);
+    walk.steps[start] = 0;
+    walk.order.push_back(start);
+    for (size_t head = 0; head < walk.order.size(); ++head) {
+        const int32_t current = walk.order[head];
         for (Direction d : kDirections) {
-            const MoveResult move = Apply(stateAt(current), d);
+            const MoveResult move = Apply(StateAt(current), d);
             if (move.outcome == SlideOutcome::Win) {
-                FoundWin& win = wins[move.stars - 1];
-                if (!win.found) win = {true, current, d, steps[current] + 1};
+                if (!onWin(current, d, move.stars, walk.steps[current] + 1)) return walk;
             } else if (move.outcome == SlideOutcome::Stop) {
-                const int32_t next = indexOf(move.next);
-                if (steps[next] < 0) {
-                    steps[next] = steps[current] + 1;
-                    parent[next] = current;
-                    via[next] = d;
-                    queue.push_back(next);
+                const int32_t next = IndexOf(move.next);
+                if (walk.steps[next] < 0) {
+                    walk.steps[next] = walk.steps[current] + 1;
+                    walk.parent[next] = current;
+                    walk.via[next] = d;
+                    walk.order.push_back(next);
                 }
             }
         }
     }
+    return walk;
+}
+
+std::vector<PlayState> Solver::ReachableStates() const {
+    if (lostAtSpawn_) return {};
+    const Walk walk = Search(start_, [](int32_t, Direction, int32_t, int32_t) { return true; });
+    std::vector<PlayState> states;
+    states.reserve(walk.order.size());
+    for (int32_t index : walk.order) states.push_back(StateAt(index));
+    return states;
+}
+
+Outlook Solver::From(PlayState state) const {
+    std::array<FoundWin, 3> wins;  // wins[s - 1]: the first win met that earns exactly s stars
+    // Breadth first, so the first win met for each rating is a shortest one; nothing beats the
+    // first 3-star win for any rating once it is met.
+    const Walk walk = Search(state, [&](int32_t from, Direction d, int32_t stars, int32_t steps) {
+        FoundWin& win = wins[stars - 1];
+        if (!win.found) win = {true, from, d, steps};
+        return !wins[2].found;
+    });
+    const std::vector<int32_t>& parent = walk.parent;
+    const std::vector<Direction>& via = walk.via;
 
     Outlook outlook;
     for (int32_t rating = 1; rating <= 3; ++rating) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct Outlook {
 struct MoveResult {
     SlideOutcome outcome = SlideOutcome::Stop;
     PlayState next;     ///< the new position after a Stop
+    Cell lostAt;        ///< the deadly cell or closed exit that ended a Lose
     int32_t stars = 0;  ///< the rating of a Win
 };
 
@@ -81,9 +83,28 @@ public:
     Outlook From(PlayState state) const;
     /// One move from a position.
     MoveResult Apply(PlayState state, Direction d) const;
+    /// Every position the ball can rest in, from the start, in breadth-first order.
+    std::vector<PlayState> ReachableStates() const;
 
 private:
     bool ExitOpen(uint32_t coinsTaken) const { return coins_ == 0 || coinsTaken != 0; }
+    /// A state's index: (cell index << coins) | coins taken.
+    int32_t IndexOf(PlayState s) const {
+        return (table_.IndexOf(s.cell) << coins_) | static_cast<int32_t>(s.coinsTaken & AllCoins());
+    }
+    PlayState StateAt(int32_t index) const {
+        return {table_.CellAt(index >> coins_), static_cast<uint32_t>(index) & AllCoins()};
+    }
+    uint32_t AllCoins() const { return (1u << coins_) - 1; }
+
+    /// A breadth-first walk: states in the order met, with the move and parent that reached each.
+    struct Walk {
+        std::vector<int32_t> order, parent, steps;
+        std::vector<Direction> via;
+    };
+    /// Told of each winning move met (from state, direction, stars, steps); false stops the walk.
+    using WinSeen = std::function<bool(int32_t, Direction, int32_t, int32_t)>;
+    Walk Search(PlayState root, const WinSeen& onWin) const;
 
     int32_t coins_ = 0;  // before built_: coding the board counts the coins into it
     Board built_;
