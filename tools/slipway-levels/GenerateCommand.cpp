@@ -5,6 +5,7 @@
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveList.h"
+#include "game/level/TierFile.h"
 #include "tools/slipway-levels/Commands.h"
 #include "tools/slipway-levels/LevelFiles.h"
 
@@ -36,8 +37,10 @@ int RunGenerate(const Args& args, std::ostream& out) {
     if (args.Has("walls"))
         settings.walls = ParseAsciiLevel(ReadTextFile(args.Text("walls", ""))).board;
     const int32_t count = args.Number("count", 1);
-    const std::string outDir = args.Text("out", "");
-    if (!outDir.empty()) std::filesystem::create_directories(outDir);
+    // --out is an assets folder of its own: `check --assets DIR` and `slipway play` read it.
+    const std::filesystem::path outDir = args.Text("out", "");
+    if (!outDir.empty()) std::filesystem::create_directories(outDir / kLevelFolder);
+    std::vector<TierEntry> written;
 
     LevelGenerator generator(settings);
     int32_t made = 0;
@@ -52,11 +55,18 @@ int RunGenerate(const Args& args, std::ostream& out) {
             << level->steps << ": " << FormatMoves(level->moves) << "\n"
             << DrawAsciiBoard(level->board, &spawn);
         if (!outDir.empty()) {
-            const std::filesystem::path file = std::filesystem::path(outDir) / (name + ".json");
+            written.push_back({kLevelFolder + name, level->spawn, level->steps});
+            const std::filesystem::path file = ResourcePath(outDir, written.back().map);
             WriteTextFile(file, LevelFileText(level->board, name));
             out << "wrote " << file.string() << "\n";
         }
         out << "\n";
+    }
+    if (!outDir.empty()) {
+        const std::filesystem::path tier = ResourcePath(outDir, TierResourceName(0));
+        std::filesystem::create_directories(tier.parent_path());
+        WriteTextFile(tier, TierFileText(written));
+        out << "wrote " << tier.string() << "\n";
     }
     out << made << " of " << count << " found in " << generator.Tried() << " boards\n";
     return made == count ? 0 : 1;

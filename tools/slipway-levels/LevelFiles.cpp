@@ -54,4 +54,16 @@ std::string LevelFileText(const Board& board, const std::string& mapName) {
     return text;
 }
 
+std::string TierFileText(const std::vector<TierEntry>& entries) {
+    std::string text = "{\"levels\":[\n";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TierEntry& e = entries[i];
+        const nlohmann::ordered_json entry = {{"map", e.map},
+                                              {"spawn", {{"x", e.spawn.x}, {"y", e.spawn.y}}},
+                                              {"maxSteps", e.maxSteps}};
+        text += entry.dump() + (i + 1 < entries.size() ? ",\n" : "\n");
+    }
+    return text + "]}\n";
+}
+
 }  // namespace slipway

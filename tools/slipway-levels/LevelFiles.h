@@ -6,8 +6,12 @@
 #include <string>
 
 #include "game/level/Board.h"
+#include "game/level/TierFile.h"
 
 namespace slipway {
+
+/// The resource folder of the level files: "Data/StreamingAssets/JSONMaps/".
+inline const std::string kLevelFolder = "Data/StreamingAssets/JSONMaps/";
 
 /// What the game reads from a level file.
 struct LevelFile {
@@ -28,5 +32,8 @@ LevelFile ReadLevelText(const std::string& text, const std::string& name);
 
 /// A level file for a board in file codes, one row of "Values" to a line.
 std::string LevelFileText(const Board& board, const std::string& mapName);
+
+/// A tier file listing these levels, one to a line.
+std::string TierFileText(const std::vector<TierEntry>& entries);
 
 }  // namespace slipway
