@@ -16,7 +16,8 @@ constexpr int32_t kMaxSide = 30;
 
 // Fewest steps to 3 stars, or -1.
 int32_t ThreeStarSteps(const Board& board, engine::GridPoint spawn) {
-    const StarRoad& road = Solver(board, spawn).FromStart().AtLeast(3);
+    const Solver solver(board, spawn);
+    const StarRoad& road = solver.FromStart().AtLeast(3);
     return road.possible ? road.steps : -1;
 }
 

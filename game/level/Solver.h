@@ -71,14 +71,16 @@ public:
     static int32_t StarsFor(int32_t coinsLeft) { return 3 - std::min(coinsLeft, 2); }
 
     /// The board in built codes (exits by side, coins 101...).
-    const Board& Built() const { return built_; }
+    const Board& Built() const& { return built_; }
+    const Board& Built() const&& = delete;  // deleted on purpose: it would outlive the solver
     int32_t CoinCount() const { return coins_; }
     /// The position the ball starts in: the spawn cell, with a coin there already taken.
     PlayState Start() const { return start_; }
     /// The spawn cell itself kills the ball (deadly, or the exit while closed).
     bool LostAtSpawn() const { return lostAtSpawn_; }
     /// The best roads from the start (all impossible when the ball is lost at the spawn).
-    const Outlook& FromStart() const { return fromStart_; }
+    const Outlook& FromStart() const& { return fromStart_; }
+    const Outlook& FromStart() const&& = delete;  // deleted on purpose: it would outlive the solver
     /// The best roads from any position; throws engine::ArgumentError for a cell off the board.
     Outlook From(PlayState state) const;
     /// One move from a position.

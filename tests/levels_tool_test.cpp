@@ -1,0 +1,96 @@
+// levels_tool_test.cpp: slipway-levels through the built binary: the shipped pack, broken levels,
+// solving one level and proposing new ones.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels_run.h"
+
+namespace slipway {
+namespace {
+
+using testing::ProgramRun;
+
+ProgramRun Levels(const std::string& args) { return testing::RunProgram("slipway-levels", args); }
+
+const std::string kSource = SLIPWAY_SOURCE_DIR;
+
+// The table row of level `number`, or "" when there is none.
+std::string RowOf(const std::string& table, int number) {
+    std::istringstream lines(table);
+    const std::string key = std::to_string(number);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == key) return line;
+    }
+    return "";
+}
+
+TEST(LevelsTool, ShippedPackPassesTheCheck) {
+    const ProgramRun run = Levels("check --assets " + kSource + "/assets");
+    EXPECT_EQ(run.code, 0) << run.out;
+    for (int number = 1; number <= 30; ++number) {
+        const std::string row = RowOf(run.out, number);
+        EXPECT_NE(row.find(" ok"), std::string::npos) << "level " << number << ": " << row;
+    }
+}
+
+TEST(LevelsTool, BrokenLevelsFailWithAReasonEach) {
+    const ProgramRun run = Levels("check --assets " + kSource + "/tests/fixtures/levels-broken");
+    EXPECT_EQ(run.code, 1) << run.out;
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, " ok"},
+        {2, "BAD: cannot be won"},
+        {3, "BAD: 3 stars cannot be reached"},
+        {4, "BAD: 2 exits, not exactly one"},
+        {5, "BAD: spawn (2,2) is on a wall"},
+        {6, "BAD: maxSteps 5 but 3 stars take 2 steps"},
+        {7, "BAD: cannot be read"},
+    };
+    for (const auto& [number, reason] : expected) {
+        const std::string row = RowOf(run.out, number);
+        EXPECT_NE(row.find(reason), std::string::npos) << "level " << number << ": " << row;
+    }
+    EXPECT_NE(run.out.find("7 levels, 6 cannot ship"), std::string::npos) << run.out;
+}
+
+TEST(LevelsTool, SolvePrintsEachRating) {
+    const ProgramRun run = Levels("solve " + kSource +
+                                  "/tests/fixtures/levels-broken/Data/StreamingAssets/JSONMaps/"
+                                  "third-star.json --spawn 1,3");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("3 stars: impossible"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2 stars: impossible"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1 star:  2 steps: up,up"), std::string::npos) << run.out;
+}
+
+TEST(LevelsTool, GeneratedLevelsPassTheCheck) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("slipway-levels-test-" + std::to_string(getpid()));
+    std::filesystem::remove_all(out);
+    const ProgramRun made =
+        Levels("generate --size 7x9 --coins 2 --deadly 1 --min-steps 6 --seed 11 --count 3 --out " +
+               out.string());
+    EXPECT_EQ(made.code, 0) << made.out;
+    const ProgramRun check = Levels("check --assets " + out.string());
+    EXPECT_EQ(check.code, 0) << check.out;
+    EXPECT_NE(check.out.find("3 levels, 0 cannot ship"), std::string::npos) << check.out;
+    std::filesystem::remove_all(out);
+}
+
+TEST(LevelsTool, BadCommandLinesExitWithTwo) {
+    for (const char* args : {"", "check --assets", "check --colour red", "solve",
+                             "solve level.json --spawn 1", "generate --size 7 --coins 1"}) {
+        const ProgramRun run = Levels(args);
+        EXPECT_EQ(run.code, 2) << args << ": " << run.out;
+        EXPECT_FALSE(run.out.empty()) << args;
+    }
+}
+
+}  // namespace
+}  // namespace slipway
