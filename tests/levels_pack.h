@@ -43,10 +43,13 @@ inline std::vector<PackLevel> LoadPack(const std::filesystem::path& assets) {
     return pack;
 }
 
+#ifdef SLIPWAY_SOURCE_DIR
+/// The assets folder of the source tree.
 inline const std::filesystem::path& ShippedAssets() {
     static const std::filesystem::path assets =
         std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets";
     return assets;
 }
+#endif
 
 }  // namespace slipway::testing
