@@ -66,6 +66,10 @@ TEST(AudioSynth, EnvelopeRisesDecaysHoldsAndReleases) {
     const std::pair<float, float> cases[] = {{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f},
                                              {0.5f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0}, {-1, 0}};
     for (auto [t, level] : cases) EXPECT_NEAR(e.At(t, 1.0f), level, 1e-4f) << "at " << t;
+    // A square wave is all peaks, so its samples trace the envelope itself.
+    const auto square = AudioSynth::Tone(100, 1.0f, e, Waveform::Square, 0.5f);
+    for (size_t i = 0; i < square.size(); i += 441)
+        EXPECT_NEAR(std::abs(square[i]), 0.5f * e.At(float(i) / AudioClip::kSampleRate, 1.0f), 1e-3f) << i;
 }
 
 TEST(AudioSynth, SweepGlidesFromOnePitchToTheOther) {

@@ -25,18 +25,20 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path) {
-    // Kept for the next shot: giving back a frame's worth of pages costs more than drawing it.
+    // Drawn and compressed a band of rows at a time: a whole frame would be the run's largest
+    // allocation, and touching its pages costs more than drawing it.
+    constexpr int kBandRows = 32;
     static TextCache texts;
-    static Texture frame(0, 0);
     const DrawList list = BuildFrameDrawList(engine);
-    Rasterizer rasterizer(frame, texts);
-    if (frame.width != Screen::width() || frame.height != Screen::height()) {
-        frame = Texture(Screen::width(), Screen::height(), list.background);  // born cleared
-        rasterizer.DrawOps(list.ops);
-    } else {
-        rasterizer.Draw(list);
+    const int width = Screen::width(), height = Screen::height();
+    Texture band(width, kBandRows);
+    PngStream png(width, height);
+    for (int top = 0; top < height; top += kBandRows) {
+        if (height - top < kBandRows) band = Texture(width, height - top);
+        Rasterizer(band, texts, top).Draw(list);
+        for (int y = 0; y < band.height; ++y) png.AddRow(band.pixels.data() + static_cast<size_t>(y) * width);
     }
-    return PngWriter::Write(path, frame);
+    return PngWriter::WriteFile(path, png.Finish());
 }
 
 }  // namespace engine

@@ -35,28 +35,47 @@ float SineAt(uint32_t phase) {
     return kSine[i] + (kSine[i + 1] - kSine[i]) * frac;
 }
 
-/// One cycle of a waveform at a fixed-point phase.
-float Wave(Waveform wave, uint32_t phase) {
-    switch (wave) {
-        case Waveform::Sine: return SineAt(phase);
-        case Waveform::Square: return phase < 0x80000000u ? 1.0f : -1.0f;
-        case Waveform::Triangle: return 4 * std::abs(static_cast<float>(phase / kTurn) - 0.5f) - 1;
-        case Waveform::Saw: return 2 * static_cast<float>(phase / kTurn) - 1;
+/// Fills `out` with one waveform; the switch sits outside the loop so each loop stays tight.
+template <class Shape>
+void Cycles(std::vector<float>& out, double step, double glide, Shape shape) {
+    uint32_t phase = 0;
+    for (float& sample : out) {
+        sample = shape(phase);
+        phase += static_cast<uint32_t>(static_cast<uint64_t>(step));  // wraps at a full turn
+        step *= glide;
     }
-    return 0;
+}
+
+/// Multiplies `out` by `gain` and the envelope, one straight ramp at a time.
+void Shape(std::vector<float>& out, Envelope e, float seconds, float gain) {
+    const double rate = AudioClip::kSampleRate;
+    const size_t n = out.size();
+    auto at = [&](float t) { return std::min(n, static_cast<size_t>(std::max(0.0, std::ceil(t * rate)))); };
+    const size_t attackEnd = e.attack > 0 ? at(e.attack) : 0;
+    const size_t decayEnd = e.decay > 0 ? at(e.attack + e.decay) : attackEnd;
+    size_t i = 0;
+    for (; i < attackEnd; ++i) out[i] *= gain * static_cast<float>(i / rate / e.attack);
+    for (; i < decayEnd; ++i)
+        out[i] *= gain * (1 - (1 - e.sustain) * static_cast<float>((i / rate - e.attack) / e.decay));
+    for (; i < n; ++i) out[i] *= gain * e.sustain;
+    if (e.release <= 0) return;
+    for (size_t k = at(seconds - e.release); k < n; ++k)
+        out[k] *= static_cast<float>((seconds - k / rate) / e.release);
 }
 
 /// A tone starting at `hz` whose pitch is multiplied by `glide` every sample.
 std::vector<float> Oscillate(float hz, double glide, float seconds, Envelope envelope, Waveform wave, float gain) {
     std::vector<float> out(SampleCount(seconds));
-    double step = hz / static_cast<double>(AudioClip::kSampleRate) * kTurn;
-    uint32_t phase = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / AudioClip::kSampleRate;
-        out[i] = gain * envelope.At(t, seconds) * Wave(wave, phase);
-        phase += static_cast<uint32_t>(static_cast<uint64_t>(step));  // wraps at a full turn
-        step *= glide;
+    const double step = hz / static_cast<double>(AudioClip::kSampleRate) * kTurn;
+    switch (wave) {
+        case Waveform::Sine: Cycles(out, step, glide, SineAt); break;
+        case Waveform::Square: Cycles(out, step, glide, [](uint32_t p) { return p < 0x80000000u ? 1.0f : -1.0f; }); break;
+        case Waveform::Triangle:
+            Cycles(out, step, glide, [](uint32_t p) { return 4 * std::abs(static_cast<float>(p / kTurn) - 0.5f) - 1; });
+            break;
+        case Waveform::Saw: Cycles(out, step, glide, [](uint32_t p) { return 2 * static_cast<float>(p / kTurn) - 1; }); break;
     }
+    Shape(out, envelope, seconds, gain);
     return out;
 }
 
@@ -88,9 +107,8 @@ std::vector<float> AudioSynth::Sweep(float fromHz, float toHz, float seconds, En
 std::vector<float> AudioSynth::Noise(float seconds, Envelope envelope, uint32_t seed, float gain) {
     std::vector<float> out(SampleCount(seconds));
     std::mt19937 random(seed);
-    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = gain * envelope.At(static_cast<float>(i) / AudioClip::kSampleRate, seconds) * unit(random);
+    for (float& sample : out) sample = static_cast<float>(random()) * (2.0f / 4294967296.0f) - 1.0f;
+    Shape(out, envelope, seconds, gain);
     return out;
 }
 

@@ -79,11 +79,10 @@ DeflateStream::DeflateStream() {
 void DeflateStream::Bits(uint32_t value, int count) {
     buffer_ |= static_cast<uint64_t>(value) << used_;
     used_ += count;
-    while (used_ >= 8) {
-        out_.push_back(static_cast<uint8_t>(buffer_));
-        buffer_ >>= 8;
-        used_ -= 8;
-    }
+    if (used_ < 32) return;
+    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(buffer_ >> (8 * i)));
+    buffer_ >>= 32;
+    used_ -= 32;
 }
 
 void DeflateStream::Literal(uint8_t byte) { Bits(kLiterals[byte].bits, kLiterals[byte].count); }
@@ -103,10 +102,17 @@ void DeflateStream::Match(int length, int distance) {
 
 void DeflateStream::Covered(const uint8_t* data, size_t size) {
     // Over a block of n bytes the sums grow by S = sum d[i] and by n * a + W, W = sum (n - i) d[i].
+    // W is the sum of the running sums of S; eight bytes a step keep the adds independent.
     uint64_t sum = 0, weighted = 0;
-    for (size_t i = 0; i < size; ++i) {
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint8_t* d = data + i;
+        weighted += 8 * sum + 8u * d[0] + 7u * d[1] + 6u * d[2] + 5u * d[3] + 4u * d[4] + 3u * d[5] + 2u * d[6] + d[7];
+        sum += 0u + d[0] + d[1] + d[2] + d[3] + d[4] + d[5] + d[6] + d[7];
+    }
+    for (; i < size; ++i) {
         sum += data[i];
-        weighted += (size - i) * static_cast<uint64_t>(data[i]);
+        weighted += sum;
     }
     lastSize_ = size;
     lastSum_ = static_cast<uint32_t>(sum % kAdlerModulus);
@@ -122,7 +128,8 @@ void DeflateStream::CoveredAgain() {
 
 std::vector<uint8_t> DeflateStream::Finish() {
     Bits(0, 7);  // end of block (code 256 is seven zero bits)
-    if (used_ > 0) Bits(0, 8 - used_);
+    for (; used_ > 0; used_ -= 8, buffer_ >>= 8) out_.push_back(static_cast<uint8_t>(buffer_));
+    used_ = 0;
     const uint32_t adler = adlerB_ << 16 | adlerA_;
     for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(static_cast<uint8_t>(adler >> shift));
     return std::move(out_);

@@ -92,41 +92,55 @@ void CompressRow(DeflateStream& z, const std::vector<uint8_t>& row, const std::v
 
 }  // namespace
 
-std::vector<uint8_t> PngWriter::Encode(const Texture& image) {
-    DeflateStream z;
-    std::vector<uint8_t> row(1 + 3 * static_cast<size_t>(image.width)), above;
-    const int rowSize = static_cast<int>(row.size());
-    const size_t sourceBytes = static_cast<size_t>(image.width) * sizeof(uint32_t);
-    for (int y = 0; y < image.height; ++y) {
-        const uint32_t* src = image.pixels.data() + static_cast<size_t>(y) * image.width;
-        if (y > 0 && rowSize <= kMaxDistance && std::memcmp(src, src - image.width, sourceBytes) == 0) {
-            RepeatRow(z, above);
-            continue;
-        }
-        row[0] = 0;  // no filter: the runs do the work
-        for (int x = 0; x < image.width; ++x) {
-            row[1 + 3 * x] = static_cast<uint8_t>(src[x] >> 16);
-            row[2 + 3 * x] = static_cast<uint8_t>(src[x] >> 8);
-            row[3 + 3 * x] = static_cast<uint8_t>(src[x]);
-        }
-        CompressRow(z, row, y > 0 ? &above : nullptr);
-        std::swap(row, above);
-        row.resize(above.size());
-    }
+PngStream::PngStream(int width, int height)
+    : width_(width), height_(height), row_(1 + 3 * static_cast<size_t>(width)), previous_(static_cast<size_t>(width)) {}
 
+void PngStream::AddRow(const uint32_t* src) {
+    const int rowSize = static_cast<int>(row_.size());
+    const size_t sourceBytes = static_cast<size_t>(width_) * sizeof(uint32_t);
+    const bool first = rows_++ == 0;
+    if (!first && rowSize <= kMaxDistance && std::memcmp(src, previous_.data(), sourceBytes) == 0) {
+        RepeatRow(z_, above_);
+        return;
+    }
+    std::memcpy(previous_.data(), src, sourceBytes);
+    // Local pointers: byte stores may alias anything, which would reload every value per pixel.
+    uint8_t* __restrict out = row_.data();
+    const uint32_t* __restrict in = previous_.data();
+    const int width = width_;
+    out[0] = 0;  // no filter: the runs do the work
+    for (int x = 0; x < width; ++x) {
+        const uint32_t p = in[x];
+        out[1 + 3 * x] = static_cast<uint8_t>(p >> 16);
+        out[2 + 3 * x] = static_cast<uint8_t>(p >> 8);
+        out[3 + 3 * x] = static_cast<uint8_t>(p);
+    }
+    CompressRow(z_, row_, first ? nullptr : &above_);
+    std::swap(row_, above_);
+    row_.resize(above_.size());
+}
+
+std::vector<uint8_t> PngStream::Finish() {
     std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
-    Put32(header, static_cast<uint32_t>(image.width));
-    Put32(header, static_cast<uint32_t>(image.height));
+    Put32(header, static_cast<uint32_t>(width_));
+    Put32(header, static_cast<uint32_t>(height_));
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, standard filters, no interlace
     Chunk(out, "IHDR", header);
-    Chunk(out, "IDAT", z.Finish());
+    Chunk(out, "IDAT", z_.Finish());
     Chunk(out, "IEND", {});
     return out;
 }
 
-bool PngWriter::Write(const std::string& path, const Texture& image) {
-    const std::vector<uint8_t> bytes = Encode(image);
+std::vector<uint8_t> PngWriter::Encode(const Texture& image) {
+    PngStream png(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) png.AddRow(image.pixels.data() + static_cast<size_t>(y) * image.width);
+    return png.Finish();
+}
+
+bool PngWriter::Write(const std::string& path, const Texture& image) { return WriteFile(path, Encode(image)); }
+
+bool PngWriter::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (file) ok = std::fclose(file) == 0 && ok;

@@ -55,8 +55,14 @@ void Rasterizer::Clear(Color color) {
     target_.Fill(color);
 }
 
-void Rasterizer::Draw(const DrawOp& op) {
-    if (op.color.a <= 0) return;
+void Rasterizer::Draw(const DrawOp& screenOp) {
+    if (screenOp.color.a <= 0) return;
+    const float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
+    if (screenOp.kind != DrawOp::Kind::Text &&
+        (screenOp.centre.y + reach < firstRow_ || screenOp.centre.y - reach > firstRow_ + target_.height))
+        return;  // wholly outside this band
+    DrawOp op = screenOp;
+    op.centre.y -= firstRow_;
     switch (op.kind) {
         case DrawOp::Kind::Shape: DrawShape(op); return;
         case DrawOp::Kind::Picture: DrawPicture(op); return;
@@ -65,6 +71,7 @@ void Rasterizer::Draw(const DrawOp& op) {
 }
 
 void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
+    if (alpha <= 0) return;
     uint32_t& dst = target_.pixels[static_cast<size_t>(y) * target_.width + x];
     if (alpha >= 0.999f) {
         dst = 0xFF000000u | rgb;
@@ -122,13 +129,21 @@ void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op) {
     const int y0 = std::max(0, static_cast<int>(std::floor(top)));
     const int x1 = std::min(target_.width, static_cast<int>(std::ceil(right)));
     const int y1 = std::min(target_.height, static_cast<int>(std::ceil(bottom)));
+    // Pixels wholly inside on this axis: only the edge columns need their coverage worked out.
+    const int inner0 = std::max(x0, static_cast<int>(std::ceil(left)));
+    const int inner1 = std::min(x1, static_cast<int>(std::floor(right)));
     const uint32_t rgb = Rgb(op.color);
     for (int y = y0; y < y1; ++y) {
         const float rowCover = Overlap(static_cast<float>(y), top, bottom);
-        for (int x = x0; x < x1; ++x) {
-            const float cover = rowCover * Overlap(static_cast<float>(x), left, right);
-            if (cover > 0) Blend(x, y, rgb, cover * op.color.a);
+        const float alpha = rowCover * op.color.a;
+        for (int x = x0; x < std::min(inner0, x1); ++x) Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
+        if (alpha >= 0.999f && inner1 > inner0) {
+            std::fill_n(&target_.pixels[static_cast<size_t>(y) * target_.width + inner0], inner1 - inner0,
+                        0xFF000000u | rgb);
+        } else {
+            for (int x = inner0; x < inner1; ++x) Blend(x, y, rgb, alpha);
         }
+        for (int x = std::max(inner1, inner0); x < x1; ++x) Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
     }
 }
 

@@ -9,9 +9,11 @@ namespace engine {
 
 /// The one drawing code of the game: the window shows its result and screenshots save it, so
 /// what a test sees is what a player sees. Blends straight alpha over an opaque target.
+/// The target may be a band of the screen: its row 0 is screen pixel row `firstRow`.
 class Rasterizer {
 public:
-    Rasterizer(Texture& target, TextCache& texts) : target_(target), texts_(texts) {}
+    Rasterizer(Texture& target, TextCache& texts, int firstRow = 0)
+        : target_(target), texts_(texts), firstRow_(static_cast<float>(firstRow)) {}
 
     /// Clears to the list's background, then draws its ops.
     void Draw(const DrawList& list);
@@ -29,6 +31,7 @@ private:
 
     Texture& target_;
     TextCache& texts_;
+    float firstRow_;
 };
 
 }  // namespace engine

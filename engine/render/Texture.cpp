@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Errors.h"
 
@@ -27,7 +28,14 @@ uint32_t Texture::GetPixel(int x, int y) const {
     return pixels[static_cast<size_t>(height - 1 - y) * width + x];
 }
 
-void Texture::Fill(Color color) { std::fill(pixels.begin(), pixels.end(), Pack(color)); }
+void Texture::Fill(Color color) {
+    if (pixels.empty()) return;
+    // One row by hand, the rest copied from it: copying runs at memory speed.
+    const uint32_t packed = Pack(color);
+    std::fill_n(pixels.data(), width, packed);
+    for (int y = 1; y < height; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * width, pixels.data(), static_cast<size_t>(width) * 4);
+}
 
 uint32_t Texture::Pack(Color c) {
     return Channel(c.a) << 24 | Channel(c.r) << 16 | Channel(c.g) << 8 | Channel(c.b);
