@@ -102,6 +102,11 @@ TEST(RenderFrame, AnAnimationAlphaFadesTheObjectAndItsChildren) {
     ASSERT_TRUE(fade->Play("out"));
     scene.Draw();
     EXPECT_TRUE(Near(scene.PixelAt(kCx, kCy), kBackground));
+
+    fade->SetAlpha(0.5f);
+    scene.Draw();
+    const Color half{0.55f, 0.1f, 0.2f, 1};  // red halfway over the background
+    EXPECT_TRUE(Near(scene.PixelAt(kCx, kCy), half));
 }
 
 TEST(RenderFrame, ParticlesAreDrawnWhileTheyLive) {

@@ -39,6 +39,8 @@ public:
 
     /// The last alpha a clip set (1 until one does).
     float alpha() const { return alpha_; }
+    /// Sets the alpha until a clip changes it: a fade overlay can start clear.
+    void SetAlpha(float alpha) { alpha_ = alpha; }
 
     void OnStart() override;
     void OnFrame() override;
