@@ -202,3 +202,25 @@ TEST(RenderFrame, TextAlignmentPlacesTheInk) {
         else EXPECT_GT(middle * side, 200);
     }
 }
+
+TEST(RenderFrame, LongTextWrapsAtItsRectangleWidth) {
+    RenderScene scene;
+    auto label = scene.Widget({220, 400})->AddComponent<Text>();
+    label->text = "one two three four five six";
+    label->alignment = TextAlignment::UpperCenter;
+    scene.Draw();
+    float top = 0, bottom = 1280, left = 720, right = 0;
+    for (int y = 0; y < scene.frame.height; ++y)
+        for (int x = 0; x < scene.frame.width; ++x)
+            if (!Near(scene.PixelAt(float(x), float(y)), kBackground, 0.01f)) {
+                top = std::max(top, float(y));
+                bottom = std::min(bottom, float(y));
+                left = std::min(left, float(x));
+                right = std::max(right, float(x));
+            }
+    EXPECT_GT(top - bottom, 3 * 36) << "four lines or so, not one";
+    EXPECT_GE(left, kCx - 110);
+    EXPECT_LE(right, kCx + 110);
+    EXPECT_LE(top, kCy + 200) << "starts at the top of its rectangle";
+    EXPECT_GT(top, kCy + 150);
+}

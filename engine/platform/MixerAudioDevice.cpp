@@ -15,18 +15,15 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const SdlCalls& sdl) {
-    std::string error;
-    const MixerCalls* mix = nullptr;
-    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) error = sdl.SDL_GetError();
-    else if (!(mix = LoadMixer(&error))) {
-    } else if (mix->Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
-        error = sdl.SDL_GetError();
-        mix = nullptr;
-    }
-    if (!mix) {
-        Log::Info("No sound: " + error);
+    auto silent = [](const std::string& why) {
+        Log::Info("No sound: " + why);
         return nullptr;
-    }
+    };
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(sdl.SDL_GetError());
+    std::string error;
+    const MixerCalls* mix = LoadMixer(&error);
+    if (!mix) return silent(error);
+    if (mix->Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) return silent(sdl.SDL_GetError());
     mix->Mix_AllocateChannels(kChannels);
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(*mix));
 }

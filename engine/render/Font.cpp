@@ -145,8 +145,6 @@ TextBitmap Font::Render(const std::string& text, int pixels, int wrapWidth) cons
         joined.insert(joined.end(), word.begin(), word.end());
         const float w = widthOf(joined);
         if (wrapWidth > 0 && w > wrapWidth && !line.glyphs.empty()) {
-            while (!line.glyphs.empty() && line.glyphs.back() == U' ') line.glyphs.pop_back();
-            line.width = widthOf(line.glyphs);
             lines.push_back({word, widthOf(word)});
         } else {
             line.glyphs = std::move(joined);
@@ -164,6 +162,11 @@ TextBitmap Font::Render(const std::string& text, int pixels, int wrapWidth) cons
         }
     }
     flushWord();
+    // Trailing spaces take no room when a line is aligned.
+    for (auto& l : lines) {
+        while (!l.glyphs.empty() && l.glyphs.back() == U' ') l.glyphs.pop_back();
+        l.width = widthOf(l.glyphs);
+    }
 
     float widest = 0;
     for (auto& l : lines) widest = std::max(widest, l.width);
