@@ -24,8 +24,9 @@ std::shared_ptr<DesignerData> LoadDesignerData() {
 }
 
 std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData> data) {
-    return {{"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }},
-            {"Menu", [data](engine::Engine& engine) { BuildMenuScene(engine, *data); }}};
+    // The level select opens first; a level button opens "Game".
+    return {{"Menu", [data](engine::Engine& engine) { BuildMenuScene(engine, *data); }},
+            {"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }}};
 }
 
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {

@@ -48,7 +48,9 @@ Game Start(const CommandLine& line) {
     game.data->startLevelIndex = level - 1;
     BetweenScenes::indexer(level);
     game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
-    game.engine->LoadSceneNow(line.scene.value_or(game.engine->buildList().front().name));
+    // A level asked for opens the board at once, as its button would; otherwise the first scene.
+    const std::string first = line.level || line.play ? "Game" : game.engine->buildList().front().name;
+    game.engine->LoadSceneNow(line.scene.value_or(first));
     return game;
 }
 
