@@ -66,6 +66,19 @@ int32_t CountTraps(const Board& fileBoard, engine::GridPoint spawn) {
     return static_cast<int32_t>(traps.size());
 }
 
+// The best road's winning move flies over a deadly cell: harmless, as the level is already won,
+// but it looks like a fault to the player.
+bool LeavesOverDeadly(const Board& fileBoard, engine::GridPoint spawn,
+                      const std::vector<Direction>& moves) {
+    const Solver solver(fileBoard, spawn);
+    PlayState state = solver.Start();
+    for (size_t i = 0; i + 1 < moves.size(); ++i) state = solver.Apply(state, moves[i]).next;
+    const SlideResult last = Slide(solver.Built(), state.cell, moves.back(), true);
+    return std::any_of(last.path.begin(), last.path.end(), [&](Cell cell) {
+        return solver.Built()[cell.row][cell.col] == kDeadlyCode;
+    });
+}
+
 }  // namespace
 
 LevelGenerator::LevelGenerator(GeneratorSettings settings)
@@ -176,6 +189,7 @@ std::optional<GeneratedLevel> LevelGenerator::Next() {
         if (!report.Passed()) continue;
         // Every deadly cell must catch some careless move, or it is only decoration.
         if (settings_.deadly > 0 && CountTraps(board, spawn) != settings_.deadly) continue;
+        if (settings_.deadly > 0 && LeavesOverDeadly(board, spawn, report.bestMoves)) continue;
         return GeneratedLevel{std::move(board), spawn, steps, report.bestMoves};
     }
     return std::nullopt;

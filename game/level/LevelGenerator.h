@@ -37,8 +37,8 @@ struct GeneratedLevel {
 };
 
 /// Tries random boards until one passes: it ships (see LevelCheck.h), its 3-star road is long
-/// enough, coins and deadly cells lie where slides pass, and every deadly cell ends some move the
-/// ball can make.
+/// enough, coins and deadly cells lie where slides pass, every deadly cell ends some move the ball
+/// can make, and the best road does not leave over a deadly cell.
 class LevelGenerator {
 public:
     /// Throws engine::ArgumentError for settings no board can meet.
