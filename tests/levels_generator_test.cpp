@@ -31,15 +31,14 @@ int32_t CountOf(const Board& board, int32_t code) {
 }
 
 TEST(LevelGenerator, ProposalsShipAndMeetTheSettings) {
-    GeneratorSettings settings;
-    settings.width = 7;
-    settings.height = 9;
-    settings.coins = 2;
-    settings.deadly = 2;
-    settings.minSteps = 6;
-    settings.seed = 7;
-    settings.exitSide = Direction::Left;
-    const std::vector<GeneratedLevel> levels = Propose(settings, 3);
+    const std::vector<GeneratedLevel> levels = Propose({.width = 7,
+                                                        .height = 9,
+                                                        .coins = 2,
+                                                        .deadly = 2,
+                                                        .minSteps = 6,
+                                                        .seed = 7,
+                                                        .exitSide = Direction::Left},
+                                                       3);
     ASSERT_EQ(levels.size(), 3u);
     for (const GeneratedLevel& level : levels) {
         const LevelReport report = CheckLevel(level.board, level.spawn, level.steps);
@@ -70,9 +69,7 @@ TEST(LevelGenerator, ProposalsShipAndMeetTheSettings) {
 }
 
 TEST(LevelGenerator, RepeatsWithTheSameSeed) {
-    GeneratorSettings settings;
-    settings.seed = 99;
-    settings.minSteps = 5;
+    const GeneratorSettings settings{.minSteps = 5, .seed = 99};
     const std::vector<GeneratedLevel> first = Propose(settings, 2);
     const std::vector<GeneratedLevel> again = Propose(settings, 2);
     ASSERT_EQ(first.size(), 2u);
@@ -82,24 +79,21 @@ TEST(LevelGenerator, RepeatsWithTheSameSeed) {
 }
 
 TEST(LevelGenerator, KeepsAWallPicture) {
-    GeneratorSettings settings;
-    settings.width = 7;
-    settings.height = 7;
-    settings.minSteps = 3;
-    settings.walls = ParseAsciiLevel(
-                         "#######\n"
-                         "#.....#\n"
-                         "#.#.#.#\n"
-                         "#.....#\n"
-                         "#.#.#.#\n"
-                         "#.....#\n"
-                         "#######")
-                         .board;
-    const std::vector<GeneratedLevel> levels = Propose(settings, 1);
+    const Board walls = ParseAsciiLevel(
+                            "#######\n"
+                            "#.....#\n"
+                            "#.#.#.#\n"
+                            "#.....#\n"
+                            "#.#.#.#\n"
+                            "#.....#\n"
+                            "#######")
+                            .board;
+    const std::vector<GeneratedLevel> levels =
+        Propose({.width = 7, .height = 7, .minSteps = 3, .walls = walls}, 1);
     ASSERT_EQ(levels.size(), 1u);
     for (size_t r = 0; r < 7; ++r) {
         for (size_t c = 0; c < 7; ++c) {
-            const bool wall = (*settings.walls)[r][c] == Wall;
+            const bool wall = walls[r][c] == Wall;
             const int32_t code = levels[0].board[r][c];
             // Only the exit may open the wall picture.
             EXPECT_TRUE(wall ? code == Wall || code == Exit : code != Wall) << r << "," << c;
@@ -109,12 +103,7 @@ TEST(LevelGenerator, KeepsAWallPicture) {
 }
 
 TEST(LevelGenerator, GivesUpWhenNothingFits) {
-    GeneratorSettings settings;
-    settings.width = 4;
-    settings.height = 4;
-    settings.minSteps = 40;
-    settings.attempts = 200;
-    LevelGenerator generator(settings);
+    LevelGenerator generator({.width = 4, .height = 4, .minSteps = 40, .attempts = 200});
     EXPECT_FALSE(generator.Next().has_value());
     EXPECT_EQ(generator.Tried(), 200);
 }
