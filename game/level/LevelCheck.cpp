@@ -64,6 +64,12 @@ LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t 
         report.problems.push_back("spawn " + At(spawn.x, spawn.y) + " is on a wall");
         return report;
     }
+    // The glide onto the spawn visits nothing, so a coin, a deadly cell or the exit there would
+    // play differently from how it looks: the ball starts on open road.
+    if (fileBoard[spawn.y][spawn.x] != Road) {
+        report.problems.push_back("spawn " + At(spawn.x, spawn.y) + " is not on open road");
+        return report;
+    }
     if (report.coins > Solver::kMaxCoins) return report;
 
     const Solver solver(fileBoard, spawn);
