@@ -149,28 +149,18 @@ TEST(Solver, FindsTheFewestStepsForEachRating) {
     }
 }
 
-TEST(Solver, SpawnOnADeadlyCellOrClosedExitIsLost) {
-    struct Case {
-        const char* art;
-        engine::GridPoint safe, deadly;
-    };
-    const Case cases[] = {{"#E#\n#.#\n#x#", {1, 1}, {1, 2}}, {"#E#\n#c#\n#.#", {1, 2}, {1, 0}}};
-    for (const Case& c : cases) {
-        const Board board = ParseAsciiLevel(c.art).board;
-        EXPECT_FALSE(Solver(board, c.safe).LostAtSpawn()) << c.art;
-        const Solver lost(board, c.deadly);
-        EXPECT_TRUE(lost.LostAtSpawn()) << c.art;
-        EXPECT_FALSE(lost.FromStart().CanWin()) << c.art;
-    }
-}
-
-TEST(Solver, SpawnCoinIsTakenAndOpensTheExit) {
+TEST(Solver, TheGlideOntoTheSpawnTakesAndLosesNothing) {
+    // A coin under the spawn stays (the exit stays closed), a deadly spawn does not kill.
     const AsciiLevel level = ParseAsciiLevel("#E#\n#.#\n#.#\n###");
     Board board = level.board;
     board[2][1] = Coin;
-    const Solver solver(board, {1, 2});
-    EXPECT_EQ(solver.Start().coinsTaken, 1u);
-    EXPECT_EQ(solver.FromStart().AtLeast(3).steps, 1);
+    const Solver onCoin(board, {1, 2});
+    EXPECT_EQ(onCoin.Start().coinsTaken, 0u);
+    EXPECT_FALSE(onCoin.FromStart().CanWin());  // up runs onto the closed exit
+    board[2][1] = kDeadlyCode;
+    board[1][1] = Coin;
+    const Solver onDeadly(board, {1, 2});
+    EXPECT_TRUE(onDeadly.FromStart().CanWin());
 }
 
 TEST(Solver, AgreesWithABruteForceSearchOnRandomBoards) {

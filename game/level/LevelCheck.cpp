@@ -77,9 +77,7 @@ LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t 
         const StarRoad& road = solver.FromStart().AtLeast(stars);
         if (road.possible) report.minSteps[stars - 1] = road.steps;
     }
-    if (solver.LostAtSpawn()) {
-        report.problems.push_back("the ball is lost on its spawn " + At(spawn.x, spawn.y));
-    } else if (!report.minSteps[0]) {
+    if (!report.minSteps[0]) {
         report.problems.push_back("cannot be won");
     } else if (!report.minSteps[2]) {
         report.problems.push_back("3 stars cannot be reached");

@@ -54,15 +54,10 @@ Solver::Solver(const Board& fileBoard, engine::GridPoint spawn)
         throw engine::ArgumentError("spawn (" + std::to_string(spawn.x) + "," +
                                     std::to_string(spawn.y) + ") is off the board");
     }
+    // As in the game, the glide onto the spawn visits nothing: a coin there is not taken and a
+    // deadly cell there does not kill until the ball passes it again.
     start_.cell = {spawn.y, spawn.x};
-    // The ball takes a coin under the spawn, or dies there, as soon as it arrives.
-    const int32_t code = built_[spawn.y][spawn.x];
-    switch (VisitOf(code, ExitOpen(0))) {
-        case CellVisit::Coin: start_.coinsTaken = 1u << (code - kCoinBase - 1); break;
-        case CellVisit::Lose: lostAtSpawn_ = true; break;
-        case CellVisit::Pass: break;
-    }
-    if (!lostAtSpawn_) fromStart_ = From(start_);
+    fromStart_ = From(start_);
 }
 
 MoveResult Solver::Apply(PlayState state, Direction d) const {
@@ -113,7 +108,6 @@ Solver::Walk Solver::Search(PlayState root, const WinSeen& onWin) const {
 }
 
 std::vector<PlayState> Solver::ReachableStates() const {
-    if (lostAtSpawn_) return {};
     const Walk walk = Search(start_, [](int32_t, Direction, int32_t, int32_t) { return true; });
     std::vector<PlayState> states;
     states.reserve(walk.order.size());

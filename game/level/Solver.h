@@ -74,11 +74,9 @@ public:
     const Board& Built() const& { return built_; }
     const Board& Built() const&& = delete;  // deleted on purpose: it would outlive the solver
     int32_t CoinCount() const { return coins_; }
-    /// The position the ball starts in: the spawn cell, with a coin there already taken.
+    /// The position the ball starts in: the spawn cell, no coin taken.
     PlayState Start() const { return start_; }
-    /// The spawn cell itself kills the ball (deadly, or the exit while closed).
-    bool LostAtSpawn() const { return lostAtSpawn_; }
-    /// The best roads from the start (all impossible when the ball is lost at the spawn).
+    /// The best roads from the start.
     const Outlook& FromStart() const& { return fromStart_; }
     const Outlook& FromStart() const&& = delete;  // deleted on purpose: it would outlive the solver
     /// The best roads from any position; throws engine::ArgumentError for a cell off the board.
@@ -112,7 +110,6 @@ private:
     Board built_;
     SlideTable table_;
     PlayState start_;
-    bool lostAtSpawn_ = false;
     Outlook fromStart_;
 };
 

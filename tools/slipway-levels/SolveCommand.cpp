@@ -20,7 +20,6 @@ int RunSolve(const Args& args, std::ostream& out) {
     const Cell spawn{y, x};
     out << DrawAsciiBoard(file.board, &spawn);
     out << "coins " << solver.CoinCount() << ", spawn " << x << "," << y << "\n";
-    if (solver.LostAtSpawn()) out << "the ball is lost on its spawn\n";
     for (int32_t stars = 3; stars >= 1; --stars) {
         const StarRoad& road = solver.FromStart().AtLeast(stars);
         out << stars << (stars == 1 ? " star:  " : " stars: ");
