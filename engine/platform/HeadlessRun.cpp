@@ -4,10 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/FramePng.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/FrameDrawList.h"
 
 namespace engine {
@@ -25,20 +24,11 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path) {
-    // Drawn and compressed a band of rows at a time: a whole frame would be the run's largest
-    // allocation, and touching its pages costs more than drawing it.
-    constexpr int kBandRows = 32;
+    // Drawn and compressed in bands of rows, on a few threads: a whole-frame buffer would be
+    // the run's largest allocation, and touching its pages costs more than drawing it.
     static TextCache texts;
-    const DrawList list = BuildFrameDrawList(engine);
-    const int width = Screen::width(), height = Screen::height();
-    Texture band(width, kBandRows);
-    PngStream png(width, height);
-    for (int top = 0; top < height; top += kBandRows) {
-        if (height - top < kBandRows) band = Texture(width, height - top);
-        Rasterizer(band, texts, top).Draw(list);
-        for (int y = 0; y < band.height; ++y) png.AddRow(band.pixels.data() + static_cast<size_t>(y) * width);
-    }
-    return PngWriter::WriteFile(path, png.Finish());
+    return PngWriter::WriteFile(
+        path, DrawFramePng(BuildFrameDrawList(engine), Screen::width(), Screen::height(), texts, FrameStrips()));
 }
 
 }  // namespace engine

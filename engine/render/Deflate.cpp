@@ -1,4 +1,4 @@
-// Deflate.cpp: fixed Huffman codes, length and distance tables, and the Adler-32 sum.
+// Deflate.cpp: fixed Huffman codes, length and distance tables, joining pieces, Adler-32.
 #include "engine/render/Deflate.h"
 
 #include <array>
@@ -68,40 +68,12 @@ std::array<Packed, N> Table(F code, int first) {
 const auto kLiterals = Table<256>(LiteralCode, 0);
 const auto kLengths = Table<256>(LengthCode, 3);  // lengths 3..258
 
+
 }  // namespace
 
-DeflateStream::DeflateStream() {
-    out_ = {0x78, 0x01};  // zlib header: deflate, 32 KiB window, fastest
-    Bits(1, 1);           // the last block
-    Bits(1, 2);           // fixed codes
-}
+// ---- Adler-32 ----
 
-void DeflateStream::Bits(uint32_t value, int count) {
-    buffer_ |= static_cast<uint64_t>(value) << used_;
-    used_ += count;
-    if (used_ < 32) return;
-    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(buffer_ >> (8 * i)));
-    buffer_ >>= 32;
-    used_ -= 32;
-}
-
-void DeflateStream::Literal(uint8_t byte) { Bits(kLiterals[byte].bits, kLiterals[byte].count); }
-
-void DeflateStream::Match(int length, int distance) {
-    const Packed& l = kLengths[length - 3];
-    Bits(l.bits, l.count);
-    // Callers use a few distances over and over: keep the last one's code.
-    if (distance != lastDistance_) {
-        const Packed d = DistanceCode(distance);
-        lastDistance_ = distance;
-        lastDistanceBits_ = d.bits;
-        lastDistanceCount_ = d.count;
-    }
-    Bits(lastDistanceBits_, lastDistanceCount_);
-}
-
-void DeflateStream::Covered(const uint8_t* data, size_t size) {
-    // Over a block of n bytes the sums grow by S = sum d[i] and by n * a + W, W = sum (n - i) d[i].
+void Adler32::Add(const uint8_t* data, size_t size) {
     // W is the sum of the running sums of S; eight bytes a step keep the adds independent.
     uint64_t sum = 0, weighted = 0;
     size_t i = 0;
@@ -114,25 +86,83 @@ void DeflateStream::Covered(const uint8_t* data, size_t size) {
         sum += data[i];
         weighted += sum;
     }
+    Add(size, sum, weighted);
+}
+
+void Adler32::Add(size_t size, uint64_t sum, uint64_t weighted) {
     lastSize_ = size;
     lastSum_ = static_cast<uint32_t>(sum % kAdlerModulus);
     lastWeighted_ = static_cast<uint32_t>(weighted % kAdlerModulus);
-    CoveredAgain();
+    Repeat();
 }
 
-void DeflateStream::CoveredAgain() {
+void Adler32::Repeat() {
+    // Over a block of n bytes a grows by S and b by n * a + W.
     const uint64_t n = lastSize_ % kAdlerModulus;
-    adlerB_ = static_cast<uint32_t>((adlerB_ + n * adlerA_ + lastWeighted_) % kAdlerModulus);
-    adlerA_ = (adlerA_ + lastSum_) % kAdlerModulus;
+    b_ = static_cast<uint32_t>((b_ + n * a_ + lastWeighted_) % kAdlerModulus);
+    a_ = (a_ + lastSum_) % kAdlerModulus;
+    size_ += lastSize_;
 }
 
-std::vector<uint8_t> DeflateStream::Finish() {
+void Adler32::Append(const Adler32& next) {
+    // `next` began from a = 1; from our a instead, each of its bytes adds (a - 1) more to b.
+    const uint64_t n = next.size_ % kAdlerModulus;
+    b_ = static_cast<uint32_t>((b_ + next.b_ + n * (a_ + kAdlerModulus - 1)) % kAdlerModulus);
+    a_ = (a_ + next.a_ + kAdlerModulus - 1) % kAdlerModulus;
+    size_ += next.size_;
+}
+
+// ---- pieces ----
+
+DeflatePiece::DeflatePiece() {
+    out_.reserve(32 * 1024);
+    Bits(0, 1);  // not the last block
+    Bits(1, 2);  // fixed codes
+}
+
+void DeflatePiece::Bits(uint32_t value, int count) {
+    buffer_ |= static_cast<uint64_t>(value) << used_;
+    used_ += count;
+    if (used_ < 32) return;
+    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(buffer_ >> (8 * i)));
+    buffer_ >>= 32;
+    used_ -= 32;
+}
+
+void DeflatePiece::Literal(uint8_t byte) { Bits(kLiterals[byte].bits, kLiterals[byte].count); }
+
+void DeflatePiece::Match(int length, int distance) {
+    const Packed& l = kLengths[length - 3];
+    Bits(l.bits, l.count);
+    // Callers use a few distances over and over: keep the last one's code.
+    if (distance != lastDistance_) {
+        const Packed d = DistanceCode(distance);
+        lastDistance_ = distance;
+        lastDistanceBits_ = d.bits;
+        lastDistanceCount_ = d.count;
+    }
+    Bits(lastDistanceBits_, lastDistanceCount_);
+}
+
+std::vector<uint8_t> DeflatePiece::Finish() {
     Bits(0, 7);  // end of block (code 256 is seven zero bits)
+    Bits(0, 3);  // an empty stored block, not the last: it brings the stream to a byte boundary
     for (; used_ > 0; used_ -= 8, buffer_ >>= 8) out_.push_back(static_cast<uint8_t>(buffer_));
     used_ = 0;
-    const uint32_t adler = adlerB_ << 16 | adlerA_;
-    for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(static_cast<uint8_t>(adler >> shift));
+    out_.insert(out_.end(), {0x00, 0x00, 0xFF, 0xFF});  // its length, 0, and the length's complement
     return std::move(out_);
+}
+
+std::vector<uint8_t> ZlibStream(const std::vector<std::vector<uint8_t>>& pieces, uint32_t adler) {
+    size_t total = 2 + 2 + 4;
+    for (auto& p : pieces) total += p.size();
+    std::vector<uint8_t> out;
+    out.reserve(total);
+    out.insert(out.end(), {0x78, 0x01});  // zlib header: deflate, 32 KiB window, fastest
+    for (auto& p : pieces) out.insert(out.end(), p.begin(), p.end());
+    out.insert(out.end(), {0x03, 0x00});  // the last block: fixed codes, nothing but its end
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
+    return out;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/SpriteShape.h"
+#include "engine/render/TextBitmap.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct DrawOp {
     bool wrap = false;
     float alignX = 0;  ///< 0 left, 0.5 centre, 1 right
     float alignY = 0;  ///< 0 top, 0.5 middle, 1 bottom
+    std::shared_ptr<const TextBitmap> textMask;  ///< the laid-out text, once a rasterizer prepared it
 };
 
 /// A whole frame: the clear colour, then the ops back to front.

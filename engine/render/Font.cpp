@@ -51,11 +51,6 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
     return out;
 }
 
-struct Line {
-    std::vector<char32_t> glyphs;
-    float width = 0;
-};
-
 }  // namespace
 
 Font::Font() : face_(std::make_unique<Face>()) {}
@@ -124,81 +119,73 @@ TextBitmap Font::Render(const std::string& text, int pixels, int wrapWidth) cons
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     out.lineHeight = static_cast<int>(std::ceil((ascent - descent + gap) * scale));
 
-    auto advance = [&](char32_t a, char32_t next) {
-        int adv = 0, lsb = 0;
-        stbtt_GetCodepointHMetrics(&info, static_cast<int>(a), &adv, &lsb);
-        const int kern = next ? stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(next)) : 0;
-        return (adv + kern) * scale;
+    // Each glyph is looked up once, with its advance and its kerning toward the next one.
+    const std::vector<char32_t> codes = DecodeUtf8(text);
+    std::vector<int> glyphs(codes.size());
+    std::vector<float> advances(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) glyphs[i] = stbtt_FindGlyphIndex(&info, static_cast<int>(codes[i]));
+    for (size_t i = 0; i < codes.size(); ++i) {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, glyphs[i], &advance, &bearing);
+        if (i + 1 < codes.size() && codes[i + 1] != U'\n') advance += stbtt_GetGlyphKernAdvance(&info, glyphs[i], glyphs[i + 1]);
+        advances[i] = codes[i] == U'\n' ? 0 : advance * scale;
+    }
+
+    // Lines as ranges of glyphs: broken at newlines always, before a word that would pass the width.
+    struct Line {
+        size_t begin, end;
+        float width;
     };
-    auto widthOf = [&](const std::vector<char32_t>& g) {
+    std::vector<Line> lines{{0, 0, 0}};
+    auto widthOf = [&](size_t begin, size_t end) {
+        while (end > begin && codes[end - 1] == U' ') --end;  // trailing spaces take no room
         float w = 0;
-        for (size_t i = 0; i < g.size(); ++i) w += advance(g[i], i + 1 < g.size() ? g[i + 1] : 0);
+        for (size_t i = begin; i < end; ++i) w += advances[i];
         return w;
     };
-
-    // Break into lines: at newlines always, at spaces when a word would pass the width.
-    std::vector<Line> lines(1);
-    std::vector<char32_t> word;
-    auto flushWord = [&] {
+    for (size_t i = 0; i < codes.size();) {
+        if (codes[i] == U'\n') {
+            lines.back().end = i;
+            lines.push_back({i + 1, i + 1, 0});
+            ++i;
+            continue;
+        }
+        size_t wordEnd = i;
+        while (wordEnd < codes.size() && codes[wordEnd] != U' ' && codes[wordEnd] != U'\n') ++wordEnd;
+        while (wordEnd < codes.size() && codes[wordEnd] == U' ') ++wordEnd;
         Line& line = lines.back();
-        std::vector<char32_t> joined = line.glyphs;
-        joined.insert(joined.end(), word.begin(), word.end());
-        const float w = widthOf(joined);
-        if (wrapWidth > 0 && w > wrapWidth && !line.glyphs.empty()) {
-            lines.push_back({word, widthOf(word)});
-        } else {
-            line.glyphs = std::move(joined);
-            line.width = w;
-        }
-        word.clear();
-    };
-    for (char32_t c : DecodeUtf8(text)) {
-        if (c == U'\n') {
-            flushWord();
-            lines.push_back({});
-        } else {
-            word.push_back(c);
-            if (c == U' ') flushWord();
-        }
+        if (wrapWidth > 0 && line.end > line.begin && widthOf(line.begin, wordEnd) > wrapWidth) lines.push_back({i, i, 0});
+        lines.back().end = wordEnd;
+        i = wordEnd;
     }
-    flushWord();
-    // Trailing spaces take no room when a line is aligned.
-    for (auto& l : lines) {
-        while (!l.glyphs.empty() && l.glyphs.back() == U' ') l.glyphs.pop_back();
-        l.width = widthOf(l.glyphs);
-    }
-
     float widest = 0;
-    for (auto& l : lines) widest = std::max(widest, l.width);
+    for (auto& l : lines) widest = std::max(widest, l.width = widthOf(l.begin, l.end));
+
     out.width = static_cast<int>(std::ceil(widest)) + 2;
     out.height = out.lineHeight * static_cast<int>(lines.size());
     out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
     std::vector<unsigned char> glyph;
     for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& line = lines[li];
-        out.lineWidths.push_back(static_cast<int>(std::ceil(line.width)));
-        const float baseline = static_cast<float>(li * out.lineHeight) + ascent * scale;
-        float x = 1;
-        for (size_t i = 0; i < line.glyphs.size(); ++i) {
-            const int cp = static_cast<int>(line.glyphs[i]);
+        out.lineWidths.push_back(static_cast<int>(std::ceil(lines[li].width)));
+        const int baseline = static_cast<int>(std::lround(static_cast<float>(li * out.lineHeight) + ascent * scale));
+        float x = 1;  // one pixel of margin for edges that lean left
+        for (size_t i = lines[li].begin; i < lines[li].end; x += advances[i], ++i) {
             const float shiftX = x - std::floor(x);
             int x0, y0, x1, y1;
-            stbtt_GetCodepointBitmapBoxSubpixel(&info, cp, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
+            stbtt_GetGlyphBitmapBoxSubpixel(&info, glyphs[i], scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
             const int gw = x1 - x0, gh = y1 - y0;
-            if (gw > 0 && gh > 0) {
-                glyph.assign(static_cast<size_t>(gw) * gh, 0);
-                stbtt_MakeCodepointBitmapSubpixel(&info, glyph.data(), gw, gh, gw, scale, scale, shiftX, 0, cp);
-                const int ox = static_cast<int>(std::floor(x)) + x0;
-                const int oy = static_cast<int>(std::lround(baseline)) + y0;
-                for (int gy = 0; gy < gh; ++gy)
-                    for (int gx = 0; gx < gw; ++gx) {
-                        const int px = ox + gx, py = oy + gy;
-                        if (px < 0 || py < 0 || px >= out.width || py >= out.height) continue;
-                        uint8_t& dst = out.coverage[static_cast<size_t>(py) * out.width + px];
-                        dst = std::max(dst, glyph[static_cast<size_t>(gy) * gw + gx]);
-                    }
-            }
-            x += advance(line.glyphs[i], i + 1 < line.glyphs.size() ? line.glyphs[i + 1] : 0);
+            if (gw <= 0 || gh <= 0) continue;
+            glyph.assign(static_cast<size_t>(gw) * gh, 0);
+            stbtt_MakeGlyphBitmapSubpixel(&info, glyph.data(), gw, gh, gw, scale, scale, shiftX, 0, glyphs[i]);
+            // Neighbouring glyphs may overlap: keep the stronger coverage.
+            const int ox = static_cast<int>(std::floor(x)) + x0, oy = baseline + y0;
+            for (int gy = 0; gy < gh; ++gy)
+                for (int gx = 0; gx < gw; ++gx) {
+                    const int px = ox + gx, py = oy + gy;
+                    if (px < 0 || py < 0 || px >= out.width || py >= out.height) continue;
+                    uint8_t& dst = out.coverage[static_cast<size_t>(py) * out.width + px];
+                    dst = std::max(dst, glyph[static_cast<size_t>(gy) * gw + gx]);
+                }
         }
     }
     return out;

@@ -1,4 +1,4 @@
-// PngWriter.h: saves a texture as an RGB PNG, quickly and in little memory.
+// PngWriter.h: saves pictures as RGB PNG files, quickly, in little memory, a strip at a time.
 #pragma once
 
 #include <cstdint>
@@ -10,24 +10,32 @@
 
 namespace engine {
 
-/// Builds a PNG a row at a time, top row first, so a frame can be drawn and saved in bands.
-/// The colour channels of every pixel are kept (alpha is dropped: frames are opaque). The
-/// data is compressed with runs only (a pixel equal to the one on its left or above), which
-/// suits flat game frames and keeps the writer fast; any PNG reader opens the result.
-class PngStream {
+/// Compresses consecutive scanlines of a picture, top first. The colour channels of every
+/// pixel are kept (alpha is dropped: frames are opaque). Only runs of whole pixels are
+/// looked for (pixels equal to the one on their left, or to those above), which suits flat
+/// game frames and keeps the writer fast; any PNG reader opens the result. Strips of one
+/// picture can be compressed apart, on several threads, and joined by `PngFile`.
+class PngRows {
 public:
-    PngStream(int width, int height);
+    explicit PngRows(int width);
     /// One row of `width` 0xAARRGGBB pixels.
     void AddRow(const uint32_t* pixels);
-    /// The whole file; call once, after the last row.
-    std::vector<uint8_t> Finish();
+    /// Ends this strip's data.
+    std::vector<uint8_t> Finish() { return deflate_.Finish(); }
+    const Adler32& checksum() const { return adler_; }
 
 private:
-    int width_, height_, rows_ = 0;
-    DeflateStream z_;
-    std::vector<uint8_t> row_, above_;
-    std::vector<uint32_t> previous_;
+    void Runs(const uint32_t* row, const uint32_t* above);
+    void Copies(int pixels, int distance);
+    int width_;
+    bool first_ = true;
+    DeflatePiece deflate_;
+    Adler32 adler_;
+    std::vector<uint32_t> above_;
 };
+
+/// A whole PNG file from its strips, in order.
+std::vector<uint8_t> PngFile(int width, int height, std::vector<PngRows>& strips);
 
 class PngWriter {
 public:

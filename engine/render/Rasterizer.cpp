@@ -36,6 +36,21 @@ float Distance(SpriteShape shape, float u, float v, float hw, float hh) {
     return 1;
 }
 
+/// Half the width, at height `dy` from the centre, of a rounded rectangle (half sizes hw, hh,
+/// corner radius r) grown by k (shrunk when k < 0); negative when that row misses it. The
+/// shape grown or shrunk by k is exactly where the signed distance is below k.
+float HalfWidthAt(float dy, float hw, float hh, float r, float k) {
+    hw += k;
+    hh += k;
+    r = std::max(0.0f, r + k);
+    dy = std::abs(dy);
+    if (hw <= 0 || hh <= 0 || dy > hh) return -1;
+    const float straight = hh - r;
+    if (dy <= straight) return hw;
+    const float e = dy - straight;
+    return hw - r + std::sqrt(std::max(0.0f, r * r - e * e));
+}
+
 /// Overlap of pixel [p, p + 1) with [lo, hi).
 float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0f, 1.0f); }
 
@@ -57,16 +72,18 @@ void Rasterizer::Clear(Color color) {
 
 void Rasterizer::Draw(const DrawOp& screenOp) {
     if (screenOp.color.a <= 0) return;
-    const float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
-    if (screenOp.kind != DrawOp::Kind::Text &&
-        (screenOp.centre.y + reach < firstRow_ || screenOp.centre.y - reach > firstRow_ + target_.height))
+    // How far the op reaches up and down from its centre; a text may overflow its rectangle
+    // by as much as its laid-out height, and one not laid out yet is always drawn.
+    float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
+    if (screenOp.kind == DrawOp::Kind::Text)
+        reach = screenOp.textMask ? reach + static_cast<float>(screenOp.textMask->height) : 1e30f;
+    if (screenOp.centre.y + reach < firstRow_ || screenOp.centre.y - reach > firstRow_ + target_.height)
         return;  // wholly outside this band
-    DrawOp op = screenOp;
-    op.centre.y -= firstRow_;
-    switch (op.kind) {
-        case DrawOp::Kind::Shape: DrawShape(op); return;
-        case DrawOp::Kind::Picture: DrawPicture(op); return;
-        case DrawOp::Kind::Text: DrawText(op); return;
+    const Vec2 centre{screenOp.centre.x, screenOp.centre.y - firstRow_};  // in this target's rows
+    switch (screenOp.kind) {
+        case DrawOp::Kind::Shape: DrawShape(screenOp, centre); return;
+        case DrawOp::Kind::Picture: DrawPicture(screenOp, centre); return;
+        case DrawOp::Kind::Text: DrawText(screenOp, centre); return;
     }
 }
 
@@ -85,21 +102,25 @@ void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
     dst = 0xFF000000u | r << 16 | g << 8 | b;
 }
 
-void Rasterizer::DrawShape(const DrawOp& op) {
+void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
     const float turn = std::fmod(op.rotation, 360.0f);
-    if (op.shape == SpriteShape::Square && turn == 0) return DrawAxisAlignedSquare(op);
+    if (op.shape == SpriteShape::Square && turn == 0) return DrawAxisAlignedSquare(op, centre);
     const float hw = op.size.x / 2, hh = op.size.y / 2;
+    // Upright rounded squares and true circles (which any turn leaves alone) go row by row.
+    if (op.fill >= 1 && op.shape == SpriteShape::Circle && hw == hh) return DrawRoundShape(op, centre, hw);
+    if (op.fill >= 1 && op.shape == SpriteShape::RoundedSquare && turn == 0)
+        return DrawRoundShape(op, centre, kCornerRadius * 2 * std::min(hw, hh));
     const float reach = std::sqrt(hw * hw + hh * hh) + 1;
-    const int x0 = std::max(0, static_cast<int>(std::floor(op.centre.x - reach)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(op.centre.y - reach)));
-    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(op.centre.x + reach)));
-    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(op.centre.y + reach)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - reach)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - reach)));
+    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(centre.x + reach)));
+    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(centre.y + reach)));
     // Screen y runs down, so a counter-clockwise turn on screen is clockwise in pixel maths.
     const float c = std::cos(turn * kDegToRad), s = std::sin(turn * kDegToRad);
     const float fillEdge = -hw + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
     const uint32_t rgb = Rgb(op.color);
     auto distanceAt = [&](float px, float py) {
-        const float dx = px - op.centre.x, dy = py - op.centre.y;
+        const float dx = px - centre.x, dy = py - centre.y;
         const float u = dx * c - dy * s, v = dx * s + dy * c;
         const float d = Distance(op.shape, u, v, hw, hh);
         return op.fill < 1 ? std::max(d, u - fillEdge) : d;
@@ -122,8 +143,51 @@ void Rasterizer::DrawShape(const DrawOp& op) {
         }
 }
 
-void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op) {
-    const float left = op.centre.x - op.size.x / 2, top = op.centre.y - op.size.y / 2;
+void Rasterizer::DrawRoundShape(const DrawOp& op, Vec2 centre, float radius) {
+    const float hw = op.size.x / 2, hh = op.size.y / 2, cx = centre.x;
+    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - hh - 1)));
+    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(centre.y + hh + 1)));
+    const uint32_t rgb = Rgb(op.color);
+    for (int y = y0; y < y1; ++y) {
+        const float dy = y + 0.5f - centre.y;
+        const float outer = HalfWidthAt(dy, hw, hh, radius, 0.5f);  // any coverage at all
+        if (outer < 0) continue;
+        const float inner = HalfWidthAt(dy, hw, hh, radius, -0.5f);  // full coverage
+        const int xa = std::max(0, static_cast<int>(std::floor(cx - outer - 0.5f)));
+        const int xb = std::min(target_.width, static_cast<int>(std::ceil(cx + outer + 0.5f)));
+        int ia = xb, ib = xb;  // the fully covered run, if any
+        if (inner >= 0) {
+            ia = std::clamp(static_cast<int>(std::ceil(cx - inner - 0.5f)), xa, xb);
+            ib = std::clamp(static_cast<int>(std::floor(cx + inner - 0.5f)) + 1, ia, xb);
+        }
+        auto edge = [&](int x) {
+            const float d = Distance(op.shape, x + 0.5f - cx, dy, hw, hh);
+            Blend(x, y, rgb, Coverage(d) * op.color.a);
+        };
+        for (int x = xa; x < ia; ++x) edge(x);
+        BlendSpan(y, ia, ib, rgb, op.color.a);
+        for (int x = ib; x < xb; ++x) edge(x);
+    }
+}
+
+void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
+    if (x1 <= x0 || alpha <= 0) return;
+    uint32_t* row = &target_.pixels[static_cast<size_t>(y) * target_.width];
+    if (alpha >= 0.999f) {
+        std::fill(row + x0, row + x1, 0xFF000000u | rgb);
+        return;
+    }
+    const uint32_t a = static_cast<uint32_t>(alpha * 256.0f), keep = 256 - a;
+    const uint32_t r = ((rgb >> 16) & 0xFF) * a, g = ((rgb >> 8) & 0xFF) * a, b = (rgb & 0xFF) * a;
+    for (int x = x0; x < x1; ++x) {
+        const uint32_t d = row[x];
+        row[x] = 0xFF000000u | ((r + ((d >> 16) & 0xFF) * keep) >> 8) << 16 |
+                 ((g + ((d >> 8) & 0xFF) * keep) >> 8) << 8 | ((b + (d & 0xFF) * keep) >> 8);
+    }
+}
+
+void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op, Vec2 centre) {
+    const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
     const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f), bottom = top + op.size.y;
     const int x0 = std::max(0, static_cast<int>(std::floor(left)));
     const int y0 = std::max(0, static_cast<int>(std::floor(top)));
@@ -137,20 +201,15 @@ void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op) {
         const float rowCover = Overlap(static_cast<float>(y), top, bottom);
         const float alpha = rowCover * op.color.a;
         for (int x = x0; x < std::min(inner0, x1); ++x) Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
-        if (alpha >= 0.999f && inner1 > inner0) {
-            std::fill_n(&target_.pixels[static_cast<size_t>(y) * target_.width + inner0], inner1 - inner0,
-                        0xFF000000u | rgb);
-        } else {
-            for (int x = inner0; x < inner1; ++x) Blend(x, y, rgb, alpha);
-        }
+        BlendSpan(y, inner0, inner1, rgb, alpha);
         for (int x = std::max(inner1, inner0); x < x1; ++x) Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
     }
 }
 
-void Rasterizer::DrawPicture(const DrawOp& op) {
+void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
     const Texture* tex = op.texture.get();
     if (!tex || tex->width <= 0 || tex->height <= 0 || op.size.x <= 0 || op.size.y <= 0) return;
-    const float left = op.centre.x - op.size.x / 2, top = op.centre.y - op.size.y / 2;
+    const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
     const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
     const int x0 = std::max(0, static_cast<int>(std::lround(left)));
     const int y0 = std::max(0, static_cast<int>(std::lround(top)));
@@ -169,12 +228,21 @@ void Rasterizer::DrawPicture(const DrawOp& op) {
     }
 }
 
-void Rasterizer::DrawText(const DrawOp& op) {
-    if (op.text.empty()) return;
+std::shared_ptr<const TextBitmap> Rasterizer::MaskFor(const DrawOp& op) {
     const int wrap = op.wrap ? std::max(1, static_cast<int>(op.size.x)) : 0;
-    auto mask = texts_.Get(op.text, op.fontPixels, op.bold, wrap);
+    return texts_.Get(op.text, op.fontPixels, op.bold, wrap);
+}
+
+void Rasterizer::PrepareTexts(std::vector<DrawOp>& ops) {
+    for (DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Text && !op.text.empty() && op.color.a > 0) op.textMask = MaskFor(op);
+}
+
+void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
+    if (op.text.empty()) return;
+    const auto mask = op.textMask ? op.textMask : MaskFor(op);
     if (!mask || mask->height == 0) return;
-    const float left = op.centre.x - op.size.x / 2, top = op.centre.y - op.size.y / 2;
+    const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
     const int y0 = static_cast<int>(std::lround(top + (op.size.y - mask->height) * op.alignY));
     const uint32_t rgb = Rgb(op.color);
     for (int line = 0; line < static_cast<int>(mask->lineWidths.size()); ++line) {

@@ -21,13 +21,21 @@ public:
     void DrawOps(const std::vector<DrawOp>& ops);
     void Clear(Color color);
     void Draw(const DrawOp& op);
+    /// Lays out every text of `ops` now and keeps each mask on its op, so drawing them later
+    /// (in bands, on several threads) needs no look-up.
+    void PrepareTexts(std::vector<DrawOp>& ops);
 
 private:
-    void DrawShape(const DrawOp& op);
-    void DrawAxisAlignedSquare(const DrawOp& op);
-    void DrawPicture(const DrawOp& op);
-    void DrawText(const DrawOp& op);
+    // Each takes the op's centre in this target's rows.
+    void DrawShape(const DrawOp& op, Vec2 centre);
+    void DrawRoundShape(const DrawOp& op, Vec2 centre, float radius);
+    void DrawAxisAlignedSquare(const DrawOp& op, Vec2 centre);
+    void DrawPicture(const DrawOp& op, Vec2 centre);
+    void DrawText(const DrawOp& op, Vec2 centre);
+    std::shared_ptr<const TextBitmap> MaskFor(const DrawOp& op);
     void Blend(int x, int y, uint32_t rgb, float alpha);
+    /// Pixels [x0, x1) of row y, all at one alpha.
+    void BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha);
 
     Texture& target_;
     TextCache& texts_;

@@ -6,6 +6,7 @@
 namespace engine {
 
 std::shared_ptr<const TextBitmap> TextCache::Get(const std::string& text, int pixels, bool bold, int wrapWidth) {
+    std::lock_guard lock(mutex_);
     Key key{text, pixels, bold, wrapWidth};
     if (auto it = entries_.find(key); it != entries_.end()) return it->second;
     Font* font = Font::Get(bold);

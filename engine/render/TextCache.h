@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -10,11 +11,15 @@
 
 namespace engine {
 
+/// Safe to share between threads drawing strips of one frame.
 class TextCache {
 public:
     /// The mask for this text; absent when no font can be read.
     std::shared_ptr<const TextBitmap> Get(const std::string& text, int pixels, bool bold, int wrapWidth);
-    size_t size() const { return entries_.size(); }
+    size_t size() const {
+        std::lock_guard lock(mutex_);
+        return entries_.size();
+    }
 
     /// Past this many entries the cache starts afresh (a ticking clock makes a new text a second).
     static constexpr size_t kMaxEntries = 256;
@@ -22,6 +27,7 @@ public:
 private:
     using Key = std::tuple<std::string, int, bool, int>;
     std::map<Key, std::shared_ptr<const TextBitmap>> entries_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace engine
