@@ -96,18 +96,16 @@ std::string Font::PathOf(bool bold) {
 }
 
 Font* Font::Get(bool bold) {
-    static std::unique_ptr<Font> faces[2];
-    static bool tried[2] = {false, false};
-    const int k = bold ? 1 : 0;
-    if (!tried[k]) {
-        tried[k] = true;
-        faces[k] = Map(PathOf(bold));
-        if (!faces[k]->valid()) {
-            Log::Warning("Font " + PathOf(bold) + " could not be read; text is not drawn");
-            faces[k].reset();
-        }
-    }
-    return faces[k].get();
+    // Each face is read once, on first use, safely even when strips of a frame ask at once.
+    auto load = [](bool b) {
+        std::unique_ptr<Font> face = Map(PathOf(b));
+        if (face->valid()) return face;
+        Log::Warning("Font " + PathOf(b) + " could not be read; text is not drawn");
+        return std::unique_ptr<Font>();
+    };
+    static const std::unique_ptr<Font> regular = load(false);
+    static const std::unique_ptr<Font> boldFace = load(true);
+    return bold ? boldFace.get() : regular.get();
 }
 
 TextBitmap Font::Render(const std::string& text, int pixels, int wrapWidth) const {

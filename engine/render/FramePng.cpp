@@ -2,6 +2,7 @@
 #include "engine/render/FramePng.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 
 #include "engine/render/PngWriter.h"
@@ -33,18 +34,23 @@ int FrameStrips() {
 
 std::vector<uint8_t> DrawFramePng(DrawList list, int width, int height, TextCache& texts, int strips) {
     strips = std::clamp(strips, 1, std::max(1, height / kBandRows));
-    {
-        // Texts are laid out once, here, so the strips only look them up.
-        Texture none(0, 0);
-        Rasterizer(none, texts).PrepareTexts(list.ops);
-    }
+    // First every text is laid out, shared out among the threads, so that the strips only
+    // draw them; then each thread draws and compresses its strip.
     std::vector<PngRows> rows(static_cast<size_t>(strips), PngRows(width));
     auto edge = [&](int k) { return static_cast<int>(static_cast<long long>(height) * k / strips); };
-    std::vector<std::thread> workers;
-    for (int k = 1; k < strips; ++k)
-        workers.emplace_back([&, k] { DrawStrip(list, width, edge(k), edge(k + 1), texts, rows[k]); });
-    DrawStrip(list, width, 0, edge(1), texts, rows[0]);
-    for (auto& w : workers) w.join();
+    const std::function<void(int)> phases[] = {
+        [&](int k) {
+            Texture none(0, 0);
+            Rasterizer(none, texts).PrepareTexts(list.ops, static_cast<size_t>(k), static_cast<size_t>(strips));
+        },
+        [&](int k) { DrawStrip(list, width, edge(k), edge(k + 1), texts, rows[k]); },
+    };
+    for (const auto& work : phases) {
+        std::vector<std::thread> workers;
+        for (int k = 1; k < strips; ++k) workers.emplace_back(work, k);
+        work(0);
+        for (auto& w : workers) w.join();
+    }
     return PngFile(width, height, rows);
 }
 

@@ -233,9 +233,11 @@ std::shared_ptr<const TextBitmap> Rasterizer::MaskFor(const DrawOp& op) {
     return texts_.Get(op.text, op.fontPixels, op.bold, wrap);
 }
 
-void Rasterizer::PrepareTexts(std::vector<DrawOp>& ops) {
-    for (DrawOp& op : ops)
+void Rasterizer::PrepareTexts(std::vector<DrawOp>& ops, size_t first, size_t step) {
+    for (size_t i = first; i < ops.size(); i += step) {
+        DrawOp& op = ops[i];
         if (op.kind == DrawOp::Kind::Text && !op.text.empty() && op.color.a > 0) op.textMask = MaskFor(op);
+    }
 }
 
 void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {

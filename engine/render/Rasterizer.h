@@ -23,7 +23,9 @@ public:
     void Draw(const DrawOp& op);
     /// Lays out every text of `ops` now and keeps each mask on its op, so drawing them later
     /// (in bands, on several threads) needs no look-up.
-    void PrepareTexts(std::vector<DrawOp>& ops);
+    void PrepareTexts(std::vector<DrawOp>& ops) { PrepareTexts(ops, 0, 1); }
+    /// The same for every `step`-th op from `first`: threads can share the work out.
+    void PrepareTexts(std::vector<DrawOp>& ops, size_t first, size_t step);
 
 private:
     // Each takes the op's centre in this target's rows.

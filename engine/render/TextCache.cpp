@@ -6,15 +6,18 @@
 namespace engine {
 
 std::shared_ptr<const TextBitmap> TextCache::Get(const std::string& text, int pixels, bool bold, int wrapWidth) {
-    std::lock_guard lock(mutex_);
     Key key{text, pixels, bold, wrapWidth};
-    if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+    }
+    // Laid out with the cache unlocked, so threads lay out different texts at once.
     Font* font = Font::Get(bold);
     if (!font) return nullptr;
-    if (entries_.size() >= kMaxEntries) entries_.clear();
     auto bitmap = std::make_shared<const TextBitmap>(font->Render(text, pixels, wrapWidth));
-    entries_.emplace(std::move(key), bitmap);
-    return bitmap;
+    std::lock_guard lock(mutex_);
+    if (entries_.size() >= kMaxEntries) entries_.clear();
+    return entries_.try_emplace(std::move(key), bitmap).first->second;
 }
 
 }  // namespace engine
