@@ -2,7 +2,7 @@
 # startup_bench.sh: median wall time and peak memory of a headless one-frame screenshot.
 # Usage: bench/startup_bench.sh [path/to/slipway] [runs]
 set -eu
-binary=${1:-build/release/slipway}
+binary=${1:-build/default/slipway}
 runs=${2:-10}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
