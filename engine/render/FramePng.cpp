@@ -2,7 +2,7 @@
 #include "engine/render/FramePng.h"
 
 #include <algorithm>
-#include <functional>
+#include <barrier>
 #include <thread>
 
 #include "engine/render/PngWriter.h"
@@ -38,19 +38,17 @@ std::vector<uint8_t> DrawFramePng(DrawList list, int width, int height, TextCach
     // draw them; then each thread draws and compresses its strip.
     std::vector<PngRows> rows(static_cast<size_t>(strips), PngRows(width));
     auto edge = [&](int k) { return static_cast<int>(static_cast<long long>(height) * k / strips); };
-    const std::function<void(int)> phases[] = {
-        [&](int k) {
-            Texture none(0, 0);
-            Rasterizer(none, texts).PrepareTexts(list.ops, static_cast<size_t>(k), static_cast<size_t>(strips));
-        },
-        [&](int k) { DrawStrip(list, width, edge(k), edge(k + 1), texts, rows[k]); },
+    std::barrier textsReady(strips);
+    auto work = [&](int k) {
+        Texture none(0, 0);
+        Rasterizer(none, texts).PrepareTexts(list.ops, static_cast<size_t>(k), static_cast<size_t>(strips));
+        textsReady.arrive_and_wait();
+        DrawStrip(list, width, edge(k), edge(k + 1), texts, rows[k]);
     };
-    for (const auto& work : phases) {
-        std::vector<std::thread> workers;
-        for (int k = 1; k < strips; ++k) workers.emplace_back(work, k);
-        work(0);
-        for (auto& w : workers) w.join();
-    }
+    std::vector<std::thread> workers;
+    for (int k = 1; k < strips; ++k) workers.emplace_back(work, k);
+    work(0);
+    for (auto& w : workers) w.join();
     return PngFile(width, height, rows);
 }
 
