@@ -15,6 +15,7 @@ struct RunOptions {
     std::optional<std::string> screenshot;   ///< PNG of the last frame run
     float fixedFrameTime = 0;                ///< 0: real time (headless: 1/60 s)
     std::function<void(Engine&)> beforeFrame;  ///< called before each frame, to feed input
+    std::function<bool(Engine&)> until;        ///< called after each frame; true ends the run
 };
 
 /// Runs the engine's frames in a window (the first scene must already be loaded); returns a

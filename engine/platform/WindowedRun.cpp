@@ -45,6 +45,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
         engine.Frame(options.fixedFrameTime > 0 ? options.fixedFrameTime : real);
         RenderFrame(engine, frame, texts);
         window->Present(frame);
+        if (options.until && options.until(engine)) break;
         const Uint64 budget = window->idle() ? kIdleMilliseconds : kFrameMilliseconds;
         const Uint64 spent = sdl->SDL_GetTicks64() - start;
         if (spent < budget) sdl->SDL_Delay(static_cast<Uint32>(budget - spent));

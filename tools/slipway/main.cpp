@@ -63,9 +63,11 @@ int Play(const CommandLine& line, Game& game) {
     if (line.window) {
         ScriptedPlayer player(*game.engine, script, *line.level);
         engine::RunOptions options;
-        options.beforeFrame = [&](engine::Engine&) {
+        options.fixedFrameTime = 1.0f / script.fps;
+        options.beforeFrame = [&](engine::Engine&) { player.BeforeFrame(); };
+        options.until = [&](engine::Engine&) {
             player.AfterFrame();
-            player.BeforeFrame();
+            return player.Done();
         };
         const int code = engine::RunWindowed(*game.engine, options);
         if (code != 0) return code;
