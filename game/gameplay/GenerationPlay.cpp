@@ -38,8 +38,7 @@ DirectionInfo InfoOf(Direction d) {
 
 engine::GridPoint Generation::BallCell() const {
     const Vec3 p = Pers->transform().position();
-    return {static_cast<int32_t>((p.x + WorldsScreenSize.x * 0.5f) / elementSize.x),
-            static_cast<int32_t>((WorldsScreenSize.y * 0.5f - p.y) / elementSize.y)};
+    return ConvertToMatrix(p.y, p.x);
 }
 
 int32_t Generation::CheckPerssPos() const {
@@ -160,8 +159,7 @@ void Generation::VisitPassedCells() {
 void Generation::TakeCoinAt(Cell cell) {
     for (size_t i = 0; i < CoinG.size(); ++i) {
         const Vec3 at = CoinG[i]->transform().position();
-        const engine::GridPoint coinCell{static_cast<int32_t>((at.x + WorldsScreenSize.x * 0.5f) / elementSize.x),
-                                         static_cast<int32_t>((WorldsScreenSize.y * 0.5f - at.y) / elementSize.y)};
+        const engine::GridPoint coinCell = ConvertToMatrix(at.y, at.x);
         if (coinCell.x != cell.col || coinCell.y != cell.row) continue;
         Rich = true;
         engine::Ref<engine::SceneObject> coin = CoinG[i];
