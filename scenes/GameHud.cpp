@@ -4,6 +4,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
+#include "game/gameplay/GameShortcuts.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/LvlTextInGame.h"
 #include "scenes/Look.h"
@@ -117,10 +118,16 @@ void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
     hud.panelReplay->onClick.AddPersistentListener(replay);
     hud.menuButton->onClick.AddPersistentListener(menu);
     hud.panelMenu->onClick.AddPersistentListener(menu);
-    hud.playBtn->GetComponent<engine::Button>()->onClick.AddPersistentListener([] {
+    auto next = hud.playBtn->GetComponent<engine::Button>();
+    next->onClick.AddPersistentListener([] {
         BetweenScenes::indexer(BetweenScenes::indexer() + 1);
         GameControllerv2::Instance->LoadLevelNext();
     });
+    auto keys = hud.canvas->AddComponent<GameShortcuts>();
+    keys->menuButton = hud.menuButton;
+    keys->resultPanel = hud.winScreen;
+    keys->nextButton = next;
+    keys->replayButton = hud.panelReplay;
 }
 
 }  // namespace slipway

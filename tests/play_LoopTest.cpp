@@ -270,3 +270,18 @@ TEST(PlayLoop, TheGlideOntoTheSpawnVisitsNothing) {
     EXPECT_TRUE(game.gen().canPlay);
     EXPECT_EQ(game.gen().CoinG.size(), 1u);
 }
+
+TEST(PlayLoop, ReturnOnTheResultPanelTakesTheNextLevelAndEscapeOpensTheMenu) {
+    const char* level = "###\n#o#\n#E#\n";
+    GameFixture game({{level}, {"####\n#o.E\n####\n"}});
+    game.Move(Key::Down);
+    game.Frames(100);
+    ASSERT_TRUE(game.gen().WinScreen->activeSelf());
+    game.Press(Key::Return);
+    game.Frames(2);
+    EXPECT_EQ(BetweenScenes::index, 2);
+    EXPECT_EQ(game.gen().Map->at(1).size(), 4u);  // the second level's board
+    game.Press(Key::Escape);
+    game.Frames(1);
+    EXPECT_EQ(game.engine->activeScene()->name(), "Menu");
+}
