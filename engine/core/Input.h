@@ -40,9 +40,33 @@ public:
     }
     void ReleaseKey(Key key) { held_[static_cast<int>(key)] = false; }
     /// A touch begins, moves or ends at `position`; the pointer button follows it.
-    void TouchBegan(Vec2 position) { SetTouch(TouchPhase::Began, position); pointerDown_ = pointerHeld_ = true; }
-    void TouchMoved(Vec2 position) { SetTouch(TouchPhase::Moved, position); }
-    void TouchEnded(Vec2 position) { SetTouch(TouchPhase::Ended, position); pointerUp_ = true; pointerHeld_ = false; }
+    /// A touch that begins is seen as begun for the whole frame, whatever follows in that frame:
+    /// a quick flick (press, move and release between two frames) still starts at its press and
+    /// ends on the next frame.
+    void TouchBegan(Vec2 position) {
+        SetTouch(TouchPhase::Began, position);
+        pointerDown_ = pointerHeld_ = true;
+        beganThisFrame_ = true;
+        pendingEnd_ = false;
+    }
+    void TouchMoved(Vec2 position) {
+        if (beganThisFrame_) {
+            pointerPosition_ = position;
+            return;
+        }
+        SetTouch(TouchPhase::Moved, position);
+    }
+    void TouchEnded(Vec2 position) {
+        if (beganThisFrame_) {
+            pendingEnd_ = true;
+            pendingEndAt_ = position;
+            pointerPosition_ = position;
+            return;
+        }
+        SetTouch(TouchPhase::Ended, position);
+        pointerUp_ = true;
+        pointerHeld_ = false;
+    }
     void PointerMoved(Vec2 position) { pointerPosition_ = position; }
 
     /// Called by the engine when a frame is over: one-frame flags clear, an ended touch goes.
@@ -54,6 +78,11 @@ public:
                 touchCount_ = 0;
             else
                 touch_.phase = TouchPhase::Stationary;
+        }
+        beganThisFrame_ = false;
+        if (pendingEnd_) {
+            pendingEnd_ = false;
+            TouchEnded(pendingEndAt_);
         }
     }
 
@@ -68,6 +97,9 @@ private:
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_;
+    bool beganThisFrame_ = false;
+    bool pendingEnd_ = false;  // released in the frame it began: ends on the next
+    Vec2 pendingEndAt_;
 };
 
 }  // namespace engine
