@@ -74,6 +74,8 @@ public:
     int32_t CheckPerssPos() const;
     bool CheckIfPersOnRect(int32_t x, int32_t y) const;
     void CheckIfPersOnOut(int32_t PersMPX, int32_t PersMPY);
+    /// The ball is inside its target cell (what `canMove` becomes each frame).
+    bool BallInTarget() const;
     void StopGame() { canPlay = false; }
     void ContinueGame() { canPlay = true; }
 

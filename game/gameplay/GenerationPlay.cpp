@@ -41,6 +41,11 @@ engine::GridPoint Generation::BallCell() const {
     return ConvertToMatrix(p.y, p.x);
 }
 
+bool Generation::BallInTarget() const {
+    const engine::GridPoint ball = BallCell();
+    return static_cast<int32_t>(ActivePosition.y) == ball.x && static_cast<int32_t>(ActivePosition.x) == ball.y;
+}
+
 int32_t Generation::CheckPerssPos() const {
     const int32_t row = static_cast<int32_t>(ActivePosition.x), col = static_cast<int32_t>(ActivePosition.y);
     return Map->at(row).at(col);
@@ -81,7 +86,7 @@ void Generation::OnFrame() {
     if (!haveMap) return;
 
     const engine::GridPoint ball = BallCell();
-    canMove = static_cast<int32_t>(ActivePosition.y) == ball.x && static_cast<int32_t>(ActivePosition.x) == ball.y;
+    canMove = BallInTarget();
     VisitPassedCells();
     CheckIfPersOnOut(ball.x, ball.y);
 

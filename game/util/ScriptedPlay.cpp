@@ -35,11 +35,7 @@ ScriptedPlayer::ScriptedPlayer(engine::Engine& engine, PlayScript script, int le
 
 void ScriptedPlayer::BeforeFrame() {
     if (!gen_ || next_ >= script_.moves.size() || !gen_->canPlay || !gen_->haveMap) return;
-    const engine::Vec3 ball = gen_->Pers->transform().position();
-    const engine::GridPoint cell = gen_->ConvertToMatrix(ball.y, ball.x);
-    const bool inTarget = cell.x == static_cast<int32_t>(gen_->ActivePosition.y) &&
-                          cell.y == static_cast<int32_t>(gen_->ActivePosition.x);
-    if (!inTarget) return;
+    if (!gen_->BallInTarget()) return;
     static constexpr engine::Key kKeys[] = {engine::Key::Down, engine::Key::Up, engine::Key::Right, engine::Key::Left};
     engine_.input().PressKey(kKeys[static_cast<int>(script_.moves[next_++])]);
 }
