@@ -69,7 +69,9 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
                 const engine::Vec2 centre = gen.ConvertToWorld(static_cast<int32_t>(c), static_cast<int32_t>(r));
                 const uint32_t pixel = PixelAt(frame, camera, {centre.x + gen.elementSize.x * 0.3f, centre.y, 0});
                 const int32_t code = (*gen.Map)[r][c];
-                if (code == Wall) EXPECT_TRUE(Near(pixel, look::kBackground)) << level << " wall " << r << "," << c;
+                if (code == Wall) {
+                    EXPECT_TRUE(Near(pixel, look::kBackground)) << level << " wall " << r << "," << c;
+                }
                 if (code == Road && Near(pixel, look::kRoad)) ++roads;
             }
         EXPECT_GT(roads, 0) << level;

@@ -13,6 +13,8 @@ namespace slipway {
 namespace {
 constexpr float kRestartDelay = 0.8f;
 constexpr float kResultDelay = 1.5f;
+// A string, not a literal: assigning the one-letter literal trips a false -Wrestrict in GCC 12.
+const std::string kScoreText = "A";
 }  // namespace
 
 void Generation::DeadEffect() {
@@ -76,7 +78,7 @@ void Generation::ShowWinScreen() {
                     line->GetComponent<engine::Text>()->text =
                         "Your time is " + me->TimeText->text + "s you made " + me->Steps->text + " steps";
                 else if (line->name == "Score")
-                    line->GetComponent<engine::Text>()->text = "A";
+                    line->GetComponent<engine::Text>()->text = kScoreText;
             }
         }
     });

@@ -22,10 +22,10 @@ struct GeneratorSettings {
     uint32_t seed = 1;
     int32_t attempts = 20000;  ///< boards tried, in all, before giving up
     /// The move that leaves through the exit (down: an exit in the bottom row); any side if unset.
-    std::optional<Direction> exitSide;
+    std::optional<Direction> exitSide = std::nullopt;
     /// Walls to keep (1 = wall, anything else free); random mirrored bars if unset. Must be
     /// `height` rows of `width` cells.
-    std::optional<Board> walls;
+    std::optional<Board> walls = std::nullopt;
 };
 
 /// One proposal: a board in file codes, its spawn and its 3-star road.
