@@ -59,10 +59,12 @@ setup() {
     "${apt[@]}" install --no-install-recommends "${missing[@]}"
 }
 
-# Configures (cheap when already configured) and builds one preset at the machine's width.
+# Configures (cheap when already configured) and builds one preset at the machine's width, or
+# at SLIPWAY_JOBS jobs when that is set (several builds sharing one machine).
 build() {
     local preset=$1
-    (cd "$ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)")
+    local jobs=${SLIPWAY_JOBS:-$(nproc)}
+    (cd "$ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs")
 }
 
 verb=${1:-}
