@@ -11,6 +11,8 @@ PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libstb-dev fonts-dejavu-core
 )
+# What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 usage() {
     cat <<'EOF'
@@ -20,6 +22,8 @@ usage: ./do VERB [ARGS...]
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
   bench [ARGS...]  set up, build and run the benchmarks
+  fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
+                   --runs N for N executions each)
   setup            install the missing Debian packages only
 EOF
 }
@@ -72,6 +76,10 @@ verb=${1:-}
 case $verb in
     play | test | build | bench) preset=default ;;
     asan) preset=asan ;;
+    fuzz)
+        preset=fuzz
+        PACKAGES+=("${FUZZ_PACKAGES[@]}")
+        ;;
     setup)
         setup
         exit
@@ -91,6 +99,7 @@ build "$preset"
 case $verb in
     play) exec "$ROOT/build/default/slipway" "$@" ;;
     bench) exec "$ROOT/build/default/slipway_bench" "$@" ;;
+    fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
     test | asan)
         cd "$ROOT"
         exec ctest --preset "$preset" "$@"
