@@ -16,11 +16,14 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::TextAlignment;
 
+constexpr engine::SpriteShape kCircle = engine::SpriteShape::Circle;
+
 namespace {
 constexpr const char* kStar = "\u2605";
 
 Ref<SceneObject> MakeCoinSlots(SceneObject& canvas) {
-    Ref<SceneObject> holder = ui::MakeRect(canvas, "CoinHolder", {kCoinSlots * 46.0f, 46}, {0, 345});
+    Ref<SceneObject> holder = ui::MakeRect(
+        canvas, {.name = "CoinHolder", .size = {kCoinSlots * 46.0f, 46}, .position = {0, 345}});
     // Only the slots of the level's coins are shown, centred.
     auto row = holder->AddComponent<engine::GridLayoutGroup>();
     row->cellSize = {34, 34};
@@ -29,77 +32,162 @@ Ref<SceneObject> MakeCoinSlots(SceneObject& canvas) {
     row->constraintCount = 1;
     row->childAlignment = TextAlignment::MiddleCenter;
     for (int i = 0; i < kCoinSlots; ++i) {
-        Ref<engine::Image> slot = ui::MakeImage(*holder, "Slot", {34, 34}, {0, 0}, look::kInkDim,
-                                                engine::SpriteShape::Circle);
-        ui::MakeImage(slot->sceneObject(), "Taken", {28, 28}, {0, 0}, look::kGold, engine::SpriteShape::Circle)
-            ->sceneObject()
-            .SetActive(false);
-        ui::MakeImage(slot->sceneObject(), "Hole", {26, 26}, {0, 0}, look::kBackground, engine::SpriteShape::Circle);
-        slot->sceneObject().SetActive(false);
+        const ui::ImageParts slot = ui::MakeImage(
+            *holder, {.name = "Slot", .size = {34, 34}, .color = look::kInkDim, .shape = kCircle});
+        ui::MakeImage(*slot.object, {.name = "Taken",
+                                     .size = {28, 28},
+                                     .color = look::kGold,
+                                     .shape = kCircle,
+                                     .active = false});
+        ui::MakeImage(
+            *slot.object,
+            {.name = "Hole", .size = {26, 26}, .color = look::kBackground, .shape = kCircle});
+        slot.object->SetActive(false);
     }
     return holder;
 }
 
 Ref<SceneObject> MakeStars(SceneObject& card) {
-    Ref<SceneObject> stars = ui::MakeRect(card, "Stars", {360, 110}, {0, 150});
+    Ref<SceneObject> stars =
+        ui::MakeRect(card, {.name = "Stars", .size = {360, 110}, .position = {0, 150}});
     for (int i = 0; i < 3; ++i) {
         const float x = (i - 1) * 112.0f, y = i == 1 ? 14.0f : 0.0f;
-        Ref<engine::Text> slot = ui::MakeText(*stars, "Star", kStar, {110, 110}, {x, y}, 96, look::kStarOff);
-        ui::MakeText(slot->sceneObject(), "Fill", kStar, {110, 110}, {0, 0}, 96, look::kGold);
+        const ui::TextParts slot = ui::MakeText(*stars, {.name = "Star",
+                                                         .text = kStar,
+                                                         .size = {110, 110},
+                                                         .position = {x, y},
+                                                         .fontSize = 96,
+                                                         .color = look::kStarOff});
+        ui::MakeText(*slot.object, {.name = "Fill",
+                                    .text = kStar,
+                                    .size = {110, 110},
+                                    .fontSize = 96,
+                                    .color = look::kGold});
     }
     return stars;
+}
+
+/// A counter of the top bar: a small dim caption over a large value.
+struct CounterOptions {
+    std::string captionName{};
+    std::string caption{};
+    std::string name{};
+    std::string value{};
+    float x = 0;
+    float width = 200;
+};
+
+Ref<engine::Text> MakeCounter(SceneObject& canvas, const CounterOptions& options) {
+    ui::MakeText(canvas, {.name = options.captionName,
+                          .text = options.caption,
+                          .size = {200, 30},
+                          .position = {options.x, 565},
+                          .fontSize = 22,
+                          .color = look::kInkDim,
+                          .bold = true});
+    return ui::MakeText(canvas, {.name = options.name,
+                                 .text = options.value,
+                                 .size = {options.width, 70},
+                                 .position = {options.x, 515},
+                                 .fontSize = 56,
+                                 .bold = true})
+        .text;
 }
 }  // namespace
 
 GameHud BuildGameHud(engine::Engine& engine) {
     GameHud hud;
-    hud.canvas = ui::MakeCanvas(engine, "GameCanvas");
+    hud.canvas = ui::MakeCanvas(engine, {.name = "GameCanvas"});
     SceneObject& canvas = *hud.canvas;
 
     // Top bar: level, clock, steps.
-    ui::MakeText(canvas, "LevelCaption", "LEVEL", {200, 30}, {-230, 565}, 22, look::kInkDim, TextAlignment::MiddleCenter, true);
-    hud.levelLabel = ui::MakeText(canvas, "LevelLabel", "1", {200, 70}, {-230, 515}, 56, look::kInk,
-                                  TextAlignment::MiddleCenter, true);
+    hud.levelLabel = MakeCounter(canvas, {.captionName = "LevelCaption",
+                                          .caption = "LEVEL",
+                                          .name = "LevelLabel",
+                                          .value = "1",
+                                          .x = -230});
     hud.levelLabel->sceneObject().AddComponent<LvlTextInGame>();
-    ui::MakeText(canvas, "TimeCaption", "TIME", {200, 30}, {0, 565}, 22, look::kInkDim, TextAlignment::MiddleCenter, true);
-    hud.timeText = ui::MakeText(canvas, "TimeText", "00.00", {220, 70}, {0, 515}, 56, look::kInk,
-                                TextAlignment::MiddleCenter, true);
-    ui::MakeText(canvas, "StepsCaption", "STEPS", {200, 30}, {230, 565}, 22, look::kInkDim, TextAlignment::MiddleCenter, true);
-    hud.steps = ui::MakeText(canvas, "Steps", "0", {200, 70}, {230, 515}, 56, look::kInk, TextAlignment::MiddleCenter, true);
+    hud.timeText = MakeCounter(canvas, {.captionName = "TimeCaption",
+                                        .caption = "TIME",
+                                        .name = "TimeText",
+                                        .value = "00.00",
+                                        .x = 0,
+                                        .width = 220});
+    hud.steps = MakeCounter(canvas, {.captionName = "StepsCaption",
+                                     .caption = "STEPS",
+                                     .name = "Steps",
+                                     .value = "0",
+                                     .x = 230});
     hud.coinHolder = MakeCoinSlots(canvas);
 
     // Bottom bar.
-    hud.pauseButton = ui::MakeButton(canvas, "PauseButton", "Pause", {190, 84}, {-220, -520}, look::kButton, look::kInk, {});
-    hud.replayButton = ui::MakeButton(canvas, "ReplayButton", "Replay", {190, 84}, {0, -520}, look::kButton, look::kInk, {});
-    hud.menuButton = ui::MakeButton(canvas, "MenuButton", "Menu", {190, 84}, {220, -520}, look::kButton, look::kInk, {});
-    hud.pausedBanner = ui::MakeText(canvas, "Paused", "Paused", {400, 80}, {0, -400}, 44, look::kInk,
-                                    TextAlignment::MiddleCenter, true)
-                           ->sceneObject()
-                           .self();
-    hud.pausedBanner->SetActive(false);
+    hud.pauseButton = ui::MakeButton(
+        canvas,
+        {.name = "PauseButton", .caption = "Pause", .size = {190, 84}, .position = {-220, -520}});
+    hud.replayButton = ui::MakeButton(
+        canvas,
+        {.name = "ReplayButton", .caption = "Replay", .size = {190, 84}, .position = {0, -520}});
+    hud.menuButton = ui::MakeButton(
+        canvas,
+        {.name = "MenuButton", .caption = "Menu", .size = {190, 84}, .position = {220, -520}});
+    hud.pausedBanner = ui::MakeText(canvas, {.name = "Paused",
+                                             .text = "Paused",
+                                             .size = {400, 80},
+                                             .position = {0, -400},
+                                             .fontSize = 44,
+                                             .bold = true,
+                                             .active = false})
+                           .object;
 
     // The result panel, hidden until the level is won.
-    Ref<engine::Image> dim = ui::MakeImage(canvas, "WinScreen", {720, 1280}, {0, 0}, look::kDim, engine::SpriteShape::Square);
-    hud.winScreen = dim->sceneObject().self();
-    Ref<SceneObject> card = ui::MakeImage(*hud.winScreen, "Card", {600, 720}, {0, 20}, look::kPanel)->sceneObject().self();
-    ui::MakeText(*card, "Title", "Level complete", {560, 70}, {0, 280}, 48, look::kPanelInk, TextAlignment::MiddleCenter, true);
+    hud.winScreen = ui::MakeImage(canvas, {.name = "WinScreen",
+                                           .size = {720, 1280},
+                                           .color = look::kDim,
+                                           .shape = engine::SpriteShape::Square})
+                        .object;
+    Ref<SceneObject> card =
+        ui::MakeImage(*hud.winScreen, {.name = "Card", .size = {600, 720}, .position = {0, 20}})
+            .object;
+    ui::MakeText(*card, {.name = "Title",
+                         .text = "Level complete",
+                         .size = {560, 70},
+                         .position = {0, 280},
+                         .fontSize = 48,
+                         .color = look::kPanelInk,
+                         .bold = true});
     hud.stars = MakeStars(*card);
-    Ref<SceneObject> results = ui::MakeRect(*hud.winScreen, "Results", {560, 200}, {0, 20});
-    ui::MakeText(*results, "TimeNdSteps", "", {540, 110}, {0, 10}, 32, look::kPanelInk);
-    ui::MakeText(*results, "Score", "", {120, 50}, {0, -70}, 30, look::kInkDim, TextAlignment::MiddleCenter, true);
-    hud.playBtn = ui::MakeButton(*card, "PlayBtn", "Next level", {400, 90}, {0, -170}, look::kAccent, look::kPanel, {})
-                      ->sceneObject()
-                      .self();
-    hud.panelReplay = ui::MakeButton(*card, "Replay", "Replay", {190, 76}, {-105, -285}, look::kButton, look::kInk, {});
-    hud.panelMenu = ui::MakeButton(*card, "Menu", "Menu", {190, 76}, {105, -285}, look::kButton, look::kInk, {});
+    Ref<SceneObject> results =
+        ui::MakeRect(*hud.winScreen, {.name = "Results", .size = {560, 200}, .position = {0, 20}});
+    ui::MakeText(*results, {.name = "TimeNdSteps",
+                            .size = {540, 110},
+                            .position = {0, 10},
+                            .fontSize = 32,
+                            .color = look::kPanelInk});
+    ui::MakeText(*results, {.name = "Score",
+                            .size = {120, 50},
+                            .position = {0, -70},
+                            .fontSize = 30,
+                            .color = look::kInkDim,
+                            .bold = true});
+    hud.playBtn = ui::MakeButton(*card, {.name = "PlayBtn",
+                                         .caption = "Next level",
+                                         .size = {400, 90},
+                                         .position = {0, -170},
+                                         .fill = look::kAccent,
+                                         .ink = look::kPanel});
+    hud.panelReplay = ui::MakeButton(
+        *card,
+        {.name = "Replay", .caption = "Replay", .size = {190, 76}, .position = {-105, -285}});
+    hud.panelMenu = ui::MakeButton(
+        *card, {.name = "Menu", .caption = "Menu", .size = {190, 76}, .position = {105, -285}});
     hud.winScreen->SetActive(false);
     return hud;
 }
 
 void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
-    Ref<engine::Text> pauseCaption = hud.pauseButton->sceneObject().Find("Caption")->GetComponent<engine::Text>();
+    Ref<engine::Text> pauseCaption = hud.pauseButton.caption;
     Ref<SceneObject> banner = hud.pausedBanner;
-    hud.pauseButton->onClick.AddPersistentListener([gen, pauseCaption, banner] {
+    hud.pauseButton.button->onClick.AddPersistentListener([gen, pauseCaption, banner] {
         if (gen->canPlay) {
             gen->StopGame();
             pauseCaption->text = "Resume";
@@ -114,20 +202,20 @@ void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
     });
     auto replay = [gen] { gen->engine().LoadScene("Game"); };
     auto menu = [gen] { gen->LoadMenu(); };
-    hud.replayButton->onClick.AddPersistentListener(replay);
-    hud.panelReplay->onClick.AddPersistentListener(replay);
-    hud.menuButton->onClick.AddPersistentListener(menu);
-    hud.panelMenu->onClick.AddPersistentListener(menu);
-    auto next = hud.playBtn->GetComponent<engine::Button>();
+    hud.replayButton.button->onClick.AddPersistentListener(replay);
+    hud.panelReplay.button->onClick.AddPersistentListener(replay);
+    hud.menuButton.button->onClick.AddPersistentListener(menu);
+    hud.panelMenu.button->onClick.AddPersistentListener(menu);
+    Ref<engine::Button> next = hud.playBtn.button;
     next->onClick.AddPersistentListener([] {
         BetweenScenes::indexer(BetweenScenes::indexer() + 1);
         GameControllerv2::Instance->LoadLevelNext();
     });
     auto keys = hud.canvas->AddComponent<GameShortcuts>();
-    keys->menuButton = hud.menuButton;
+    keys->menuButton = hud.menuButton.button;
     keys->resultPanel = hud.winScreen;
     keys->nextButton = next;
-    keys->replayButton = hud.panelReplay;
+    keys->replayButton = hud.panelReplay.button;
 }
 
 }  // namespace slipway

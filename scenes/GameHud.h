@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "scenes/UiKit.h"
 
 namespace slipway {
 
@@ -14,10 +15,9 @@ struct GameHud {
     engine::Ref<engine::SceneObject> coinHolder;  // 12 slots, each with a "Taken" first child
     engine::Ref<engine::SceneObject> stars;       // 3 star slots, each with a "Fill" first child
     engine::Ref<engine::SceneObject> winScreen;   // hidden result panel with "Results"
-    engine::Ref<engine::SceneObject> playBtn;     // next level
     engine::Ref<engine::Text> timeText, steps, levelLabel;
-    engine::Ref<engine::Button> pauseButton, replayButton, menuButton;
-    engine::Ref<engine::Button> panelReplay, panelMenu;
+    ui::ButtonParts pauseButton, replayButton, menuButton;  // the bottom bar
+    ui::ButtonParts playBtn, panelReplay, panelMenu;        // the result panel; playBtn: next level
     engine::Ref<engine::SceneObject> pausedBanner;
 };
 

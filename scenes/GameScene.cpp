@@ -4,7 +4,6 @@
 #include "engine/render/Animation.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
 #include "game/core/Main.h"
 #include "game/core/Models.h"
@@ -19,6 +18,7 @@
 #include "scenes/GameSounds.h"
 #include "scenes/GameTemplates.h"
 #include "scenes/Look.h"
+#include "scenes/SpriteKit.h"
 
 namespace slipway {
 
@@ -41,26 +41,26 @@ Ref<engine::AudioSource> SoundOn(SceneObject& parent, const char* name, std::sha
     return source;
 }
 
-void AddSprite(SceneObject& object, engine::SpriteShape shape, engine::Color color, int order) {
-    auto sprite = object.AddComponent<engine::SpriteRenderer>();
-    sprite->shape = shape;
-    sprite->color = color;
-    sprite->sortingOrder = order;
-}
-
 /// The ball: its body is the first child (hidden when lost), a red core shows through as it fades.
 Ref<SceneObject> MakeBall(engine::Engine& engine) {
+    using engine::SpriteShape;
     Ref<SceneObject> pers = engine.CreateObject("Pers");
-    Ref<SceneObject> body = pers->CreateChild("Body");
-    body->transform().SetLocalScale({0.38f, 0.38f, 1});
-    AddSprite(*body, engine::SpriteShape::Circle, look::kBall, 8);
-    Ref<SceneObject> shade = body->CreateChild("Shade");
-    shade->transform().SetLocalPosition({0.06f, -0.06f, 0});
-    shade->transform().SetLocalScale({1.08f, 1.08f, 1});
-    AddSprite(*shade, engine::SpriteShape::Circle, engine::Color{0.1f, 0.15f, 0.22f, 0.35f}, 7);
-    Ref<SceneObject> core = pers->CreateChild("Core");
-    core->transform().SetLocalScale({0.32f, 0.32f, 1});
-    AddSprite(*core, engine::SpriteShape::Circle, look::kDeadly, 6);
+    Ref<SceneObject> body = world::MakeSprite(*pers, {.name = "Body",
+                                                      .scale = {0.38f, 0.38f, 1},
+                                                      .shape = SpriteShape::Circle,
+                                                      .color = look::kBall,
+                                                      .order = 8});
+    world::MakeSprite(*body, {.name = "Shade",
+                              .position = {0.06f, -0.06f, 0},
+                              .scale = {1.08f, 1.08f, 1},
+                              .shape = SpriteShape::Circle,
+                              .color = {0.1f, 0.15f, 0.22f, 0.35f},
+                              .order = 7});
+    world::MakeSprite(*pers, {.name = "Core",
+                              .scale = {0.32f, 0.32f, 1},
+                              .shape = SpriteShape::Circle,
+                              .color = look::kDeadly,
+                              .order = 6});
     auto die = pers->AddComponent<engine::Animation>();
     engine::AnimationClip clip;
     clip.name = "die";
@@ -120,7 +120,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     hud.coinHolder->AddComponent<engine::AudioSource>()->clip = sounds.coin;
     gen->Stars = hud.stars;
     gen->WinScreen = hud.winScreen;
-    gen->PlayBtn = hud.playBtn;
+    gen->PlayBtn = hud.playBtn.object;
     gen->TimeText = hud.timeText;
     gen->Steps = hud.steps;
     pers->AddComponent<PersController>()->Gen = gen;

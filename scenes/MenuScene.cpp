@@ -19,22 +19,35 @@ using engine::TextAlignment;
 namespace {
 constexpr engine::Vec2 kCell{116, 128};
 
-Ref<SceneObject> MakeLevelButton(SceneObject& grid, int number, bool locked, int stars) {
-    const engine::Color fill = locked ? look::kButton : look::kPanel;
-    const engine::Color ink = locked ? look::kInkDim : look::kPanelInk;
-    Ref<engine::Button> button = ui::MakeButton(grid, "Level" + std::to_string(number), std::to_string(number),
-                                                {kCell.x, kCell.y}, {0, 0}, fill, ink, {});
-    SceneObject& face = button->sceneObject();
-    face.Find("Caption")->GetComponent<engine::RectTransform>()->SetCentered({kCell.x, 70}, {0, 14});
-    if (locked) {
-        ui::MakeText(face, "Stars", "locked", {kCell.x, 34}, {0, -38}, 20, look::kInkDim);
+Ref<engine::Button> MakeLevelButton(SceneObject& grid, const LevelButtonFace& level) {
+    const ui::ButtonParts button =
+        ui::MakeButton(grid, {.name = "Level" + std::to_string(level.number),
+                              .caption = std::to_string(level.number),
+                              .size = kCell,
+                              .fill = level.locked ? look::kButton : look::kPanel,
+                              .ink = level.locked ? look::kInkDim : look::kPanelInk});
+    // The number sits high, the stars (or the lock) below it.
+    button.caption->sceneObject().GetComponent<engine::RectTransform>()->SetCentered({kCell.x, 70},
+                                                                                     {0, 14});
+    const ui::RectOptions starsBox{.name = "Stars", .size = {kCell.x, 34}, .position = {0, -38}};
+    if (level.locked) {
+        ui::MakeText(*button.object, {.name = starsBox.name,
+                                      .text = "locked",
+                                      .size = starsBox.size,
+                                      .position = starsBox.position,
+                                      .fontSize = 20,
+                                      .color = look::kInkDim});
     } else {
-        Ref<SceneObject> row = ui::MakeRect(face, "Stars", {kCell.x, 34}, {0, -38});
+        Ref<SceneObject> row = ui::MakeRect(*button.object, starsBox);
         for (int i = 0; i < 3; ++i)
-            ui::MakeText(*row, "Star", "\u2605", {30, 34}, {(i - 1) * 28.0f, 0}, 26,
-                         i < stars ? look::kGold : look::kStarOff);
+            ui::MakeText(*row, {.name = "Star",
+                                .text = "\u2605",
+                                .size = {30, 34},
+                                .position = {(i - 1) * 28.0f, 0},
+                                .fontSize = 26,
+                                .color = i < level.stars ? look::kGold : look::kStarOff});
     }
-    return face.self();
+    return button.button;
 }
 }  // namespace
 
@@ -46,14 +59,23 @@ void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
     cameraObject->transform().SetLocalPosition({0, 0, -10});
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = look::kBackground;
 
-    Ref<SceneObject> canvas = ui::MakeCanvas(engine, "MenuCanvas");
-    ui::MakeText(*canvas, "Title", "SLIPWAY", {640, 110}, {0, 520}, 88, look::kInk, TextAlignment::MiddleCenter, true);
-    ui::MakeText(*canvas, "Subtitle", "Slide wall to wall. Take a coin, then leave.", {660, 50}, {0, 440}, 28,
-                 look::kInkDim);
+    Ref<SceneObject> canvas = ui::MakeCanvas(engine, {.name = "MenuCanvas"});
+    ui::MakeText(*canvas, {.name = "Title",
+                           .text = "SLIPWAY",
+                           .size = {640, 110},
+                           .position = {0, 520},
+                           .fontSize = 88,
+                           .bold = true});
+    ui::MakeText(*canvas, {.name = "Subtitle",
+                           .text = "Slide wall to wall. Take a coin, then leave.",
+                           .size = {660, 50},
+                           .position = {0, 440},
+                           .color = look::kInkDim});
 
     // A viewport that scrolls vertically over the grid of buttons.
-    Ref<SceneObject> viewport = ui::MakeRect(*canvas, "Levels", {660, 880}, {0, -60});
-    Ref<SceneObject> content = ui::MakeRect(*viewport, "Grid", {660, 880}, {0, 0});
+    Ref<SceneObject> viewport =
+        ui::MakeRect(*canvas, {.name = "Levels", .size = {660, 880}, .position = {0, -60}});
+    Ref<SceneObject> content = ui::MakeRect(*viewport, {.name = "Grid", .size = {660, 880}});
     auto rect = content->GetComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
     rect->pivot = {0.5f, 1};

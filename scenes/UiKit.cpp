@@ -11,10 +11,19 @@ namespace slipway::ui {
 using engine::Ref;
 using engine::SceneObject;
 
-Ref<SceneObject> MakeCanvas(engine::Engine& engine, const std::string& name, int sortingOrder) {
-    Ref<SceneObject> canvas = engine.CreateObject(name);
+namespace {
+Ref<SceneObject> MakeCentered(SceneObject& parent, const std::string& name, engine::Vec2 size,
+                              engine::Vec2 position) {
+    Ref<SceneObject> object = parent.CreateChild(name);
+    object->AddComponent<engine::RectTransform>()->SetCentered(size, position);
+    return object;
+}
+}  // namespace
+
+Ref<SceneObject> MakeCanvas(engine::Engine& engine, const CanvasOptions& options) {
+    Ref<SceneObject> canvas = engine.CreateObject(options.name);
     canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = options.sortingOrder;
     auto scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {720, 1280};
     scaler->matchWidthOrHeight = 0.5f;
@@ -23,44 +32,49 @@ Ref<SceneObject> MakeCanvas(engine::Engine& engine, const std::string& name, int
     return canvas;
 }
 
-Ref<SceneObject> MakeRect(SceneObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 position) {
-    Ref<SceneObject> object = parent.CreateChild(name);
-    object->AddComponent<engine::RectTransform>()->SetCentered(size, position);
+Ref<SceneObject> MakeRect(SceneObject& parent, const RectOptions& options) {
+    Ref<SceneObject> object = MakeCentered(parent, options.name, options.size, options.position);
+    if (!options.active) object->SetActive(false);
     return object;
 }
 
-Ref<engine::Image> MakeImage(SceneObject& parent, const std::string& name, engine::Vec2 size, engine::Vec2 position,
-                             engine::Color color, engine::SpriteShape shape) {
-    Ref<SceneObject> object = MakeRect(parent, name, size, position);
+ImageParts MakeImage(SceneObject& parent, const ImageOptions& options) {
+    Ref<SceneObject> object = MakeCentered(parent, options.name, options.size, options.position);
     auto image = object->AddComponent<engine::Image>();
-    image->color = color;
-    image->shape = shape;
-    return image;
+    image->color = options.color;
+    image->shape = options.shape;
+    if (!options.active) object->SetActive(false);
+    return {object, image};
 }
 
-Ref<engine::Text> MakeText(SceneObject& parent, const std::string& name, const std::string& text, engine::Vec2 size,
-                           engine::Vec2 position, int fontSize, engine::Color color,
-                           engine::TextAlignment alignment, bool bold) {
-    Ref<SceneObject> object = MakeRect(parent, name, size, position);
+TextParts MakeText(SceneObject& parent, const TextOptions& options) {
+    Ref<SceneObject> object = MakeCentered(parent, options.name, options.size, options.position);
     auto label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    label->bold = bold;
-    return label;
+    label->text = options.text;
+    label->fontSize = options.fontSize;
+    label->color = options.color;
+    label->alignment = options.alignment;
+    label->bold = options.bold;
+    if (!options.active) object->SetActive(false);
+    return {object, label};
 }
 
-Ref<engine::Button> MakeButton(SceneObject& parent, const std::string& name, const std::string& caption,
-                               engine::Vec2 size, engine::Vec2 position, engine::Color fill, engine::Color ink,
-                               std::function<void()> onClick) {
-    Ref<engine::Image> face = MakeImage(parent, name, size, position, fill);
-    SceneObject& object = face->sceneObject();
-    auto button = object.AddComponent<engine::Button>();
-    if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-    MakeText(object, "Caption", caption, size, {0, 0}, static_cast<int>(size.y * 0.42f), ink,
-             engine::TextAlignment::MiddleCenter, true);
-    return button;
+ButtonParts MakeButton(SceneObject& parent, const ButtonOptions& options) {
+    const ImageParts face = MakeImage(parent, {.name = options.name,
+                                               .size = options.size,
+                                               .position = options.position,
+                                               .color = options.fill});
+    auto button = face.object->AddComponent<engine::Button>();
+    if (options.onClick) button->onClick.AddPersistentListener(options.onClick);
+    const TextParts caption =
+        MakeText(*face.object, {.name = "Caption",
+                                .text = options.caption,
+                                .size = options.size,
+                                .fontSize = static_cast<int>(options.size.y * 0.42f),
+                                .color = options.ink,
+                                .bold = true});
+    if (!options.active) face.object->SetActive(false);
+    return {face.object, button, caption.text};
 }
 
 }  // namespace slipway::ui

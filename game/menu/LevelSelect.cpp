@@ -3,7 +3,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/Button.h"
 #include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
 #include "game/level/LevelsDBController.h"
@@ -22,8 +21,8 @@ void LevelSelect::OnStart() {
         if (db.levels[p - 1].isComplete) db.levels[p].isLocked = false;
     for (int p = 0; p < levelCount; ++p) {
         const Level& record = db.levels[p];
-        engine::Ref<engine::SceneObject> button = makeButton(*grid, p + 1, record.isLocked, record.stars);
-        auto click = button->GetComponent<engine::Button>();
+        engine::Ref<engine::Button> click =
+            makeButton(*grid, {.number = p + 1, .locked = record.isLocked, .stars = record.stars});
         click->interactable = !record.isLocked;
         engine::Ref<LevelSelect> me = self<LevelSelect>();
         const int number = p + 1;
