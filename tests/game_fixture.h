@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/BetweenScenes.h"
 #include "game/core/MapsTiers.h"
 #include "game/gameplay/Generation.h"
@@ -90,6 +93,20 @@ public:
     void Press(engine::Key key, float seconds = 1 / 60.f) {
         engine->input().PressKey(key);
         engine->Frame(seconds);
+    }
+    /// Presses and releases at one screen point, a frame each: a click, or a tap on the board.
+    void Tap(engine::Vec2 at) {
+        engine->input().TouchBegan(at);
+        Frames(1);
+        engine->input().TouchEnded(at);
+        Frames(1);
+    }
+    /// The screen point at the middle of the first object named `name` (a widget).
+    engine::Vec2 CentreOf(std::string_view name) const {
+        engine::Ref<engine::SceneObject> widget = engine->FindByName(name);
+        if (!widget) throw std::runtime_error("no object named " + std::string(name));
+        const engine::Rect r = widget->GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
     }
     /// Presses `key` once the ball rests, then lets it arrive.
     void Move(engine::Key key, float seconds = 1 / 60.f) {

@@ -285,3 +285,50 @@ TEST(PlayLoop, ReturnOnTheResultPanelTakesTheNextLevelAndEscapeOpensTheMenu) {
     game.Frames(1);
     EXPECT_EQ(game.engine->activeScene()->name(), "Menu");
 }
+
+// A touch that begins on a button is the button's: clicks never move the ball, and a tap on the
+// board still does.
+TEST(PlayLoop, PauseAndResumeClicksPauseWithoutMovingTheBall) {
+    GameFixture game({{kRoom}});
+    game.Settle();
+    engine::LogCapture log;
+    Generation& gen = game.gen();
+    const Cell start = TargetOf(gen);
+
+    game.Tap(game.CentreOf("PauseButton"));
+    EXPECT_FALSE(gen.canPlay);
+    game.Tap(game.CentreOf("PauseButton"));  // now it reads Resume
+    EXPECT_TRUE(gen.canPlay);
+    game.Frames(30);
+
+    EXPECT_EQ(gen.psteps, 0);
+    EXPECT_EQ(TargetOf(gen), start);
+    EXPECT_EQ(log.Count("Verical is = "), 0);
+    EXPECT_EQ(log.Count("Horizontal is = "), 0);
+}
+
+TEST(PlayLoop, ReplayAndMenuClicksAreNotSwipes) {
+    for (const std::string button : {"ReplayButton", "MenuButton"}) {
+        GameFixture game({{kRoom}});
+        game.Settle();
+        engine::LogCapture log;
+        Generation& gen = game.gen();
+        const Cell start = TargetOf(gen);
+        game.Tap(game.CentreOf(button));
+        // The old scene stays until the next frame: its ball has not moved.
+        EXPECT_EQ(gen.psteps, 0) << button;
+        EXPECT_EQ(TargetOf(gen), start) << button;
+        EXPECT_EQ(log.Count("Verical is = "), 0) << button;
+        game.Frames(1);
+        EXPECT_EQ(game.engine->activeScene()->name(), button == "MenuButton" ? "Menu" : "Game");
+    }
+}
+
+TEST(PlayLoop, ATapOnTheBoardBesideTheButtonsStillMovesTheBallDown) {
+    GameFixture game({{kRoom}});
+    game.Settle();
+    const Cell start = TargetOf(game.gen());
+    game.Tap(game.CentreOf("GameCanvas"));  // the middle of the screen: the board
+    EXPECT_EQ(game.gen().psteps, 1);
+    EXPECT_EQ(TargetOf(game.gen()), (Cell{5, start.col}));
+}

@@ -41,6 +41,18 @@ Ref<Graphic> EventSystem::RaycastTop(const Engine& engine, Vec2 screen) {
     return top;
 }
 
+EventSystem::Targets EventSystem::TargetsAt(const Engine& engine, Vec2 screen) {
+    auto hit = RaycastTop(engine, screen);
+    if (!hit) return {};
+    return {NearestTarget(hit->sceneObject(), &PointerTarget::HandlesPress),
+            NearestTarget(hit->sceneObject(), &PointerTarget::HandlesDrag)};
+}
+
+bool EventSystem::WidgetAt(const Engine& engine, Vec2 screen) {
+    const Targets targets = TargetsAt(engine, screen);
+    return targets.pressTarget || targets.dragTarget;
+}
+
 void EventSystem::OnFrame() {
     Input& input = engine().input();
     const Vec2 at = input.pointerPosition();
@@ -53,11 +65,8 @@ void EventSystem::OnDisable() { pressed_.reset(); }
 
 void EventSystem::Begin(Vec2 position) {
     pressed_.reset();
-    auto hit = RaycastTop(engine(), position);
-    if (!hit) return;
     Press press;
-    press.pressTarget = NearestTarget(hit->sceneObject(), &PointerTarget::HandlesPress);
-    press.dragTarget = NearestTarget(hit->sceneObject(), &PointerTarget::HandlesDrag);
+    static_cast<Targets&>(press) = TargetsAt(engine(), position);
     if (!press.pressTarget && !press.dragTarget) return;
     press.event = {position, position, {0, 0}};
     pressed_ = press;

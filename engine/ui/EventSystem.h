@@ -14,13 +14,17 @@ class Graphic;
 /// One per scene. Each frame it reads the engine's input: a pointer going down picks the
 /// top-most graphic that catches pointers, and its nearest press and drag targets; moving
 /// more than `dragThreshold` points starts a drag (which cancels the click); release ends it.
-/// It only reads input: the game still sees every touch itself.
+/// It only reads input: a game that reads touches itself asks `WidgetAt` where a touch began,
+/// and leaves the touches that belong to a widget alone.
 class EventSystem : public Component {
 public:
     float dragThreshold = 10;  ///< screen points
 
     /// The top-most graphic catching pointers at a screen point.
     static Ref<Graphic> RaycastTop(const Engine& engine, Vec2 screen);
+    /// True when a press at this screen point goes to a widget (a button, a slider, a scroll
+    /// view): a touch that begins there is the widget's for its whole life.
+    static bool WidgetAt(const Engine& engine, Vec2 screen);
     /// True while a press or drag that started on a widget is held.
     bool isPointerOverWidget() const { return pressed_.has_value(); }
 
@@ -28,12 +32,16 @@ public:
     void OnDisable() override;
 
 private:
-    struct Press {
+    struct Targets {
         Ref<Component> pressTarget;
         Ref<Component> dragTarget;
+    };
+    struct Press : Targets {
         PointerEvent event;
         bool dragging = false;
     };
+    /// The press and drag targets of a press at a screen point (either may be absent).
+    static Targets TargetsAt(const Engine& engine, Vec2 screen);
     void Begin(Vec2 position);
     void Move(Vec2 position);
     void End(Vec2 position);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/gameplay/ClockText.h"
 #include "game/gameplay/Generation.h"
 #include "game/util/TimeUtility.h"
@@ -90,13 +91,16 @@ void Generation::OnFrame() {
     VisitPassedCells();
     CheckIfPersOnOut(ball.x, ball.y);
 
-    // A swipe: the first touch only, measured from where it began.
+    // A swipe: the first touch only, measured from where it began. A touch that begins on a
+    // button, a slider or a scroll view is that widget's: it has no origin, so it never moves
+    // the ball.
     int vertical = 0, horizontal = 0;
     engine::Input& input = engine().input();
     if (input.touchCount() > 0) {
         const engine::Touch& touch = input.GetTouch(0);
         if (touch.phase == engine::TouchPhase::Began) {
-            touchOrigin = touch.position;
+            if (engine::EventSystem::WidgetAt(engine(), touch.position)) touchOrigin.x = -1;
+            else touchOrigin = touch.position;
         } else if (touch.phase == engine::TouchPhase::Ended && touchOrigin.x >= 0) {
             const float dx = touch.position.x - touchOrigin.x, dy = touch.position.y - touchOrigin.y;
             touchOrigin.x = -1;
