@@ -1,0 +1,53 @@
+// CanvasElementExpander.cpp: sizing the rectangle every frame, then watching the screen's size.
+#include "game/util/CanvasElementExpander.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace slipway {
+
+void CanvasElementExpander::Recalculate() {
+    const float ratio = static_cast<float>(previousResolution.width) /
+                        static_cast<float>(previousResolution.height);
+    if (MultiplierExpanderEnabled) multiplier = ratio < ratioLine ? 0.8f : 1.0f;
+}
+
+void CanvasElementExpander::OnCreate() {
+    engine().SubscribeSceneLoaded(*this, [this](const engine::Scene&) { Recalculate(); });
+    Recalculate();
+}
+
+void CanvasElementExpander::OnStart() {
+    auto canvas = engine().FindByName("Canvas");
+    if (!canvas)
+        throw engine::NullReferenceError("CanvasElementExpander: no object named \"Canvas\"");
+    canvasRectTransform = canvas->GetComponent<engine::RectTransform>();
+    rectTransform = GetComponent<engine::RectTransform>();
+    const engine::Vec2 own = rectTransform->size();
+    widthHeightRatio = own.x / own.y;
+    previousResolution = engine::Screen::currentResolution();
+    Recalculate();
+}
+
+void CanvasElementExpander::OnFrame() {
+    const engine::Vec2 canvas = canvasRectTransform->size();
+    const float ownWidth = rectTransform->size().x;
+    const float q = widthHeightRatio;
+    const bool byWidth =
+        mode == CanvasElementExpanderMode::Cover ? canvas.x >= ownWidth : ownWidth >= canvas.x;
+    const engine::Vec2 size =
+        byWidth ? engine::Vec2{canvas.x, canvas.x / q} : engine::Vec2{canvas.y * q, canvas.y};
+    rectTransform->SetSize(size * multiplier);
+
+    auto camera = engine::Camera::Main(engine());
+    const engine::Resolution now{camera->pixelWidth(), camera->pixelHeight(), 0};
+    if (now.width != previousResolution.width || now.height != previousResolution.height) {
+        previousResolution = now;
+        engine::Log::Info(std::to_string(now.width) + " x " + std::to_string(now.height) +
+                          " @ 0Hz");
+        Recalculate();
+    }
+}
+
+}  // namespace slipway
