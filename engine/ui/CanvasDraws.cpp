@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,10 @@ Color Tinted(const Graphic& g, float alpha) {
 void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
     const float screenHeight = static_cast<float>(Screen::height());
     ForEachCanvasGraphic(engine, [&](Graphic& g, float alpha) {
+        if (auto* gui = dynamic_cast<ImmediateGui*>(&g)) {
+            gui->AppendDraws(ops, alpha);  // its own shapes, not its rectangle
+            return;
+        }
         auto rt = g.GetComponent<RectTransform>();
         if (!rt) return;
         DrawOp op;
