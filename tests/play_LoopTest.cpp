@@ -332,3 +332,37 @@ TEST(PlayLoop, ATapOnTheBoardBesideTheButtonsStillMovesTheBallDown) {
     EXPECT_EQ(game.gen().psteps, 1);
     EXPECT_EQ(TargetOf(game.gen()), (Cell{5, start.col}));
 }
+
+TEST(PlayLoop, ADeadlyCellOrClosedExitReachedWhilePausedIsDecidedOnResume) {
+    struct Case {
+        const char* name;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"deadly cell", "#######\n#o.c.x#\n##E####\n"},  // the coin is taken on the way
+        {"closed exit", "#####\n#c..#\n#o..E\n#####\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<size_t> coinsLeft;
+        for (bool pause : {false, true}) {
+            GameFixture game({{c.level}});
+            game.Settle();
+            Generation& gen = game.gen();
+            game.Press(Key::Right);
+            if (pause) {
+                game.Tap(game.CentreOf("PauseButton"));  // a frame after the move, mid-slide
+                ASSERT_FALSE(gen.canMove) << c.name << ": the ball should still be sliding";
+                game.Frames(120);  // two seconds paused: the ball rests on the cell, alive
+                EXPECT_TRUE(gen.Pers->GetChild(0)->activeSelf()) << c.name;
+                game.Tap(game.CentreOf("PauseButton"));
+                game.Frames(1);
+            } else {
+                game.Settle();
+            }
+            EXPECT_FALSE(gen.canPlay) << c.name << (pause ? " with a pause" : "");
+            EXPECT_FALSE(gen.Pers->GetChild(0)->activeSelf()) << c.name << (pause ? " with a pause" : "");
+            coinsLeft.push_back(gen.CoinG.size());
+        }
+        EXPECT_EQ(coinsLeft[0], coinsLeft[1]) << c.name;
+    }
+}

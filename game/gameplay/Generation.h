@@ -76,8 +76,14 @@ public:
     void CheckIfPersOnOut(int32_t PersMPX, int32_t PersMPY);
     /// The ball is inside its target cell (what `canMove` becomes each frame).
     bool BallInTarget() const;
-    void StopGame() { canPlay = false; }
-    void ContinueGame() { canPlay = true; }
+    void StopGame() {
+        canPlay = false;
+        paused_ = true;
+    }
+    void ContinueGame() {
+        canPlay = true;
+        paused_ = false;
+    }
 
     // ---- level end ----
     void DeadEffect();
@@ -103,6 +109,9 @@ private:
     std::vector<Cell> slidePath_;
     Direction slideDirection_ = Direction::Down;
     size_t visited_ = 0;
+    // Stopped by the Pause button (not by the end of the level): a deadly cell or closed exit
+    // reached now waits, unvisited, for the first frame of play after the resume.
+    bool paused_ = false;
 };
 
 }  // namespace slipway

@@ -151,8 +151,12 @@ void Generation::VisitPassedCells() {
         return false;
     };
     while (visited_ < slidePath_.size() && reached(slidePath_[visited_])) {
-        const Cell cell = slidePath_[visited_++];
+        const Cell cell = slidePath_[visited_];
         const CellVisit visit = VisitOf(Map->at(cell.row).at(cell.col), Rich);
+        // No death is decided while paused, but the cell is kept: the same moves give the same
+        // outcome with or without a pause.
+        if (visit == CellVisit::Lose && paused_) return;
+        ++visited_;
         if (visit == CellVisit::Coin) {
             TakeCoinAt(cell);
         } else if (visit == CellVisit::Lose && canPlay) {
