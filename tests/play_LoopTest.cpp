@@ -359,8 +359,9 @@ TEST(PlayLoop, ADeadlyCellOrClosedExitReachedWhilePausedIsDecidedOnResume) {
             } else {
                 game.Settle();
             }
-            EXPECT_FALSE(gen.canPlay) << c.name << (pause ? " with a pause" : "");
-            EXPECT_FALSE(gen.Pers->GetChild(0)->activeSelf()) << c.name << (pause ? " with a pause" : "");
+            const std::string run = std::string(c.name) + (pause ? " with a pause" : "");
+            EXPECT_FALSE(gen.canPlay) << run;
+            EXPECT_FALSE(gen.Pers->GetChild(0)->activeSelf()) << run;
             coinsLeft.push_back(gen.CoinG.size());
         }
         EXPECT_EQ(coinsLeft[0], coinsLeft[1]) << c.name;
