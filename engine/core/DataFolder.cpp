@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrivateFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -44,7 +45,7 @@ fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag) {
     std::error_code error;
     fs::path folder = fs::absolute(Choose(dataDirFlag), error);
     if (error) throw ArgumentError("cannot resolve the data folder: " + error.message());
-    fs::create_directories(folder, error);
+    CreatePrivateFolder(folder, error);
     if (error)
         Log::Error("cannot create the data folder \"" + folder.string() + "\": " + error.message());
     return folder;

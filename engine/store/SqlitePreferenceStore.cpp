@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/PrivateFiles.h"
 #include "engine/store/DamagedFile.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqliteSchema.h"
@@ -69,8 +70,11 @@ SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& file) {
     std::error_code error;
-    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
+    if (!file.parent_path().empty()) CreatePrivateFolder(file.parent_path(), error);
     if (error) return InMemory(file, "cannot create its folder: " + error.message());
+    // SQLite gives its journal files the mode of the database file.
+    CreatePrivateFile(file, error);
+    if (error) return InMemory(file, "cannot create it: " + error.message());
 
     // One try, or two when the first finds a damaged file and moves it aside.
     for (int attempt = 0;; ++attempt) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/PrivateFiles.h"
 #include "engine/store/DamagedFile.h"
 
 namespace slipway {
@@ -21,12 +22,12 @@ struct FileCloser {
 
 std::string KeepDamagedSave(const std::filesystem::path& folder, const std::string& text) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    engine::CreatePrivateFolder(folder, ec);
     const std::string base = "LastSave.damaged-" + engine::UtcStamp();
     for (int n = 1; n < 1000; ++n) {
         const auto path = folder / (n == 1 ? base + ".json" : base + "-" + std::to_string(n) + ".json");
         // "x": the open fails on an existing file, so an earlier copy is never overwritten.
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wbx"));
+        std::unique_ptr<std::FILE, FileCloser> file(engine::OpenPrivateFile(path, "wbx"));
         if (!file) {
             if (errno == EEXIST) continue;
             return "no copy kept: " + path.string() + ": " + std::strerror(errno);

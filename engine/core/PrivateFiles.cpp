@@ -1,0 +1,57 @@
+// PrivateFiles.cpp: folders made 0700 and files made 0600, whatever the umask allows.
+#include "engine/core/PrivateFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+void CreatePrivateFolder(const fs::path& folder, std::error_code& error) {
+    error.clear();
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    error.clear();
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        // Two games starting together may both make it; the second finds it there.
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            error = std::error_code(errno, std::generic_category());
+            return;
+        }
+    }
+}
+
+void CreatePrivateFile(const fs::path& file, std::error_code& error) {
+    error.clear();
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno != EEXIST) {
+        error = std::error_code(errno, std::generic_category());
+    }
+}
+
+std::FILE* OpenPrivateFile(const fs::path& file, const char* mode) {
+    int flags = O_CLOEXEC | O_CREAT;
+    switch (mode[0]) {
+        case 'w': flags |= O_WRONLY | O_TRUNC; break;
+        case 'a': flags |= O_WRONLY | O_APPEND; break;
+        default: errno = EINVAL; return nullptr;
+    }
+    if (std::strchr(mode, 'x')) flags = (flags & ~O_TRUNC) | O_EXCL;
+    const int fd = ::open(file.c_str(), flags, 0600);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = ::fdopen(fd, mode[0] == 'a' ? "ab" : "wb");
+    if (!stream) ::close(fd);
+    return stream;
+}
+
+}  // namespace engine

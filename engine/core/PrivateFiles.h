@@ -1,0 +1,22 @@
+// PrivateFiles.h: what the game writes about its player is readable by that account alone.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+/// Creates `folder` and every missing folder above it with mode 0700. Folders that are already
+/// there keep their mode. Errors go to `error`, as std::filesystem's do.
+void CreatePrivateFolder(const std::filesystem::path& folder, std::error_code& error);
+
+/// Creates `file` empty with mode 0600 when it is not there; a file that is there is left as it
+/// is. Errors go to `error`.
+void CreatePrivateFile(const std::filesystem::path& file, std::error_code& error);
+
+/// Opens `file` as fopen would with `mode` ("wbx", "ab", ...), creating it with mode 0600.
+/// nullptr on failure, with errno set.
+std::FILE* OpenPrivateFile(const std::filesystem::path& file, const char* mode);
+
+}  // namespace engine
