@@ -1,9 +1,11 @@
-// CheckCommand.cpp: `slipway-levels check`: every level of tier 0 against the shipping rules.
+// CheckCommand.cpp: `slipway-levels check [--assets DIR]`: every level of tier 0 against the
+// shipping rules.
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Resources.h"
 #include "game/level/LevelCheck.h"
 #include "game/level/TierFile.h"
 #include "tools/slipway-levels/Commands.h"
@@ -35,9 +37,8 @@ std::string Joined(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-int RunCheck(const Args& args, std::ostream& out) {
-    args.OnlyThese({"assets"});
-    const std::filesystem::path assets = AssetsFolder(args);
+int RunCheck(const CheckOptions& options, std::ostream& out) {
+    const std::filesystem::path assets = engine::Resources::FindAssetsFolder(options.assets);
     const std::string tierName = TierResourceName(0);
     const std::vector<TierEntry> entries =
         ReadTierFile(ReadTextFile(ResourcePath(assets, tierName)), tierName);

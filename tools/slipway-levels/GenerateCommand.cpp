@@ -1,7 +1,6 @@
-// GenerateCommand.cpp: `slipway-levels generate`: candidate levels that pass the check.
+// GenerateCommand.cpp: `slipway-levels generate ...`: candidate levels that pass the check.
 #include <string>
 
-#include "engine/core/Errors.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveList.h"
@@ -11,34 +10,12 @@
 
 namespace slipway {
 
-namespace {
-
-std::optional<Direction> ExitSide(const Args& args) {
-    if (!args.Has("exit")) return std::nullopt;
-    const std::vector<Direction> side = ParseMoves(args.Text("exit", ""));
-    if (side.size() != 1) throw engine::ArgumentError("--exit takes one of down, up, right, left");
-    return side.front();
-}
-
-}  // namespace
-
-int RunGenerate(const Args& args, std::ostream& out) {
-    args.OnlyThese({"size", "coins", "deadly", "min-steps", "seed", "count", "out", "exit", "walls",
-                    "attempts", "max-steps"});
-    GeneratorSettings settings;
-    std::tie(settings.width, settings.height) = args.Pair("size", 'x');
-    settings.coins = args.Number("coins");
-    settings.deadly = args.Number("deadly");
-    settings.minSteps = args.Number("min-steps");
-    settings.maxSteps = args.Number("max-steps", 0);
-    settings.seed = static_cast<uint32_t>(args.Number("seed"));
-    settings.attempts = args.Number("attempts", settings.attempts);
-    settings.exitSide = ExitSide(args);
-    if (args.Has("walls"))
-        settings.walls = ParseAsciiLevel(ReadTextFile(args.Text("walls", ""))).board;
-    const int32_t count = args.Number("count", 1);
+int RunGenerate(const GenerateOptions& options, std::ostream& out) {
+    GeneratorSettings settings = options.settings;
+    if (options.wallsFile) settings.walls = ParseAsciiLevel(ReadTextFile(*options.wallsFile)).board;
+    const int32_t count = options.count;
     // --out is an assets folder of its own: `check --assets DIR` and `slipway play` read it.
-    const std::filesystem::path outDir = args.Text("out", "");
+    const std::filesystem::path outDir = options.outDir;
     if (!outDir.empty()) std::filesystem::create_directories(outDir / kLevelFolder);
     std::vector<TierEntry> written;
 

@@ -1,7 +1,6 @@
 // SolveCommand.cpp: `slipway-levels solve FILE --spawn X,Y`: the best roads through one level.
 #include <string>
 
-#include "engine/core/Errors.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/MoveList.h"
 #include "game/level/Solver.h"
@@ -10,11 +9,9 @@
 
 namespace slipway {
 
-int RunSolve(const Args& args, std::ostream& out) {
-    args.OnlyThese({"spawn"});
-    if (args.Words().size() != 1) throw engine::ArgumentError("solve takes one level file");
-    const std::string& path = args.Words()[0];
-    const auto [x, y] = args.Pair("spawn", ',');
+int RunSolve(const SolveOptions& options, std::ostream& out) {
+    const std::string& path = options.file;
+    const auto [x, y] = options.spawn;
     const LevelFile file = ReadLevelText(ReadTextFile(path), path);
     const Solver solver(file.board, {x, y});
     const Cell spawn{y, x};

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace slipway {
 
@@ -21,9 +20,10 @@ struct CommandLine {
 };
 
 /// Parses argv[1..]; throws engine::ArgumentError with a message that names the bad argument.
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+/// Asking for help sets `help` and reads nothing else.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-/// The usage text.
+/// The usage text: printed by --help and after a bad command line, quoted in README.md.
 const char* UsageText();
 
 }  // namespace slipway

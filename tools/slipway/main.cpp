@@ -85,7 +85,7 @@ int Play(const CommandLine& line, Game& game) {
 int main(int argc, char** argv) {
     CommandLine line;
     try {
-        line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        line = ParseCommandLine(argc, argv);
     } catch (const engine::EngineError& e) {
         std::cerr << "slipway: " << e.what() << "\n" << UsageText();
         return 2;

@@ -1,0 +1,92 @@
+// LevelsCommandLine.cpp: reading the commands of slipway-levels.
+#include "tools/slipway-levels/LevelsCommandLine.h"
+
+#include "engine/core/Errors.h"
+#include "game/level/MoveList.h"
+#include "tools/cli/App.h"
+#include "tools/cli/Numbers.h"
+
+namespace slipway {
+
+namespace {
+/// A flag that takes a whole number.
+CLI::Option* Number(CLI::App& app, const std::string& flag, int32_t& target) {
+    return app.add_option_function<std::string>(
+        flag, [&target, flag](const std::string& word) { target = cli::WholeNumber(word, flag); });
+}
+
+/// A flag that takes two whole numbers joined by `separator`.
+CLI::Option* Pair(CLI::App& app, const std::string& flag, char separator, int32_t& first,
+                  int32_t& second) {
+    return app.add_option_function<std::string>(
+        flag, [&first, &second, flag, separator](const std::string& word) {
+            std::tie(first, second) = cli::NumberPair(word, separator, flag);
+        });
+}
+
+Direction ExitSide(const std::string& word) {
+    std::vector<Direction> side;
+    try {
+        side = ParseMoves(word);
+    } catch (const engine::ParseError&) {
+    }
+    if (side.size() != 1)
+        throw engine::ArgumentError("--exit takes one of down, up, right, left, not \"" + word +
+                                    "\"");
+    return side.front();
+}
+}  // namespace
+
+LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
+    using Command = LevelsCommandLine::Command;
+    LevelsCommandLine line;
+    cli::App app("slipway-levels");
+    app.require_subcommand(1);
+
+    CLI::App* check = app.add_subcommand("check");
+    check->add_option_function<std::string>(
+        "--assets", [&line](const std::string& word) { line.check.assets = word; });
+
+    CLI::App* solve = app.add_subcommand("solve");
+    solve->add_option("FILE", line.solve.file)->required();
+    Pair(*solve, "--spawn", ',', line.solve.spawn.x, line.solve.spawn.y)->required();
+
+    CLI::App* generate = app.add_subcommand("generate");
+    GeneratorSettings& settings = line.generate.settings;
+    Pair(*generate, "--size", 'x', settings.width, settings.height)->required();
+    Number(*generate, "--coins", settings.coins)->required();
+    Number(*generate, "--deadly", settings.deadly)->required();
+    Number(*generate, "--min-steps", settings.minSteps)->required();
+    generate
+        ->add_option_function<std::string>(
+            "--seed",
+            [&settings](const std::string& word) {
+                // Any whole number; a negative one wraps.
+                settings.seed = static_cast<uint32_t>(cli::WholeNumber(word, "--seed"));
+            })
+        ->required();
+    Number(*generate, "--max-steps", settings.maxSteps);
+    Number(*generate, "--attempts", settings.attempts);
+    Number(*generate, "--count", line.generate.count);
+    generate->add_option("--out", line.generate.outDir);
+    generate->add_option_function<std::string>(
+        "--exit", [&settings](const std::string& word) { settings.exitSide = ExitSide(word); });
+    generate->add_option_function<std::string>(
+        "--walls", [&line](const std::string& word) { line.generate.wallsFile = word; });
+
+    if (!app.Parse(argc, argv)) return line;
+    if (check->parsed()) line.command = Command::Check;
+    if (solve->parsed()) line.command = Command::Solve;
+    if (generate->parsed()) line.command = Command::Generate;
+    return line;
+}
+
+const char* LevelsUsageText() {
+    return "usage: slipway-levels check [--assets DIR]\n"
+           "       slipway-levels solve FILE --spawn X,Y\n"
+           "       slipway-levels generate --size WxH --coins K --deadly D --min-steps M --seed S\n"
+           "                               [--count N] [--out DIR] [--exit down|up|right|left]\n"
+           "                               [--max-steps M] [--walls PICTURE] [--attempts N]\n";
+}
+
+}  // namespace slipway
