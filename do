@@ -13,6 +13,8 @@ PACKAGES=(
 )
 # What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What `./do coverage` adds: clang and the LLVM profile tools.
+COVERAGE_PACKAGES=(clang llvm)
 
 usage() {
     cat <<'EOF'
@@ -22,6 +24,7 @@ usage: ./do VERB [ARGS...]
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
   bench [ARGS...]  set up, build and run the benchmarks
+  coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
   fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
                    --runs N for N executions each)
   setup            install the missing Debian packages only
@@ -76,6 +79,10 @@ verb=${1:-}
 case $verb in
     play | test | build | bench) preset=default ;;
     asan) preset=asan ;;
+    coverage)
+        preset=coverage
+        PACKAGES+=("${COVERAGE_PACKAGES[@]}")
+        ;;
     fuzz)
         preset=fuzz
         PACKAGES+=("${FUZZ_PACKAGES[@]}")
@@ -100,6 +107,7 @@ case $verb in
     play) exec "$ROOT/build/default/slipway" "$@" ;;
     bench) exec "$ROOT/build/default/slipway_bench" "$@" ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
+    coverage) exec "$ROOT/tools/coverage-report.sh" "$@" ;;
     test | asan)
         cd "$ROOT"
         exec ctest --preset "$preset" "$@"
