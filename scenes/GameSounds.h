@@ -1,4 +1,4 @@
-// GameSounds.h: every sound of the game, synthesised once.
+// GameSounds.h: every sound of the game, synthesised once, on its first play.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,7 @@ namespace slipway {
 
 struct GameSounds {
     std::shared_ptr<const engine::AudioClip> move, coin, win, death;
-    /// The clips, made on first use and shared after.
+    /// The clips, shared by every load of the board.
     static const GameSounds& Get();
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -71,4 +73,16 @@ TEST_F(RoutineTest, AnErrorEndsThatRoutineOnlyAndIsLogged) {
     engine.Frame(0.1f);
     EXPECT_TRUE(log.Contains("InvalidOperationError"));
     EXPECT_EQ(host->steps.back(), "next frame");
+}
+
+TEST_F(RoutineTest, TheEngineSaysHowLongAFrontEndMaySleep) {
+    EXPECT_EQ(engine.SecondsUntilDue(), std::numeric_limits<double>::infinity());  // nothing waits
+    host->StartRoutine(host->Waits(2));
+    EXPECT_NEAR(engine.SecondsUntilDue(), 2, 1e-6);
+    engine.Frame(0.25f);
+    EXPECT_NEAR(engine.SecondsUntilDue(), 1.75, 1e-6);
+    for (int i = 0; i < 7; ++i) engine.Frame(0.25f);
+    EXPECT_EQ(engine.SecondsUntilDue(), 0);  // the wait for one frame is due at once
+    engine.Frame(0.25f);
+    EXPECT_EQ(engine.SecondsUntilDue(), std::numeric_limits<double>::infinity());
 }

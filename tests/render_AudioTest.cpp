@@ -137,3 +137,24 @@ TEST(AudioSource, SendsPlayStopAndMuteToTheDevice) {
     }
     AudioDevice::Use(nullptr);
 }
+
+TEST(AudioClip, ASoundMadeOnFirstPlayIsSynthesisedOnceAndOnlyWhenItPlays) {
+    int made = 0;
+    auto clip = AudioSynth::ClipOnFirstPlay("beep", [&] {
+        ++made;
+        return AudioSynth::Tone(440, 0.5f);
+    });
+    Sourced speaker(1);
+    speaker.source->clip = clip;
+    speaker.Frames(3);
+    EXPECT_EQ(made, 0);  // a scene holding the sound costs nothing
+    speaker.source->Play();
+    speaker.Frames(2);
+    EXPECT_EQ(made, 1);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    speaker.Frames(4);
+    EXPECT_FALSE(speaker.source->isPlaying());  // timed by the clip made on first play
+    speaker.source->Play();
+    speaker.Frames(2);
+    EXPECT_EQ(made, 1);
+}

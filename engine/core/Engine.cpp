@@ -192,6 +192,11 @@ int Engine::IndexOf(std::string_view name) const {
     throw ArgumentError("no scene named '" + std::string(name) + "' in the build list");
 }
 
+double Engine::SecondsUntilDue() const {
+    if (pendingScene_ >= 0 || !destroyQueue_.empty()) return 0;
+    return std::max(0.0, routines_.NextDue() - clock_.time());
+}
+
 void Engine::LoadScene(std::string_view name) { pendingScene_ = IndexOf(name); }
 
 void Engine::LoadScene(int buildIndex) {

@@ -101,6 +101,10 @@ public:
     void SetPaused(bool paused);
 
     RoutineScheduler& routines() { return routines_; }
+    /// Game seconds until the engine next has work of its own (a routine, a scene load), 0
+    /// when it has some now, infinity when nothing is due; between input events and changes
+    /// of the picture a front end may wait this long.
+    double SecondsUntilDue() const;
     ContactSystem& contacts() { return contacts_; }
 
     /// Visits active objects depth first; `visit` returns false to stop.

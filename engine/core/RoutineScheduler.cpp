@@ -2,6 +2,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameClock.h"
@@ -92,6 +93,13 @@ void RoutineScheduler::ResumeDue() {
         Step(state);
     }
     std::erase_if(routines_, [](const auto& s) { return !s->handle; });
+}
+
+double RoutineScheduler::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& state : routines_)
+        if (state->handle && !state->handle.done()) due = std::min(due, state->handle.promise().wait.resumeAt);
+    return due;
 }
 
 size_t RoutineScheduler::LiveCount() const {

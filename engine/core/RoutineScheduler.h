@@ -34,6 +34,9 @@ public:
     void StopAll(const Component* owner);
     /// Resumes every routine whose wait is over. Called once per frame by the engine.
     void ResumeDue();
+    /// The earliest game time at which a routine may resume: at most now when one waits for the
+    /// next frame, infinity when none waits. A front end may sleep until then.
+    double NextDue() const;
     /// Number of live routines (for tests and diagnostics).
     size_t LiveCount() const;
 

@@ -1,7 +1,8 @@
-// GameWindow.cpp: SDL window, renderer and frame texture, and SDL events turned into input.
+// GameWindow.cpp: SDL window and its surface, and SDL events turned into input.
 #include "engine/platform/GameWindow.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/SdlCalls.h"
@@ -45,6 +46,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& e
         error = std::string("no display (the video driver is \"") + driver + "\"); use --headless";
         return nullptr;
     }
+    // Without this SDL backs the window surface with an OpenGL texture, and loading the GL
+    // driver (in software where there is no GPU) costs more than all the game's drawing.
+    sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_DisplayMode mode{};
     Vec2 display{0, 0};
     if (sdl.SDL_GetDesktopDisplayMode(0, &mode) == 0) display = {float(mode.w), float(mode.h)};
@@ -55,13 +59,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& e
         error = std::string("cannot open a window (") + sdl.SDL_GetError() + ")";
         return nullptr;
     }
-    sdl.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth when the window is not 720 wide
-    w->renderer_ = sdl.SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = sdl.SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (w->renderer_)
-        w->texture_ = sdl.SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            Screen::width(), Screen::height());
-    if (!w->texture_) {
+    if (!sdl.SDL_GetWindowSurface(w->window_)) {
         error = std::string("cannot draw in the window (") + sdl.SDL_GetError() + ")";
         return nullptr;
     }
@@ -69,8 +67,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& e
 }
 
 GameWindow::~GameWindow() {
-    if (texture_) sdl_.SDL_DestroyTexture(texture_);
-    if (renderer_) sdl_.SDL_DestroyRenderer(renderer_);
     if (window_) sdl_.SDL_DestroyWindow(window_);
     sdl_.SDL_Quit();
 }
@@ -90,6 +86,8 @@ bool GameWindow::Pump(Engine& engine) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    lost_ = true;
                 HandleWindowEvent(engine, e.window.event);
                 break;
             case SDL_KEYDOWN:
@@ -147,16 +145,38 @@ void GameWindow::HandleWindowEvent(Engine& engine, int event) {
     engine.SetPaused(pause);
 }
 
-void GameWindow::Present(const Texture& frame) {
-    sdl_.SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
-    int w = 0, h = 0;
-    sdl_.SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Rect v = Letterbox::Fit({float(w), float(h)}, Logical()).viewport;
-    const SDL_Rect dest{int(v.x), int(v.y), int(v.w + 0.5f), int(v.h + 0.5f)};
-    sdl_.SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    sdl_.SDL_RenderClear(renderer_);
-    sdl_.SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
-    sdl_.SDL_RenderPresent(renderer_);
+PixelView GameWindow::Pixels() {
+    surface_ = sdl_.SDL_GetWindowSurface(window_);  // made again by SDL after a resize
+    if (!surface_ || surface_->w <= 0 || surface_->h <= 0) return {};
+    const Uint32 format = surface_->format->format;
+    direct_ = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && surface_->pitch % 4 == 0;
+    if (direct_)
+        return {static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    if (converted_.width != surface_->w || converted_.height != surface_->h) converted_ = Texture(surface_->w, surface_->h);
+    return PixelView::Of(converted_);
+}
+
+void GameWindow::Present(const std::vector<PixelRect>& rects) {
+    if (!surface_ || rects.empty()) return;
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& r : rects) {
+        const PixelRect in = r.Intersect({0, 0, surface_->w, surface_->h});
+        if (in.empty()) continue;
+        shown.push_back({in.x, in.y, in.w, in.h});
+        if (direct_) continue;  // drawn in place
+        const int bytes = SDL_BYTESPERPIXEL(surface_->format->format);
+        sdl_.SDL_ConvertPixels(in.w, in.h, SDL_PIXELFORMAT_ARGB8888,
+                               converted_.pixels.data() + static_cast<size_t>(in.y) * converted_.width + in.x,
+                               converted_.width * 4, surface_->format->format,
+                               static_cast<Uint8*>(surface_->pixels) + static_cast<size_t>(in.y) * surface_->pitch +
+                                   static_cast<size_t>(in.x) * bytes,
+                               surface_->pitch);
+    }
+    if (!shown.empty()) sdl_.SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+void GameWindow::WaitForEvent(int milliseconds) {
+    if (milliseconds > 0) sdl_.SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 }  // namespace engine

@@ -3,21 +3,23 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/platform/Letterbox.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/PixelView.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
 
 class Engine;
-class Texture;
 struct SdlCalls;
 
-/// A resizable portrait window showing the logical screen letterboxed, with a hardware
-/// renderer where there is one. Deleted copies: it owns SDL objects.
+/// A resizable portrait window showing the logical screen letterboxed. Frames are drawn on
+/// the CPU straight into the window's own surface at its pixel size, and only the rectangles
+/// that changed are shown: no GPU driver is loaded. Deleted copies: it owns SDL objects.
 class GameWindow {
 public:
     /// Opens the window; absent with `error` set when there is no display.
@@ -28,8 +30,15 @@ public:
 
     /// Hands this frame's events to the engine's input; false once the player closed the window.
     bool Pump(Engine& engine);
-    /// Shows a frame of the logical screen's size.
-    void Present(const Texture& frame);
+    /// Sleeps until an event arrives (it stays queued for Pump) or `milliseconds` pass.
+    void WaitForEvent(int milliseconds);
+    /// The pixels to draw the next frame into, at the window's size in pixels; empty when the
+    /// window has no surface just now.
+    PixelView Pixels();
+    /// Shows these rectangles of what was drawn into Pixels().
+    void Present(const std::vector<PixelRect>& rects);
+    /// True once after the window's pixels stopped showing the last frame (exposed, resized).
+    bool TakeLost() { return std::exchange(lost_, false); }
     /// Minimised or in the background: the loop may sleep longer.
     bool idle() const { return paused_; }
 
@@ -40,11 +49,13 @@ private:
 
     const SdlCalls& sdl_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window's; drawn into directly when its pixels are ours
+    bool direct_ = false;             // the surface's pixels are laid out as ours
+    Texture converted_{0, 0};         // drawn here instead when the surface has another format
     bool mouseHeld_ = false;
     long long finger_ = -1;  // the tracked finger, -1 when none
     bool paused_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace engine

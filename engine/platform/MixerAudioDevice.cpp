@@ -39,8 +39,8 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& cl
     if (it != chunks_.end()) return it->second.chunk;
     Converted c;
     c.clip = clip;
-    c.samples.reserve(clip->samples.size());
-    for (float s : clip->samples) c.samples.push_back(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    c.samples.reserve(clip->samples().size());
+    for (float s : clip->samples()) c.samples.push_back(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     if (c.samples.empty()) return nullptr;
     c.chunk = mix_.Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
                                      static_cast<Uint32>(c.samples.size() * sizeof(int16_t)));

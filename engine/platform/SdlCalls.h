@@ -12,10 +12,9 @@ namespace engine {
 #define SLIPWAY_SDL_CALLS(X)                                                                       \
     X(SDL_Init) X(SDL_InitSubSystem) X(SDL_Quit) X(SDL_GetError) X(SDL_SetHint)                    \
     X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_CreateWindow)                  \
-    X(SDL_DestroyWindow) X(SDL_GetWindowSize) X(SDL_CreateRenderer) X(SDL_DestroyRenderer)         \
-    X(SDL_GetRendererOutputSize) X(SDL_CreateTexture) X(SDL_DestroyTexture) X(SDL_UpdateTexture)   \
-    X(SDL_SetRenderDrawColor) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)            \
-    X(SDL_PollEvent) X(SDL_GetTicks64) X(SDL_Delay)
+    X(SDL_DestroyWindow) X(SDL_GetWindowSize) X(SDL_GetWindowSurface)                              \
+    X(SDL_UpdateWindowSurfaceRects) X(SDL_ConvertPixels) X(SDL_PollEvent) X(SDL_WaitEventTimeout)  \
+    X(SDL_GetTicks64) X(SDL_Delay)
 
 #define SLIPWAY_MIXER_CALLS(X)                                                                     \
     X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_QuickLoad_RAW)                \

@@ -139,7 +139,11 @@ std::vector<float> AudioSynth::Mix(const std::vector<float>& a, const std::vecto
 }
 
 std::shared_ptr<const AudioClip> AudioSynth::Clip(std::string name, std::vector<float> samples) {
-    return std::make_shared<const AudioClip>(AudioClip{std::move(name), std::move(samples)});
+    return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioSynth::ClipOnFirstPlay(std::string name, std::function<std::vector<float>()> make) {
+    return std::make_shared<const AudioClip>(std::move(name), std::move(make));
 }
 
 }  // namespace engine

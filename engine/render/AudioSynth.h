@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     static std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b);
 
     static std::shared_ptr<const AudioClip> Clip(std::string name, std::vector<float> samples);
+    /// A clip whose samples `make` synthesises when it is first played.
+    static std::shared_ptr<const AudioClip> ClipOnFirstPlay(std::string name,
+                                                            std::function<std::vector<float>()> make);
 };
 
 }  // namespace engine

@@ -3,12 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextBitmap.h"
 
 namespace engine {
 
-/// A TrueType font file turned into text masks. Loading is lazy: a run that draws no text
+/// A TrueType font file turned into glyph masks (TextCache lays texts out from them). Loading is lazy: a run that draws no text
 /// never reads a font.
 class Font {
 public:
@@ -26,9 +27,20 @@ public:
     Font& operator=(const Font&) = delete;  // deleted on purpose
     bool valid() const;
 
-    /// Lays out UTF-8 text at `pixels` per em, breaking at spaces to fit `wrapWidth` pixels
-    /// (0: only at newlines), and draws it.
-    TextBitmap Render(const std::string& text, int pixels, int wrapWidth) const;
+    /// One glyph's coverage at `pixels` per em, drawn `shiftX` (0..1) pixels right of a whole
+    /// pixel; `left` and `top` place it from the pen position on the baseline.
+    struct Glyph {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::vector<uint8_t> coverage;
+    };
+    float Scale(int pixels) const;
+    /// Baseline from the top of a line, and the line's height, at `pixels` per em.
+    float Ascent(int pixels) const;
+    int LineHeight(int pixels) const;
+    int GlyphIndex(char32_t code) const;
+    /// How far the pen moves after `glyph`, kerning toward `next` (0: none) included.
+    float Advance(int glyph, int next, int pixels) const;
+    Glyph Draw(int glyph, int pixels, float shiftX) const;
 
 private:
     Font();

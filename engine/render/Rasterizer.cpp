@@ -67,7 +67,9 @@ void Rasterizer::DrawOps(const std::vector<DrawOp>& ops) {
 
 void Rasterizer::Clear(Color color) {
     color.a = 1;
-    target_.Fill(color);
+    const uint32_t packed = Texture::Pack(color);
+    for (int y = clip_.y; y < clip_.bottom(); ++y)
+        std::fill(view_.Row(y) + clip_.x, view_.Row(y) + clip_.right(), packed);
 }
 
 void Rasterizer::Draw(const DrawOp& screenOp) {
@@ -77,9 +79,11 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
     float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
     if (screenOp.kind == DrawOp::Kind::Text)
         reach = screenOp.textMask ? reach + static_cast<float>(screenOp.textMask->height) : 1e30f;
-    if (screenOp.centre.y + reach < firstRow_ || screenOp.centre.y - reach > firstRow_ + target_.height)
-        return;  // wholly outside this band
+    const float reachX = screenOp.kind == DrawOp::Kind::Text ? 1e30f : reach;
     const Vec2 centre{screenOp.centre.x, screenOp.centre.y - firstRow_};  // in this target's rows
+    if (centre.y + reach < clip_.y || centre.y - reach > clip_.bottom() ||
+        centre.x + reachX < clip_.x || centre.x - reachX > clip_.right())
+        return;  // wholly outside the clip
     switch (screenOp.kind) {
         case DrawOp::Kind::Shape: DrawShape(screenOp, centre); return;
         case DrawOp::Kind::Picture: DrawPicture(screenOp, centre); return;
@@ -89,7 +93,7 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
 
 void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
     if (alpha <= 0) return;
-    uint32_t& dst = target_.pixels[static_cast<size_t>(y) * target_.width + x];
+    uint32_t& dst = view_.Row(y)[x];
     if (alpha >= 0.999f) {
         dst = 0xFF000000u | rgb;
         return;
@@ -111,10 +115,10 @@ void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
     if (op.fill >= 1 && op.shape == SpriteShape::RoundedSquare && turn == 0)
         return DrawRoundShape(op, centre, kCornerRadius * 2 * std::min(hw, hh));
     const float reach = std::sqrt(hw * hw + hh * hh) + 1;
-    const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - reach)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - reach)));
-    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(centre.x + reach)));
-    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(centre.y + reach)));
+    const int x0 = std::max(clip_.x, static_cast<int>(std::floor(centre.x - reach)));
+    const int y0 = std::max(clip_.y, static_cast<int>(std::floor(centre.y - reach)));
+    const int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(centre.x + reach)));
+    const int y1 = std::min(clip_.bottom(), static_cast<int>(std::ceil(centre.y + reach)));
     // Screen y runs down, so a counter-clockwise turn on screen is clockwise in pixel maths.
     const float c = std::cos(turn * kDegToRad), s = std::sin(turn * kDegToRad);
     const float fillEdge = -hw + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
@@ -145,16 +149,16 @@ void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
 
 void Rasterizer::DrawRoundShape(const DrawOp& op, Vec2 centre, float radius) {
     const float hw = op.size.x / 2, hh = op.size.y / 2, cx = centre.x;
-    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - hh - 1)));
-    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(centre.y + hh + 1)));
+    const int y0 = std::max(clip_.y, static_cast<int>(std::floor(centre.y - hh - 1)));
+    const int y1 = std::min(clip_.bottom(), static_cast<int>(std::ceil(centre.y + hh + 1)));
     const uint32_t rgb = Rgb(op.color);
     for (int y = y0; y < y1; ++y) {
         const float dy = y + 0.5f - centre.y;
         const float outer = HalfWidthAt(dy, hw, hh, radius, 0.5f);  // any coverage at all
         if (outer < 0) continue;
         const float inner = HalfWidthAt(dy, hw, hh, radius, -0.5f);  // full coverage
-        const int xa = std::max(0, static_cast<int>(std::floor(cx - outer - 0.5f)));
-        const int xb = std::min(target_.width, static_cast<int>(std::ceil(cx + outer + 0.5f)));
+        const int xa = std::max(clip_.x, static_cast<int>(std::floor(cx - outer - 0.5f)));
+        const int xb = std::min(clip_.right(), static_cast<int>(std::ceil(cx + outer + 0.5f)));
         int ia = xb, ib = xb;  // the fully covered run, if any
         if (inner >= 0) {
             ia = std::clamp(static_cast<int>(std::ceil(cx - inner - 0.5f)), xa, xb);
@@ -172,7 +176,7 @@ void Rasterizer::DrawRoundShape(const DrawOp& op, Vec2 centre, float radius) {
 
 void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
     if (x1 <= x0 || alpha <= 0) return;
-    uint32_t* row = &target_.pixels[static_cast<size_t>(y) * target_.width];
+    uint32_t* row = view_.Row(y);
     if (alpha >= 0.999f) {
         std::fill(row + x0, row + x1, 0xFF000000u | rgb);
         return;
@@ -189,10 +193,10 @@ void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
 void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op, Vec2 centre) {
     const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
     const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f), bottom = top + op.size.y;
-    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(right)));
-    const int y1 = std::min(target_.height, static_cast<int>(std::ceil(bottom)));
+    const int x0 = std::max(clip_.x, static_cast<int>(std::floor(left)));
+    const int y0 = std::max(clip_.y, static_cast<int>(std::floor(top)));
+    const int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(right)));
+    const int y1 = std::min(clip_.bottom(), static_cast<int>(std::ceil(bottom)));
     // Pixels wholly inside on this axis: only the edge columns need their coverage worked out.
     const int inner0 = std::max(x0, static_cast<int>(std::ceil(left)));
     const int inner1 = std::min(x1, static_cast<int>(std::floor(right)));
@@ -211,10 +215,10 @@ void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
     if (!tex || tex->width <= 0 || tex->height <= 0 || op.size.x <= 0 || op.size.y <= 0) return;
     const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
     const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f);
-    const int x0 = std::max(0, static_cast<int>(std::lround(left)));
-    const int y0 = std::max(0, static_cast<int>(std::lround(top)));
-    const int x1 = std::min(target_.width, static_cast<int>(std::lround(right)));
-    const int y1 = std::min(target_.height, static_cast<int>(std::lround(top + op.size.y)));
+    const int x0 = std::max(clip_.x, static_cast<int>(std::lround(left)));
+    const int y0 = std::max(clip_.y, static_cast<int>(std::lround(top)));
+    const int x1 = std::min(clip_.right(), static_cast<int>(std::lround(right)));
+    const int y1 = std::min(clip_.bottom(), static_cast<int>(std::lround(top + op.size.y)));
     const float sx = tex->width / op.size.x, sy = tex->height / op.size.y;
     for (int y = y0; y < y1; ++y) {
         const int ty = std::min(tex->height - 1, static_cast<int>((y + 0.5f - top) * sy));
@@ -234,10 +238,11 @@ std::shared_ptr<const TextBitmap> Rasterizer::MaskFor(const DrawOp& op) {
 }
 
 void Rasterizer::PrepareTexts(std::vector<DrawOp>& ops, size_t first, size_t step) {
-    for (size_t i = first; i < ops.size(); i += step) {
-        DrawOp& op = ops[i];
-        if (op.kind == DrawOp::Kind::Text && !op.text.empty() && op.color.a > 0) op.textMask = MaskFor(op);
-    }
+    for (size_t i = first; i < ops.size(); i += step) PrepareText(ops[i]);
+}
+
+void Rasterizer::PrepareText(DrawOp& op) {
+    if (op.kind == DrawOp::Kind::Text && !op.text.empty() && op.color.a > 0) op.textMask = MaskFor(op);
 }
 
 void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
@@ -250,14 +255,13 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
     for (int line = 0; line < static_cast<int>(mask->lineWidths.size()); ++line) {
         // Each line is aligned by itself; the mask has one pixel of margin on the left.
         const int x0 = static_cast<int>(std::lround(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) - 1;
-        for (int my = line * mask->lineHeight; my < (line + 1) * mask->lineHeight; ++my) {
-            const int y = y0 + my;
-            if (y < 0 || y >= target_.height) continue;
-            for (int mx = 0; mx < mask->width; ++mx) {
-                const int x = x0 + mx;
-                const uint8_t c = mask->coverage[static_cast<size_t>(my) * mask->width + mx];
-                if (c && x >= 0 && x < target_.width) Blend(x, y, rgb, c / 255.0f * op.color.a);
-            }
+        // Only the part of the line inside the clip is visited.
+        const int myEnd = std::min((line + 1) * mask->lineHeight, clip_.bottom() - y0);
+        const int mxBegin = std::max(0, clip_.x - x0), mxEnd = std::min(mask->width, clip_.right() - x0);
+        for (int my = std::max(line * mask->lineHeight, clip_.y - y0); my < myEnd; ++my) {
+            const uint8_t* coverage = &mask->coverage[static_cast<size_t>(my) * mask->width];
+            for (int mx = mxBegin; mx < mxEnd; ++mx)
+                if (const uint8_t c = coverage[mx]) Blend(x0 + mx, y0 + my, rgb, c / 255.0f * op.color.a);
         }
     }
 }

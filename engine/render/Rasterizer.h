@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/DrawOp.h"
+#include "engine/render/PixelView.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
 
@@ -9,13 +10,21 @@ namespace engine {
 
 /// The one drawing code of the game: the window shows its result and screenshots save it, so
 /// what a test sees is what a player sees. Blends straight alpha over an opaque target.
-/// The target may be a band of the screen: its row 0 is screen pixel row `firstRow`.
+/// The target may be a band of the screen: its row 0 is screen pixel row `firstRow`. Drawing
+/// may be clipped to a rectangle of the target: pixels outside it are never touched, and those
+/// inside come out exactly as an unclipped drawing would make them.
 class Rasterizer {
 public:
     Rasterizer(Texture& target, TextCache& texts, int firstRow = 0)
-        : target_(target), texts_(texts), firstRow_(static_cast<float>(firstRow)) {}
+        : view_(PixelView::Of(target)),
+          clip_(view_.bounds()),
+          texts_(texts),
+          firstRow_(static_cast<float>(firstRow)) {}
+    /// Draws into `target`, whose pixels are the screen's, only inside `clip`.
+    Rasterizer(PixelView target, TextCache& texts, PixelRect clip)
+        : view_(target), clip_(clip.Intersect(target.bounds())), texts_(texts), firstRow_(0) {}
 
-    /// Clears to the list's background, then draws its ops.
+    /// Clears (the clip) to the list's background, then draws its ops.
     void Draw(const DrawList& list);
     /// Draws ops over what the target holds.
     void DrawOps(const std::vector<DrawOp>& ops);
@@ -26,6 +35,8 @@ public:
     void PrepareTexts(std::vector<DrawOp>& ops) { PrepareTexts(ops, 0, 1); }
     /// The same for every `step`-th op from `first`: threads can share the work out.
     void PrepareTexts(std::vector<DrawOp>& ops, size_t first, size_t step);
+    /// One op's text, when it is a text to draw.
+    void PrepareText(DrawOp& op);
 
 private:
     // Each takes the op's centre in this target's rows.
@@ -39,7 +50,8 @@ private:
     /// Pixels [x0, x1) of row y, all at one alpha.
     void BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha);
 
-    Texture& target_;
+    PixelView view_;
+    PixelRect clip_;  // in the target's pixels
     TextCache& texts_;
     float firstRow_;
 };

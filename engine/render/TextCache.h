@@ -1,32 +1,47 @@
-// TextCache.h: drawn texts kept between frames, so a label is laid out once, not every frame.
+// TextCache.h: glyphs kept between frames, so a text is put together from glyphs drawn once.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 
+#include "engine/render/Font.h"
 #include "engine/render/TextBitmap.h"
 
 namespace engine {
 
-/// Safe to share between threads drawing strips of one frame.
+/// Keeps glyphs, not whole texts: a text that changes every frame (the clock) only costs
+/// putting a few kept glyphs side by side. Safe to share between threads drawing strips of one
+/// frame.
 class TextCache {
 public:
-    /// The mask for this text; absent when no font can be read.
-    std::shared_ptr<const TextBitmap> Get(const std::string& text, int pixels, bool bold, int wrapWidth);
+    /// The mask for this text, laid out now; absent when no font can be read.
+    std::shared_ptr<const TextBitmap> Get(const std::string& text, int pixels, bool bold,
+                                          int wrapWidth);
+    /// Glyphs kept.
     size_t size() const {
         std::lock_guard lock(mutex_);
-        return entries_.size();
+        return glyphs_.size();
     }
 
-    /// Past this many entries the cache starts afresh (a ticking clock makes a new text a second).
-    static constexpr size_t kMaxEntries = 256;
+    /// A glyph is drawn at this many sub-pixel offsets, so texts keep their natural spacing.
+    static constexpr int kShifts = 4;
+    /// Past this many glyphs the cache starts afresh (many sizes of many letters).
+    static constexpr size_t kMaxGlyphs = 4096;
 
 private:
-    using Key = std::tuple<std::string, int, bool, int>;
-    std::map<Key, std::shared_ptr<const TextBitmap>> entries_;
+    struct Letter {
+        int glyph = 0;
+        float advance = 0;  // unkerned
+    };
+    Letter LetterOf(const Font& font, bool bold, int pixels, char32_t code);  // with the lock held
+    std::shared_ptr<const Font::Glyph> GlyphOf(const Font& font, bool bold, int pixels, int glyph,
+                                               int shift);
+
+    std::unordered_map<uint64_t, Letter> letters_;
+    std::unordered_map<uint64_t, std::shared_ptr<const Font::Glyph>> glyphs_;
     mutable std::mutex mutex_;
 };
 

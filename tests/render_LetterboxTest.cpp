@@ -1,7 +1,7 @@
-// platform_LetterboxTest.cpp: fitting the portrait screen into windows, and window points back.
+// render_LetterboxTest.cpp: fitting the portrait screen into windows, and window points back.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 using namespace engine;
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawOp.h"
+#include "engine/render/PixelView.h"
 
 namespace engine {
 
@@ -15,6 +17,11 @@ struct Letterbox {
     /// A window point as a logical screen point (origin bottom-left, y up); points on the
     /// bars are held at the nearest edge.
     Vec2 WindowToScreen(Vec2 window, Vec2 logical) const;
+    /// The window pixels the logical screen covers, whole pixels only (bars are what is left).
+    PixelRect pixels() const;
+    /// A frame drawn in logical pixels, moved and scaled to draw straight into the window at its
+    /// own size: edges and text stay sharp at any scale. Scale 1 at the origin changes nothing.
+    DrawList Place(DrawList list) const;
 };
 
 /// The window size to open: the logical size scaled down (never up) to at most

@@ -1,5 +1,5 @@
 // Letterbox.cpp: the scaling and centring of the logical screen in the window.
-#include "engine/platform/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,24 @@ Vec2 Letterbox::WindowToScreen(Vec2 window, Vec2 logical) const {
     const float x = std::clamp((window.x - viewport.x) / scale, 0.0f, logical.x);
     const float yDown = std::clamp((window.y - viewport.y) / scale, 0.0f, logical.y);
     return {x, logical.y - yDown};
+}
+
+PixelRect Letterbox::pixels() const {
+    const int x = static_cast<int>(viewport.x), y = static_cast<int>(viewport.y);
+    return {x, y, static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
+}
+
+DrawList Letterbox::Place(DrawList list) const {
+    if (scale == 1 && viewport.x == 0 && viewport.y == 0) return list;
+    for (DrawOp& op : list.ops) {
+        op.centre = Vec2{viewport.x, viewport.y} + op.centre * scale;
+        op.size = op.size * scale;
+        if (op.kind == DrawOp::Kind::Text) {
+            op.fontPixels = static_cast<int>(std::lround(op.fontPixels * scale));
+            op.textMask = nullptr;  // laid out again at the new size
+        }
+    }
+    return list;
 }
 
 Vec2 InitialWindowSize(Vec2 logical, Vec2 display, float heightShare) {

@@ -1,0 +1,33 @@
+// FramePainter.h: a front end's one call to draw a frame: draw it, get the rectangles to present.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DamageRenderer.h"
+#include "engine/render/PixelView.h"
+
+namespace engine {
+
+class Engine;
+class TextCache;
+
+/// Draws an engine's frames into a front end's pixels (a window's surface, a web canvas's
+/// buffer) at the target's own size, the logical screen letterboxed with black bars. Only what
+/// changed since the last paint is drawn.
+class FramePainter {
+public:
+    explicit FramePainter(TextCache& texts) : texts_(texts) {}
+
+    /// Draws the engine's current frame into `target` and returns the rectangles of it that
+    /// changed, for the front end to present; none when the picture is the same as last time.
+    std::vector<PixelRect> Paint(const Engine& engine, PixelView target);
+    /// The target no longer shows what was painted (its window was exposed or resized): the
+    /// next paint draws everything.
+    void Invalidate() { renderer_.Invalidate(); }
+
+private:
+    TextCache& texts_;
+    DamageRenderer renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+// render_DamageTest.cpp: drawing only what changed gives the same pixels as drawing everything.
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/render/PixelView.h"
+#include "engine/ui/FramePainter.h"
+#include "game_fixture.h"
+#include "render_scene.h"
+
+using namespace engine;
+using slipway::testing::GameFixture;
+using slipway::testing::kBackground;
+using slipway::testing::kGreen;
+using slipway::testing::kRed;
+using slipway::testing::Near;
+using slipway::testing::RenderScene;
+
+namespace {
+
+constexpr uint32_t kPoke = 0xFFFF00FFu;
+
+Color At(const Texture& t, int x, int y) {
+    return Texture::Unpack(t.pixels[static_cast<size_t>(y) * t.width + x]);
+}
+
+long long AreaOf(const std::vector<PixelRect>& rects) {
+    long long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    return area;
+}
+
+/// A window-sized target painted frame after frame, each frame checked against a whole
+/// drawing of it made from nothing.
+struct DamagedTarget {
+    DamagedTarget(int w, int h) : kept(w, h) {}
+    void Check(const Engine& engine, const std::string& when) {
+        const std::vector<PixelRect> rects = painter.Paint(engine, PixelView::Of(kept));
+        Texture whole(kept.width, kept.height);
+        TextCache freshTexts;
+        FramePainter fresh(freshTexts);
+        fresh.Paint(engine, PixelView::Of(whole));
+        size_t different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += kept.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(different, 0u) << kept.width << "x" << kept.height << ", " << when;
+        const long long area = AreaOf(rects);
+        if (area == 0)
+            ++still;
+        else if (area < static_cast<long long>(kept.width) * kept.height)
+            ++partial;
+    }
+    TextCache texts;
+    FramePainter painter{texts};
+    Texture kept;
+    int still = 0, partial = 0;
+};
+
+}  // namespace
+
+TEST(FramePainter, AnUnchangedFrameDrawsAndPresentsNothing) {
+    RenderScene scene;
+    auto sprite = scene.Sprite({-2, 2, 0}, 1, kRed);
+    scene.Sprite({2, -2, 0}, 1, kGreen);
+    TextCache texts;
+    FramePainter painter(texts);
+    Texture target(720, 1280);
+    EXPECT_EQ(painter.Paint(scene.engine, PixelView::Of(target)),
+              (std::vector<PixelRect>{{0, 0, 720, 1280}}));
+
+    target.pixels[10] = kPoke;  // anything drawn again would cover it
+    scene.engine.Frame(1 / 60.f);
+    EXPECT_TRUE(painter.Paint(scene.engine, PixelView::Of(target)).empty());
+    EXPECT_EQ(target.pixels[10], kPoke);
+
+    // One sprite changes colour: only around it is drawn, and the far corner stays as it was.
+    sprite->color = kGreen;
+    const std::vector<PixelRect> rects = painter.Paint(scene.engine, PixelView::Of(target));
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_LT(rects[0].area(), 720 * 1280 / 50);
+    EXPECT_TRUE(rects[0].Intersect({104, 384, 1, 1}) ==
+                (PixelRect{104, 384, 1, 1}));  // the sprite's centre
+    EXPECT_TRUE(Near(At(target, 104, 384), kGreen));
+    EXPECT_EQ(target.pixels[10], kPoke);
+
+    // A target the painter has not drawn into is drawn whole.
+    target.pixels[10] = kPoke;
+    painter.Invalidate();
+    EXPECT_EQ(AreaOf(painter.Paint(scene.engine, PixelView::Of(target))), 720 * 1280);
+    EXPECT_NE(target.pixels[10], kPoke);
+}
+
+TEST(FramePainter, AResizedWindowIsDrawnAtItsOwnSizeWithTheScreenLetterboxed) {
+    RenderScene scene;
+    scene.Sprite({0, 0, 0}, 1, kRed);  // one world unit: 128 pixels on the 1280-pixel screen
+    TextCache texts;
+    FramePainter painter(texts);
+    Texture first(720, 1280);
+    painter.Paint(scene.engine, PixelView::Of(first));
+
+    struct Case {
+        int w, h;
+        PixelRect screen;  // where the letterboxed screen lands
+    };
+    for (const Case& c : {Case{360, 640, {0, 0, 360, 640}}, Case{1000, 640, {320, 0, 360, 640}},
+                          Case{1440, 2560, {0, 0, 1440, 2560}}}) {
+        Texture resized(c.w, c.h);
+        EXPECT_EQ(painter.Paint(scene.engine, PixelView::Of(resized)),
+                  (std::vector<PixelRect>{{0, 0, c.w, c.h}}));
+        const float scale = c.screen.w / 720.0f;
+        const int cx = c.screen.x + c.screen.w / 2, cy = c.screen.y + c.screen.h / 2;
+        const int half = static_cast<int>(64 * scale);
+        EXPECT_TRUE(Near(At(resized, cx, cy), kRed)) << c.w;
+        EXPECT_TRUE(Near(At(resized, cx + half - 2, cy - half + 2), kRed))
+            << c.w;  // sharp to the edge
+        EXPECT_TRUE(Near(At(resized, cx + half + 2, cy), kBackground)) << c.w;
+        if (c.screen.x > 0) {
+            EXPECT_TRUE(Near(At(resized, c.screen.x - 1, cy), {0, 0, 0, 1})) << c.w;  // a bar
+        }
+    }
+}
+
+TEST(FramePainter, DamageDrawsWhatAWholeFrameDrawsThroughAWonAndALostLevel) {
+    using engine::Key;
+    // 720x1280 draws the screen as it is; 500x760 scales it by an odd factor, with bars.
+    DamagedTarget exact(720, 1280), scaled(500, 760);
+    auto check = [&](GameFixture& game, int frames, const std::string& when) {
+        for (int i = 0; i < frames; ++i) {
+            game.engine->Frame(1 / 60.f);
+            exact.Check(*game.engine, when + " " + std::to_string(i));
+            scaled.Check(*game.engine, when + " " + std::to_string(i));
+        }
+    };
+    {
+        GameFixture game(
+            {{"###E#\n"
+              "#c.o#\n"
+              "#####\n"}});
+        check(game, 30, "start");
+        game.engine->input().PressKey(Key::Left);
+        check(game, 40, "slide onto the coin");
+        game.engine->input().PressKey(Key::Right);
+        check(game, 40, "slide back");
+        game.engine->input().PressKey(Key::Up);
+        check(game, 120, "fireworks, then the result panel");
+        ASSERT_TRUE(game.gen().WinScreen->activeSelf());
+    }
+    {
+        GameFixture game(
+            {{"#####\n"
+              "#o.x#\n"
+              "##E##\n"}});
+        check(game, 20, "start");
+        game.engine->input().PressKey(Key::Right);
+        check(game, 70, "the fade on a loss, then the restart");
+    }
+    // Some frames must really have been drawn in part, or the comparison proves nothing.
+    EXPECT_GT(exact.partial, 20);
+    EXPECT_GT(scaled.partial, 20);
+}
