@@ -1,4 +1,5 @@
-// app_PlayCommandTest.cpp: `slipway play` through the real binary: reports, outcomes, bad input.
+// app_PlayCommandTest.cpp: `slipway play` through the real binary: reports and outcomes (bad
+// input: cli_bad_input_test.cpp).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -66,22 +67,4 @@ TEST(PlayCommand, LostAndStillPlayingOutcomes) {
     SlipwayRun idle = Slipway("play --level 1 --max-seconds 1 --fps 30 --report" + kAssets);
     ASSERT_EQ(idle.code, 0) << idle.out;
     EXPECT_EQ(nlohmann::json::parse(idle.out)["outcome"], "playing");
-}
-
-TEST(PlayCommand, BadArgumentsAndBadFilesExitTwoWithAClearMessage) {
-    struct Case { std::string args; std::string says; };
-    const Case cases[] = {
-        {"play --moves up", "--level"},
-        {"play --level 1 --fps 0" + kAssets, "--fps"},
-        {"play --level 1 --moves up,sideways" + kAssets, "sideways"},
-        {"play --level 1 --bogus" + kAssets, "--bogus"},
-        {"play --level 9" + kAssets, "2 levels"},
-        {"play --level 1 --assets /nonexistent-slipway-assets", "nonexistent-slipway-assets"},
-        {std::string("play --level 1 --assets ") + SLIPWAY_SOURCE_DIR + "/tests/fixtures/broken-tier", "tier0"},
-    };
-    for (const Case& c : cases) {
-        SlipwayRun run = Slipway(c.args);
-        EXPECT_EQ(run.code, 2) << c.args << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
-    }
 }

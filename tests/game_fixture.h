@@ -58,11 +58,14 @@ inline std::shared_ptr<MapsTiers> TierOf(const std::vector<FixtureLevel>& levels
     return tier;
 }
 
-/// The real "Game" scene on fixture levels, with a memory preference store.
+/// The real "Game" scene on fixture levels, with a memory preference store that holds
+/// `storedSave` under "LastSave" when it is not empty.
 class GameFixture {
 public:
-    explicit GameFixture(std::vector<FixtureLevel> levels, int startLevelIndex = 0) {
+    explicit GameFixture(std::vector<FixtureLevel> levels, int startLevelIndex = 0,
+                         const std::string& storedSave = "") {
         engine::PlayerPrefs::Use(&prefs);
+        if (!storedSave.empty()) prefs.SetString(LevelsDBController::kSaveKey, storedSave);
         LevelsDBController::SetDataFolder({});
         data = std::make_shared<DesignerData>();
         data->tiers.push_back(TierOf(levels));

@@ -83,14 +83,5 @@ TEST(LevelsTool, GeneratedLevelsPassTheCheck) {
     std::filesystem::remove_all(out);
 }
 
-TEST(LevelsTool, BadCommandLinesExitWithTwo) {
-    for (const char* args : {"", "check --assets", "check --colour red", "solve",
-                             "solve level.json --spawn 1", "generate --size 7 --coins 1"}) {
-        const ProgramRun run = Levels(args);
-        EXPECT_EQ(run.code, 2) << args << ": " << run.out;
-        EXPECT_FALSE(run.out.empty()) << args;
-    }
-}
-
 }  // namespace
 }  // namespace slipway

@@ -90,12 +90,60 @@ TEST_F(LevelsDBControllerTest, CompletingPastTheEndAddsTheMenuRecordsInsteadOfLo
     LevelsDBController::CompleteLevel(2, 2, empty);
     EXPECT_EQ(empty.levels, (std::vector<Level>{{1, false, false, 0}, {2, false, true, 0}, {3, true, false, 2}}));
 
+    store.DeleteAll();  // a store of its own: the next records are another player's
     LevelsDB some = MenuRecords(2);
     some.levels[1] = {2, true, false, 3};
     LevelsDBController::CompleteLevel(3, 1, some);
     EXPECT_EQ(some.levels, (std::vector<Level>{{1, false, false, 0}, {2, true, false, 3},
                                                {3, false, true, 0}, {4, true, false, 1}}));
     EXPECT_EQ(Stored(), LevelsDBController::ToJson(some));
+}
+
+TEST_F(LevelsDBControllerTest, MergeKeepsEveryWinOfEitherListByPosition) {
+    using Levels = std::vector<Level>;
+    struct Case {
+        Levels mine, stored, merged;
+    };
+    const Case cases[] = {
+        // complete in either stays complete, with the higher star count
+        {{{1, true, false, 1}}, {{1, false, false, 0}}, {{1, true, false, 1}}},
+        {{{1, true, false, 1}}, {{1, true, false, 3}}, {{1, true, false, 3}}},
+        {{{1, false, true, 0}}, {{1, true, false, 2}}, {{1, true, false, 2}}},
+        // unlocked in either stays unlocked; a complete level is never locked
+        {{{2, false, true, 0}}, {{2, false, false, 0}}, {{2, false, false, 0}}},
+        {{{2, false, true, 0}}, {{2, false, true, 0}}, {{2, false, true, 0}}},
+        {{{2, true, true, 1}}, {{2, false, true, 0}}, {{2, true, false, 1}}},
+        // the longer list sets the length, from either side
+        {{{1, true, false, 3}}, {{1, false, false, 0}, {2, true, false, 2}},
+         {{1, true, false, 3}, {2, true, false, 2}}},
+        {{{1, false, false, 0}, {2, false, true, 0}, {3, true, false, 1}}, {{1, true, false, 2}},
+         {{1, true, false, 2}, {2, false, true, 0}, {3, true, false, 1}}},
+        {{}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelsDBController::Merge(c.mine, c.stored), c.merged);
+        // Which side is which changes nothing but the indexes, which are the same here.
+        EXPECT_EQ(LevelsDBController::Merge(c.stored, c.mine), c.merged);
+    }
+}
+
+TEST_F(LevelsDBControllerTest, TwoGamesOnOneStoreKeepEachOthersWins) {
+    LevelsDB first = MenuRecords(4), second = MenuRecords(4);  // both read the store at start
+    LevelsDBController::CompleteLevel(0, 3, first);
+    LevelsDBController::CompleteLevel(2, 2, second);
+    LevelsDBController::CompleteLevel(0, 1, second);  // a worse result than the first game's
+    LevelsDB read;
+    LevelsDBController::LoadDb(read);
+    const std::vector<Level> both = {{1, true, false, 3}, {2, false, true, 0}, {3, true, false, 2},
+                                     {4, false, true, 0}};
+    EXPECT_EQ(read.levels, both);
+    EXPECT_EQ(second.levels, both) << "the saving game holds what it saved";
+
+    LevelsDB longer = MenuRecords(6);  // a bigger pack on the same folder
+    LevelsDBController::SaveDB(longer);
+    LevelsDBController::LoadDb(read);
+    ASSERT_EQ(read.levels.size(), 6u);
+    EXPECT_EQ(read.levels[2], both[2]);
 }
 
 TEST_F(LevelsDBControllerTest, ANegativeIndexIsOutOfRangeWithNothingChangedOrSaved) {

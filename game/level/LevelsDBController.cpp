@@ -1,6 +1,7 @@
 // LevelsDBController.cpp: completing levels, and the stored JSON form of the progress records.
 #include "game/level/LevelsDBController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -75,6 +76,22 @@ std::optional<std::vector<Level>> ReadLevels(const std::string& text) {
     return levels;
 }
 
+// The records stored under "LastSave"; nothing when it has no "levels" member, or when the
+// text is damaged: that is logged and a copy of it kept.
+std::optional<std::vector<Level>> ReadStored() {
+    const std::string text = engine::PlayerPrefs::GetString(LevelsDBController::kSaveKey);
+    try {
+        return ReadLevels(text);
+    } catch (const BadShape& error) {
+        // A damaged save must not cost the records in memory: report it and keep the text.
+        std::string line = std::string("\"") + LevelsDBController::kSaveKey + "\" cannot be read (" +
+                           error.what() + "); the level records are left as they were";
+        if (!text.empty() && !DataFolder().empty()) line += "; " + KeepDamagedSave(DataFolder(), text);
+        engine::Log::Error(line);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::vector<Level> LevelsDBController::levels;
@@ -90,8 +107,7 @@ void LevelsDBController::CompleteLevel(int32_t index, int32_t stars, LevelsDB& d
         // The menu had not made this level's record yet: make the records it would have made.
         engine::Log::Warning("CompleteLevel: no record for level index " + std::to_string(index) +
                              "; adding records up to it");
-        for (size_t p = db.levels.size(); p <= position; ++p)
-            db.levels.push_back(Level{static_cast<int32_t>(p + 1), false, p != 0, 0});
+        AddMissingRecords(db, index + 1);
     }
     Level& level = db.levels[position];
     level.isComplete = true;
@@ -112,19 +128,45 @@ std::string LevelsDBController::ToJson(const LevelsDB& db) {
     return root.dump();
 }
 
-void LevelsDBController::SaveDB(const LevelsDB& db) { engine::PlayerPrefs::SetString(kSaveKey, ToJson(db)); }
+void LevelsDBController::SaveDB(LevelsDB& db) {
+    MergeStored(db);
+    engine::PlayerPrefs::SetString(kSaveKey, ToJson(db));
+}
 
 void LevelsDBController::LoadDb(LevelsDB& db) {
-    const std::string text = engine::PlayerPrefs::GetString(kSaveKey);
-    try {
-        if (auto read = ReadLevels(text)) db.levels = std::move(*read);
-    } catch (const BadShape& error) {
-        // A damaged save must not cost the records in memory: report it and keep the text.
-        std::string line = std::string("\"") + kSaveKey + "\" cannot be read (" + error.what() +
-                           "); the level records are left as they were";
-        if (!text.empty() && !DataFolder().empty()) line += "; " + KeepDamagedSave(DataFolder(), text);
-        engine::Log::Error(line);
+    if (auto stored = ReadStored()) db.levels = std::move(*stored);
+}
+
+void LevelsDBController::MergeStored(LevelsDB& db) {
+    std::optional<std::vector<Level>> stored;
+    if (engine::PlayerPrefs::HasKey(kSaveKey)) stored = ReadStored();
+    db.levels = Merge(db.levels, stored.value_or(std::vector<Level>()));
+}
+
+std::vector<Level> LevelsDBController::Merge(const std::vector<Level>& mine,
+                                             const std::vector<Level>& stored) {
+    std::vector<Level> merged = mine.size() >= stored.size() ? mine : stored;
+    const size_t common = std::min(mine.size(), stored.size());
+    for (size_t p = 0; p < common; ++p) {
+        const Level &a = mine[p], &b = stored[p];
+        Level& level = merged[p];
+        level.index = a.index;
+        level.isComplete = a.isComplete || b.isComplete;
+        level.stars = std::max(a.stars, b.stars);
+        level.isLocked = a.isLocked && b.isLocked;
     }
+    for (Level& level : merged) level.isLocked = level.isLocked && !level.isComplete;
+    return merged;
+}
+
+void LevelsDBController::AddMissingRecords(LevelsDB& db, int32_t levelCount) {
+    for (auto p = static_cast<int32_t>(db.levels.size()); p < levelCount; ++p)
+        db.levels.push_back(Level{p + 1, false, p != 0, 0});
+}
+
+void LevelsDBController::Refresh(LevelsDB& db, int32_t levelCount) {
+    MergeStored(db);
+    AddMissingRecords(db, levelCount);
 }
 
 void LevelsDBController::Load(const LevelsDB& db) {

@@ -27,8 +27,10 @@ public:
     /// unlocked, later ones locked), so a win is never lost. A negative index is an
     /// engine::IndexOutOfRangeError with nothing changed or saved.
     static void CompleteLevel(int32_t index, int32_t stars, LevelsDB& db);
-    /// Writes the stored form of `db` under "LastSave".
-    static void SaveDB(const LevelsDB& db);
+    /// Writes `db` under "LastSave", merged first with the records stored now (another game
+    /// sharing the data folder may have saved since); `db` takes the merged records too, so a
+    /// save never loses a win, its own or the other game's.
+    static void SaveDB(LevelsDB& db);
     /// Overwrites `db` from the text under "LastSave"; a text without "levels" leaves it be.
     /// Unreadable text is logged as an error, kept in a file in the data folder (when one is
     /// set) and leaves `db` exactly as it was.
@@ -37,6 +39,22 @@ public:
     static void Load(const LevelsDB& db);
     /// Empties `db.levels`; nothing is written.
     static void ClearAll(LevelsDB& db);
+
+    /// Brings `db` up to date before a level is played, however it was opened: the stored
+    /// records merged in, then a record for every level of the tier that has none.
+    static void Refresh(LevelsDB& db, int32_t levelCount);
+    /// Merges the records under "LastSave", when there are any, into `db` (see Merge). Damaged
+    /// text is handled as LoadDb handles it and merges nothing.
+    static void MergeStored(LevelsDB& db);
+    /// Appends the records the menu makes until `db` holds `levelCount`: level 1 open, the
+    /// later ones locked, nothing complete.
+    static void AddMissingRecords(LevelsDB& db, int32_t levelCount);
+    /// Two lists of records put together by position: the longer sets the length; where both
+    /// hold a record, it is complete when either is, keeps the higher star count, and is
+    /// unlocked when either is unlocked. A complete record is never locked. Indexes are taken
+    /// from `mine` where both hold a record.
+    static std::vector<Level> Merge(const std::vector<Level>& mine,
+                                    const std::vector<Level>& stored);
 
     /// Where copies of damaged stored text go ("LastSave.damaged-<UTC timestamp>.json").
     /// Empty (the default): nothing is kept, only the log line.

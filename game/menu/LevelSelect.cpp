@@ -13,10 +13,7 @@ void LevelSelect::OnStart() {
     LevelsDB& db = *GameControllerv2::Instance->db;
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey)) LevelsDBController::LoadDb(db);
     else LevelsDBController::Load(db);
-    while (static_cast<int>(db.levels.size()) < levelCount) {
-        const int p = static_cast<int>(db.levels.size());
-        db.levels.push_back({p + 1, false, p != 0, 0});
-    }
+    LevelsDBController::AddMissingRecords(db, levelCount);
     for (int p = 1; p < levelCount; ++p)
         if (db.levels[p - 1].isComplete) db.levels[p].isLocked = false;
     for (int p = 0; p < levelCount; ++p) {

@@ -1,0 +1,77 @@
+// cli_bad_input_test.cpp: bad command lines, files and folders given to the real binaries: each
+// row's exit status and the message that must name what is wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "levels_run.h"
+#include "store_temp_folder.h"
+
+namespace slipway {
+namespace {
+
+using testing::ProgramRun;
+using testing::RunProgram;
+
+struct BadInput {
+    const char* program;  // "slipway" or "slipway-levels"
+    // "{fixtures}" stands for the tests' fixture folder, "{data}" for a fresh folder of the row's
+    // own; a slipway row without "{data}" gets "--data-dir {data}" added.
+    std::string args;
+    int code;
+    std::string says;  // a part of the output that must be there
+    // Readies the row's folder before the run (a damaged or locked file, say).
+    std::function<void(const std::filesystem::path& data)> prepare = nullptr;
+};
+
+std::string Expanded(std::string text, const std::string& name, const std::string& value) {
+    for (size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + value.size()))
+        text.replace(at, name.size(), value);
+    return text;
+}
+
+const std::string kPlayAssets = " --assets {fixtures}/play-assets";
+
+const BadInput kRows[] = {
+    // slipway and slipway play: arguments
+    {"slipway", "play --moves up", 2, "--level"},
+    {"slipway", "play --level 1 --fps 0" + kPlayAssets, 2, "--fps"},
+    {"slipway", "play --level 1 --moves up,sideways" + kPlayAssets, 2, "sideways"},
+    {"slipway", "play --level 1 --bogus" + kPlayAssets, 2, "--bogus"},
+    {"slipway", "--frames many --headless", 2, "--frames needs a whole number"},
+    // slipway play: levels and tiers that cannot be used
+    {"slipway", "play --level 9" + kPlayAssets, 2, "2 levels"},
+    {"slipway", "play --level 1 --assets /nonexistent-slipway-assets", 2,
+     "nonexistent-slipway-assets"},
+    {"slipway", "play --level 1 --assets {fixtures}/broken-tier", 2, "tier0"},
+    // slipway-levels
+    {"slipway-levels", "", 2, "usage: slipway-levels"},
+    {"slipway-levels", "check --assets", 2, "--assets needs a value"},
+    {"slipway-levels", "check --colour red", 2, "unknown option --colour"},
+    {"slipway-levels", "solve", 2, "solve takes one level file"},
+    {"slipway-levels", "solve level.json --spawn 1", 2, "--spawn takes A,B"},
+    {"slipway-levels", "generate --size 7 --coins 1", 2, "--size takes AxB"},
+};
+
+TEST(CliBadInput, EachRowExitsWithItsCodeAndSaysWhatIsWrong) {
+    for (const BadInput& row : kRows) {
+        engine::testing::TempFolder data;
+        if (row.prepare) row.prepare(data.Path());
+        std::string args = row.args;
+        if (std::string(row.program) == "slipway" && args.find("{data}") == std::string::npos)
+            args += " --data-dir {data}";
+        args = Expanded(args, "{fixtures}", std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures");
+        args = Expanded(args, "{data}", data.Path().string());
+        const ProgramRun run = RunProgram(row.program, args);
+        EXPECT_EQ(run.code, row.code) << row.program << " " << args << "\n" << run.out;
+        EXPECT_NE(run.out.find(row.says), std::string::npos)
+            << row.program << " " << args << "\nwants: " << row.says << "\n"
+            << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace slipway
