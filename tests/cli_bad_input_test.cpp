@@ -49,9 +49,9 @@ const BadInput kRows[] = {
     {"slipway", "play --level 1 --assets {fixtures}/broken-tier", 2, "tier0"},
     // slipway-levels
     {"slipway-levels", "", 2, "usage: slipway-levels"},
-    {"slipway-levels", "check --assets", 2, "--assets needs a value"},
-    {"slipway-levels", "check --colour red", 2, "unknown option --colour"},
-    {"slipway-levels", "solve", 2, "solve takes one level file"},
+    {"slipway-levels", "check --assets", 2, "--assets: 1 required"},
+    {"slipway-levels", "check --colour red", 2, "--colour"},
+    {"slipway-levels", "solve", 2, "FILE is required"},
     {"slipway-levels", "solve level.json --spawn 1", 2, "--spawn takes A,B"},
     {"slipway-levels", "generate --size 7 --coins 1", 2, "--size takes AxB"},
 };
