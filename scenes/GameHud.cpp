@@ -2,11 +2,10 @@
 #include "scenes/GameHud.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "game/core/BetweenScenes.h"
-#include "game/core/GameControllerv2.h"
 #include "game/gameplay/GameShortcuts.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/LvlTextInGame.h"
+#include "game/menu/NextLevelButtonController.h"
 #include "scenes/Look.h"
 #include "scenes/UiKit.h"
 
@@ -200,17 +199,15 @@ void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
             banner->SetActive(false);
         }
     });
-    auto replay = [gen] { gen->engine().LoadScene("Game"); };
+    auto replay = [gen] { gen->NextLvl(); };
     auto menu = [gen] { gen->LoadMenu(); };
     hud.replayButton.button->onClick.AddPersistentListener(replay);
     hud.panelReplay.button->onClick.AddPersistentListener(replay);
     hud.menuButton.button->onClick.AddPersistentListener(menu);
     hud.panelMenu.button->onClick.AddPersistentListener(menu);
+    // The next-level button's one listener is added at its start; nothing else may be bound.
     Ref<engine::Button> next = hud.playBtn.button;
-    next->onClick.AddPersistentListener([] {
-        BetweenScenes::indexer(BetweenScenes::indexer() + 1);
-        GameControllerv2::Instance->LoadLevelNext();
-    });
+    hud.playBtn.object->AddComponent<NextLevelButtonController>();
     auto keys = hud.canvas->AddComponent<GameShortcuts>();
     keys->menuButton = hud.menuButton.button;
     keys->resultPanel = hud.winScreen;

@@ -14,6 +14,7 @@
 #include "game/level/SceneController.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
+#include "scenes/FadeOverlay.h"
 #include "scenes/GameHud.h"
 #include "scenes/GameSounds.h"
 #include "scenes/GameTemplates.h"
@@ -77,6 +78,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
 void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
+    BuildFadeOverlay(engine);  // the replay button fades
 
     Ref<SceneObject> mainObject = engine.CreateObject("Main");
     mainObject->AddComponent<Main>();

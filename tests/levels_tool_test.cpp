@@ -51,18 +51,19 @@ TEST(LevelsTool, BrokenLevelsFailWithAReasonEach) {
         {5, "BAD: spawn (2,2) is on a wall"},
         {6, "BAD: maxSteps 5 but 3 stars take 2 steps"},
         {7, "BAD: cannot be read"},
+        {8, "not 'Data/StreamingAssets/JSONMaps/level8', which the menu's preview shows"},
     };
     for (const auto& [number, reason] : expected) {
         const std::string row = RowOf(run.out, number);
         EXPECT_NE(row.find(reason), std::string::npos) << "level " << number << ": " << row;
     }
-    EXPECT_NE(run.out.find("7 levels, 6 cannot ship"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("8 levels, 7 cannot ship"), std::string::npos) << run.out;
 }
 
 TEST(LevelsTool, SolvePrintsEachRating) {
     const ProgramRun run = Levels("solve " + kSource +
                                   "/tests/fixtures/levels-broken/Data/StreamingAssets/JSONMaps/"
-                                  "third-star.json --spawn 1,3");
+                                  "level3.json --spawn 1,3");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("3 stars: impossible"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2 stars: impossible"), std::string::npos) << run.out;

@@ -7,7 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/render/Animation.h"
 #include "engine/render/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/core/AbstractController.h"
@@ -93,6 +95,9 @@ public:
     void ShowWinScreen();
     void LoadMenu();
     void GoMenu();
+    /// Replays the level: the fade, then "Game" again with the same level index and number.
+    void NextLvl();
+    engine::Routine WaitForAnimation(engine::Ref<engine::Animation> animation);
     void WatchCoins();
 
 private:

@@ -6,6 +6,8 @@
 #include "game/core/Main.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
+#include "game/menu/FadeController.h"
+#include "game/menu/WaitForAnimation.h"
 #include "game/util/TimeUtility.h"
 
 namespace slipway {
@@ -86,6 +88,17 @@ void Generation::ShowWinScreen() {
 
 void Generation::LoadMenu() { engine().LoadScene("Menu"); }
 void Generation::GoMenu() { engine().LoadScene("Menu"); }
+
+void Generation::NextLvl() {
+    FadeController& fade = *FadeController::Instance;
+    fade.FadeIn();
+    StartRoutine(WaitForAnimation(fade.FadeAnimation()));
+    engine().LoadScene("Game");
+}
+
+engine::Routine Generation::WaitForAnimation(engine::Ref<engine::Animation> animation) {
+    return slipway::WaitForAnimation(std::move(animation));
+}
 
 void Generation::WatchCoins() {
     const int count = static_cast<int>(CoinG.size());

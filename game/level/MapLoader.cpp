@@ -57,17 +57,17 @@ void MapLoader::loadJson() {
     values_ = std::move(read);
 }
 
-BoardRef MapLoader::createDoubleList() const {
+BoardRef CutIntoRows(const std::optional<std::vector<int64_t>>& values, int64_t rowLength) {
     auto board = std::make_shared<Board>();
-    if (!values_) return board;
-    if (values_->empty()) {
+    if (!values) return board;
+    if (values->empty()) {
         engine::Log::Info("Empty values");
         return board;
     }
     board->emplace_back();
     int64_t placed = 0;
-    for (int64_t value : *values_) {
-        if (placed >= rows_) {
+    for (int64_t value : *values) {
+        if (placed >= rowLength) {
             board->emplace_back();
             placed = 0;
         }
@@ -77,6 +77,8 @@ BoardRef MapLoader::createDoubleList() const {
     }
     return board;
 }
+
+BoardRef MapLoader::createDoubleList() const { return CutIntoRows(values_, rows_); }
 
 PreviewGrid MapLoader::createDoubleArray() const {
     constexpr int64_t kLimit = int64_t{1} << 31;

@@ -19,6 +19,11 @@ struct PreviewGrid {
     int32_t At(int32_t row, int32_t col) const { return cells.at(static_cast<size_t>(row) * cols + col); }
 };
 
+/// A new Board cut from `values`, `rowLength` values per row (the last row may hold fewer): the
+/// split of the level file's "Values" by its "Rows". Absent or empty values give an empty
+/// Board, and empty ones write "Empty values" to the log.
+BoardRef CutIntoRows(const std::optional<std::vector<int64_t>>& values, int64_t rowLength);
+
 class MapLoader : public engine::Component {
 public:
     int32_t MaxSteps = 0;

@@ -50,6 +50,10 @@ std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& 
 
 std::string TierResourceName(int tier) { return "Data/Tiers/tier" + std::to_string(tier); }
 
+std::string LevelResourceName(int32_t number) {
+    return "Data/StreamingAssets/JSONMaps/level" + std::to_string(number);
+}
+
 std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource) {
     std::optional<std::string> text = engine::Resources::LoadText(tierResource);
     if (!text)

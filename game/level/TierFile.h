@@ -25,6 +25,10 @@ std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& 
 /// The resource name of the tier file of tier `tier`.
 std::string TierResourceName(int tier);
 
+/// The resource name of level `number`'s file (from 1): the menu draws its preview from it, so
+/// entry n of a tier must name it.
+std::string LevelResourceName(int32_t number);
+
 /// Builds a tier of level objects from the tier file resource, each level's text read from its
 /// resource. A missing or damaged file is an error naming it.
 std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource);

@@ -60,6 +60,10 @@ int RunCheck(const CheckOptions& options, std::ostream& out) {
             continue;
         }
         LevelReport report = CheckLevel(file.board, entry.spawn, entry.maxSteps);
+        // The menu draws level n's preview from the file named for n: they must be the same.
+        if (entry.map != LevelResourceName(number))
+            report.problems.push_back("the entry names '" + entry.map + "', not '" + LevelResourceName(number) +
+                                      "', which the menu's preview shows");
         if (file.mapName.empty()) report.problems.push_back("no \"MapName\"");
         if (file.rowsDeclared != report.rows) {
             report.problems.push_back("\"Columns\" says " + std::to_string(file.rowsDeclared) +

@@ -32,7 +32,8 @@ int RunGenerate(const GenerateOptions& options, std::ostream& out) {
             << level->steps << ": " << FormatMoves(level->moves) << "\n"
             << DrawAsciiBoard(level->board, &spawn);
         if (!outDir.empty()) {
-            written.push_back({kLevelFolder + name, level->spawn, level->steps});
+            // Numbered like the pack's own files: entry n of a tier names level n's file.
+            written.push_back({LevelResourceName(made), level->spawn, level->steps});
             const std::filesystem::path file = ResourcePath(outDir, written.back().map);
             WriteTextFile(file, LevelFileText(level->board, name));
             out << "wrote " << file.string() << "\n";

@@ -1,0 +1,27 @@
+// FadeController.cpp: the single-instance rule and the two crossed clip names.
+#include "game/menu/FadeController.h"
+
+#include "engine/core/Errors.h"
+#include "game/util/SingleInstance.h"
+
+namespace slipway {
+
+engine::Ref<FadeController> FadeController::Instance;
+
+void FadeController::OnCreate() { ClaimSingleInstance(Instance, *this); }
+
+engine::Ref<engine::Animation> FadeController::FadeAnimation() const {
+    return sceneObject().GetComponentInChildren<engine::Animation>(true);
+}
+
+void FadeController::PlayClip(const char* name) {
+    engine::Ref<engine::Animation> animation = FadeAnimation();
+    if (!animation)
+        throw engine::NullReferenceError(DescribeForLog() + ": no animation to fade with");
+    animation->Play(name);
+}
+
+void FadeController::FadeIn() { PlayClip("FadeOut"); }
+void FadeController::FadeOut() { PlayClip("FadeIn"); }
+
+}  // namespace slipway

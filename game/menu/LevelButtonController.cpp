@@ -1,0 +1,53 @@
+// LevelButtonController.cpp: label, lock and the road from a click to the game scene.
+#include "game/menu/LevelButtonController.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "game/core/BetweenScenes.h"
+#include "game/core/GameControllerv2.h"
+#include "game/menu/FadeController.h"
+#include "game/menu/WaitForAnimation.h"
+
+namespace slipway {
+
+void LevelButtonController::OnStart() {
+    engine::Ref<LevelButtonController> me = self<LevelButtonController>();
+    GetComponent<engine::Button>()->onClick.AddListener([me] {
+        if (!me) return;
+        me->LoadLevel(me->levelIndex);
+        BetweenScenes::indexer(me->levelIndex + 1);
+    });
+}
+
+void LevelButtonController::SetLevelIndex(int32_t index) {
+    levelIndex = index - 1;
+    levelIndexText->text = std::to_string(index);
+    if (levelIndex % 2 != 0) levelIndexText->alignment = engine::TextAlignment::LowerLeft;
+}
+
+void LevelButtonController::SetIsLocked(bool isLocked) {
+    lockedImage->sceneObject().SetActive(isLocked);
+    GetComponent<engine::Button>()->interactable = !isLocked;
+}
+
+void LevelButtonController::SetLevelPreview(std::shared_ptr<engine::Texture> sprite) {
+    GetComponent<engine::Image>()->sprite = std::move(sprite);
+}
+
+void LevelButtonController::LoadLevel(int32_t index) {
+    GetComponent<engine::AudioSource>()->Play();
+    FadeController& fade = *FadeController::Instance;
+    fade.FadeIn();
+    StartRoutine(WaitForAnimation(fade.FadeAnimation()));
+    GameControllerv2::Instance->levelIndex = index;
+    engine().LoadScene("Game");
+}
+
+engine::Routine LevelButtonController::WaitForAnimation(engine::Ref<engine::Animation> animation) {
+    return slipway::WaitForAnimation(std::move(animation));
+}
+
+}  // namespace slipway

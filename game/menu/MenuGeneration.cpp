@@ -1,0 +1,169 @@
+// MenuGeneration.cpp: bringing the records up to date, the buttons, and the scroll indicator.
+#include "game/menu/MenuGeneration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "game/core/GameControllerv2.h"
+#include "game/level/LevelsDBController.h"
+#include "game/level/MapLoader.h"
+#include "game/level/TierFile.h"
+#include "game/menu/LevelButtonController.h"
+
+namespace slipway {
+
+namespace {
+constexpr float kSliderStart = -245;
+constexpr float kSliderLimit = 250;
+
+/// Shows the first `stars` star images of a "Stars" object; more stars than images show all.
+void ShowStars(engine::SceneObject& starsObject, int32_t stars) {
+    int32_t s = std::min(stars, starsObject.childCount());
+    for (int32_t step = 0; step < starsObject.childCount(); ++step) {
+        --s;
+        if (s < 0) break;
+        starsObject.GetChild(s)->SetActive(true);
+    }
+}
+}  // namespace
+
+void MenuGeneration::OnStart() {
+    db = GameControllerv2::Instance->db;
+    if (!db) throw engine::NullReferenceError("the progress record is not set");
+    if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
+        LevelsDBController::LoadDb(*db);
+    else
+        LevelsDBController::Load(*db);
+    ScrRes = canvas->GetComponent<engine::RectTransform>()->rect().w;
+    for (int32_t n = 1; n <= levelsCount; ++n) {
+        if (static_cast<int32_t>(db->levels.size()) < n)
+            db->levels.push_back({n, false, n != 1, 0});
+        if (n >= 2 && db->levels[n - 2].isComplete) db->levels[n - 1].isLocked = false;
+        CreateLevel(n);
+    }
+}
+
+void MenuGeneration::OnFrame() {
+    if (!engine().input().GetPointerDown()) SliderPos();
+}
+
+void MenuGeneration::CreateLevel(int32_t ind) {
+    engine::Ref<engine::SceneObject> clone =
+        engine().Clone(levelPF, levelsContainer->sceneObjectRef());
+    const Level& record = db->levels.at(static_cast<size_t>(ind - 1));
+    auto button = clone->GetComponent<LevelButtonController>();
+    button->SetLevelIndex(ind);
+    button->SetIsLocked(record.isLocked);
+    clone->GetComponent<engine::RectTransform>()->SetSize({ScrRes / 2.4f, ScrRes / 1.7f});
+    for (auto& child : clone->children())
+        if (child->name == "Stars") ShowStars(*child, record.stars);
+    try {
+        loadJson(ind);
+    } catch (const engine::EngineError& e) {
+        // One bad file costs its own preview only: the later levels still get their buttons.
+        engine::Log::Error(std::string("level ") + std::to_string(ind) +
+                           " has no preview: " + e.what());
+        return;
+    }
+    StartRoutine(Roll(button->rawImage));
+}
+
+void MenuGeneration::loadJson(int32_t levelIndex) {
+    const std::string name = LevelResourceName(levelIndex);
+    MapLoader reader;
+    reader.MapJsonName = (engine::Resources::Root() / name).string();
+    reader.MapJson = engine::Resources::LoadText(name);
+    if (!reader.MapJson)
+        throw engine::ArgumentError("level file '" + reader.MapJsonName +
+                                    "' not found (.json or .txt)");
+    reader.loadJson();
+    mapName = reader.mapName();
+    version = reader.version();
+    columns = reader.columns();
+    rows = reader.rows();
+    values = reader.values();
+}
+
+BoardRef MenuGeneration::createDoubleList() const { return CutIntoRows(values, rows); }
+
+engine::Routine MenuGeneration::Roll(engine::Ref<engine::RawImage> image) {
+    // The Board is cut now, inside CreateLevel: the reader fields move on to the next level.
+    BoardRef a = createDoubleList();
+    co_await engine::WaitSeconds{kPreviewDelay};
+    Render(*a, *image);
+}
+
+void MenuGeneration::Render(const Board& a, engine::RawImage& image) const {
+    const engine::Vec2 size = image.GetComponent<engine::RectTransform>()->size();
+    if (a.empty() || a.front().empty())
+        throw engine::IndexOutOfRangeError(image.DescribeForLog() +
+                                           ": the level has no cells to draw");
+    const float w = size.x, h = size.y;
+    const int32_t c = static_cast<int32_t>(a.front().size());
+    const int32_t r = static_cast<int32_t>(a.size());
+    const float cw = w / static_cast<float>(c), ch = h / static_cast<float>(r);
+    auto texture = std::make_shared<engine::Texture>(
+        std::max(0, static_cast<int>(w)), std::max(0, static_cast<int>(h)), BackgroundColor);
+    for (int32_t i = 0; i < r; ++i) {
+        // Texture row 0 is the bottom: the Board's top row goes at the top of the picture.
+        const int32_t y0 = static_cast<int32_t>(ch * static_cast<float>(r - 1 - i));
+        const BoardRow& row = a[static_cast<size_t>(i)];
+        for (size_t j = 0; j < row.size(); ++j)
+            if (row[j] == CellType::Wall)
+                DrawRect(*texture, y0, static_cast<int32_t>(cw * static_cast<float>(j)), cw, ch,
+                         PixColor);
+    }
+    texture->Apply();
+    image.texture = std::move(texture);
+}
+
+void DrawRect(engine::Texture& texture, int32_t y0, int32_t x0, float cw, float ch,
+              engine::Color color) {
+    // The loops run while px <= x0 + cw and py <= y0 + ch, compared in float; the last pixel of
+    // each is therefore the floor of that sum. Rows are filled as spans, clipped to the picture.
+    const auto last = [](int32_t start, float extent) {
+        return static_cast<int64_t>(std::floor(static_cast<float>(start) + extent));
+    };
+    const int64_t xFirst = std::max<int64_t>(x0, 0),
+                  xLast = std::min<int64_t>(last(x0, cw), texture.width - 1);
+    const int64_t yFirst = std::max<int64_t>(y0, 0),
+                  yLast = std::min<int64_t>(last(y0, ch), texture.height - 1);
+    if (xFirst > xLast || yFirst > yLast) return;
+    const uint32_t packed = engine::Texture::Pack(color);
+    for (int64_t py = yFirst; py <= yLast; ++py) {
+        uint32_t* line = texture.pixels.data() + (texture.height - 1 - py) * texture.width;
+        std::fill(line + xFirst, line + xLast + 1, packed);
+    }
+}
+
+float MenuGeneration::SliderX(float cell, float spacing, float position, int children) {
+    const int32_t k = -children / 2;
+    if (k == 0) return kSliderStart;  // fewer than two buttons: nothing to scroll through
+    const float step = cell + spacing;
+    float x = step * (position / (step * static_cast<float>(k))) + kSliderStart;
+    if (!std::isfinite(x)) return kSliderStart;
+    if (x > kSliderLimit)
+        x = kSliderLimit;
+    else if (x < -kSliderLimit)
+        x = -kSliderLimit;
+    return x;
+}
+
+void MenuGeneration::SliderPos() {
+    auto grid = levelsContainer->GetComponent<engine::GridLayoutGroup>();
+    if (!grid)
+        throw engine::NullReferenceError(levelsContainer->DescribeForLog() + ": no grid layout");
+    const float x =
+        SliderX(grid->cellSize.x, grid->spacing.x, levelsContainer->anchoredPosition().x,
+                levelsContainer->sceneObject().childCount());
+    Slider->transform().SetLocalPosition({x, 0, 0});
+}
+
+}  // namespace slipway
