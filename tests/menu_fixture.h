@@ -36,9 +36,8 @@ inline engine::Template TestLevelButton() {
                 root.AddComponent<engine::RectTransform>()->SetCentered({300, 420});
                 root.AddComponent<engine::Image>();
                 root.AddComponent<engine::Button>();
-                auto click = std::make_shared<engine::AudioClip>();
-                click->name = "click";
-                click->samples.assign(engine::AudioClip::kSampleRate / 10, 0.0f);
+                auto click = std::make_shared<engine::AudioClip>(
+                    "click", std::vector<float>(engine::AudioClip::kSampleRate / 10, 0.0f));
                 root.AddComponent<engine::AudioSource>()->clip = click;
                 auto button = root.AddComponent<LevelButtonController>();
                 auto label = root.CreateChild("Label");
