@@ -31,16 +31,17 @@ Ref<SceneObject> MakeCoinSlots(SceneObject& canvas) {
     row->constraintCount = 1;
     row->childAlignment = TextAlignment::MiddleCenter;
     for (int i = 0; i < kCoinSlots; ++i) {
+        // An empty socket; the first child, shown when the coin is taken, is a coin drawn over
+        // it with a rim, so a taken slot reads at a glance.
         const ui::ImageParts slot = ui::MakeImage(
-            *holder, {.name = "Slot", .size = {34, 34}, .color = look::kInkDim, .shape = kCircle});
-        ui::MakeImage(*slot.object, {.name = "Taken",
-                                     .size = {28, 28},
-                                     .color = look::kGold,
-                                     .shape = kCircle,
-                                     .active = false});
-        ui::MakeImage(
-            *slot.object,
-            {.name = "Hole", .size = {26, 26}, .color = look::kBackground, .shape = kCircle});
+            *holder, {.name = "Slot", .size = {34, 34}, .color = look::kButton, .shape = kCircle});
+        const ui::ImageParts taken = ui::MakeImage(*slot.object, {.name = "Taken",
+                                                                  .size = {34, 34},
+                                                                  .color = look::kGoldRim,
+                                                                  .shape = kCircle,
+                                                                  .active = false});
+        ui::MakeImage(*taken.object,
+                      {.name = "Face", .size = {26, 26}, .color = look::kGold, .shape = kCircle});
         slot.object->SetActive(false);
     }
     return holder;
@@ -76,6 +77,21 @@ struct CounterOptions {
     float width = 200;
 };
 
+constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
+// The top bar reaches down to just under the labels, the bottom bar up to just over the buttons.
+constexpr float kTopBarBottom = 470;
+constexpr float kBottomBarTop = -458;
+
+// A flat strip across the canvas from `bottom` to `top`, that lets pointers through.
+void MakeBar(SceneObject& canvas, const std::string& name, float bottom, float top) {
+    const ui::ImageParts bar = ui::MakeImage(canvas, {.name = name,
+                                                      .size = {kCanvasWidth, top - bottom},
+                                                      .position = {0, (top + bottom) / 2},
+                                                      .color = look::kBackground,
+                                                      .shape = engine::SpriteShape::Square});
+    bar.image->raycastTarget = false;
+}
+
 Ref<engine::Text> MakeCounter(SceneObject& canvas, const CounterOptions& options) {
     ui::MakeText(canvas, {.name = options.captionName,
                           .text = options.caption,
@@ -100,6 +116,10 @@ GameHud BuildGameHud(engine::Engine& engine) {
     SceneObject& canvas = *hud.canvas;
 
     // Top bar: level, clock, steps.
+    // The bars are drawn first, in the background's colour: the runway of an open exit runs
+    // under them, so their labels and buttons stay readable.
+    MakeBar(canvas, "TopBar", kTopBarBottom, kCanvasHeight / 2);
+    MakeBar(canvas, "BottomBar", -kCanvasHeight / 2, kBottomBarTop);
     hud.levelLabel = MakeCounter(canvas, {.captionName = "LevelCaption",
                                           .caption = "LEVEL",
                                           .name = "LevelLabel",
@@ -129,14 +149,16 @@ GameHud BuildGameHud(engine::Engine& engine) {
     hud.menuButton = ui::MakeButton(
         canvas,
         {.name = "MenuButton", .caption = "Menu", .size = {190, 84}, .position = {220, -520}});
-    hud.pausedBanner = ui::MakeText(canvas, {.name = "Paused",
-                                             .text = "Paused",
-                                             .size = {400, 80},
-                                             .position = {0, -400},
-                                             .fontSize = 44,
-                                             .bold = true,
-                                             .active = false})
+    // The banner sits on a plate of its own, over a runway leaving through the bottom.
+    hud.pausedBanner = ui::MakeImage(canvas, {.name = "Paused",
+                                              .size = {260, 76},
+                                              .position = {0, -400},
+                                              .color = look::kBackground,
+                                              .active = false})
                            .object;
+    ui::MakeText(
+        *hud.pausedBanner,
+        {.name = "Caption", .text = "Paused", .size = {260, 76}, .fontSize = 44, .bold = true});
 
     // The result panel, hidden until the level is won.
     hud.winScreen = ui::MakeImage(canvas, {.name = "WinScreen",

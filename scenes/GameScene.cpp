@@ -111,6 +111,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     gen->Square = templates::Square();
     gen->Coin = templates::Coin();
     gen->DeadlyMark = templates::DeadlyMark();
+    gen->ClosedExitMark = templates::ClosedExitMark();
     gen->OutEffect = templates::OutEffect();
     gen->CoinEffect = templates::CoinEffect();
     gen->Saluts = templates::Saluts();

@@ -64,6 +64,28 @@ engine::Template DeadlyMark() {
             }};
 }
 
+engine::Template ClosedExitMark() {
+    return {"ClosedExitMark", [](SceneObject& root) {
+                MakeSprite(root, {.name = "Base",
+                                  .scale = {0.8f, 0.8f, 1},
+                                  .shape = SpriteShape::RoundedSquare,
+                                  .color = look::kButton,
+                                  .order = 2});
+                for (float x : {-0.2f, 0.0f, 0.2f})
+                    MakeSprite(root, {.name = "Bar",
+                                      .position = {x, 0, 0},
+                                      .scale = {0.08f, 0.62f, 1},
+                                      .shape = SpriteShape::RoundedSquare,
+                                      .color = look::kInkDim,
+                                      .order = 3});
+                MakeSprite(root, {.name = "Rail",
+                                  .scale = {0.58f, 0.08f, 1},
+                                  .shape = SpriteShape::RoundedSquare,
+                                  .color = look::kInkDim,
+                                  .order = 3});
+            }};
+}
+
 namespace {
 /// A burst of particles; the end size is a third of the start size.
 struct BurstOptions {

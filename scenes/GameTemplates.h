@@ -11,6 +11,8 @@ engine::Template Square();
 engine::Template Coin();
 /// A red cross laid over a deadly cell, so a player can see the danger.
 engine::Template DeadlyMark();
+/// Laid over an exit while it is closed: the bars of a shut gate.
+engine::Template ClosedExitMark();
 /// The puff where the ball leaves the board.
 engine::Template OutEffect();
 /// The sparkle of a taken coin.

@@ -84,3 +84,45 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
     }
     engine::Resources::SetRoot(savedRoot);
 }
+
+// Exits at the top and the bottom, two coins; moving left takes one of them.
+TEST(LevelScreenshot, TakenSlotsClosedGatesAndRunwaysUnderTheBars) {
+    slipway::testing::GameFixture game({{"##E##\n"
+                                         "#c..#\n"
+                                         "#c.o#\n"
+                                         "#...#\n"
+                                         "##E##\n"}});
+    engine::TextCache texts;
+    engine::Texture frame(engine::Screen::width(), engine::Screen::height());
+    Generation& gen = game.gen();
+    const engine::Camera& camera = *engine::Camera::Main(*game.engine);
+    const engine::Vec2 topExit = gen.ConvertToWorld(2, 0), bottomExit = gen.ConvertToWorld(2, 4);
+    auto exitPixel = [&](engine::Vec2 exit) { return PixelAt(frame, camera, {exit.x, exit.y, 0}); };
+
+    game.Settle();
+    engine::RenderFrame(*game.engine, frame, texts);
+    EXPECT_FALSE(Near(exitPixel(topExit), look::kRoad)) << "a closed exit shows its gate";
+    EXPECT_FALSE(Near(exitPixel(bottomExit), look::kRoad)) << "a closed exit shows its gate";
+
+    game.Move(engine::Key::Left);
+    game.Frames(2);
+    ASSERT_EQ(gen.CoinG.size(), 1u);
+    engine::RenderFrame(*game.engine, frame, texts);
+    EXPECT_TRUE(Near(exitPixel(topExit), look::kRoad)) << "the gate is gone once the exit opens";
+    EXPECT_TRUE(Near(exitPixel(bottomExit), look::kRoad));
+
+    auto slotPixel = [&](int slot) {
+        const engine::Rect r =
+            gen.CoinHolder->GetChild(slot)->GetComponent<engine::RectTransform>()->ScreenRect();
+        return frame.GetPixel(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2));
+    };
+    EXPECT_TRUE(Near(slotPixel(1), look::kGold)) << "the taken coin's slot";
+    EXPECT_FALSE(Near(slotPixel(0), look::kGold)) << "the coin still on the board";
+
+    // Both runways run nine cells off the board, past the screen's edges, but under the bars.
+    const int x = static_cast<int>(camera.WorldToScreenPoint({topExit.x, topExit.y, 0}).x);
+    for (int y : {4, frame.height - 4})
+        EXPECT_TRUE(Near(frame.GetPixel(x, y), look::kBackground)) << "runway over the bar at y " << y;
+    EXPECT_TRUE(Near(exitPixel({topExit.x, topExit.y + gen.elementSize.y * 0.6f}), look::kRoad))
+        << "the runway shows between the bars";
+}

@@ -56,6 +56,8 @@ public:
     bool haveMap = false;
     /// Laid over every deadly cell so the player can see it (none when empty).
     engine::Template DeadlyMark;
+    /// Laid over the exit while it is closed, taken away when it opens (none when empty).
+    engine::Template ClosedExitMark;
     /// Played when the ball is lost (silent when unset).
     engine::Ref<engine::AudioSource> deathSound;
 
@@ -107,6 +109,7 @@ private:
     engine::GridPoint BallCell() const;
     void VisitPassedCells();
     void TakeCoinAt(Cell cell);
+    void ShowOpenExit();
     void RequestMove(Direction d);
     void ScheduleBump(Direction d);
 
@@ -117,6 +120,8 @@ private:
     // Stopped by the Pause button (not by the end of the level): a deadly cell or closed exit
     // reached now waits, unvisited, for the first frame of play after the resume.
     bool paused_ = false;
+    // The marks over closed exits, until the exit opens.
+    std::vector<engine::Ref<engine::SceneObject>> closedExitMarks_;
 };
 
 }  // namespace slipway

@@ -129,6 +129,12 @@ void Generation::Generate(Board& map) {
                 if (side != Exit) {
                     map[r][c] = side;
                     OutInt = side;
+                    if (ClosedExitMark) {
+                        Ref<SceneObject> gate = engine().Clone(ClosedExitMark);
+                        closedExitMarks_.push_back(gate);
+                        gate->transform().SetLocalScale({w, h, 1});
+                        gate->transform().SetPosition({centre.x, centre.y, -0.5f});
+                    }
                 }
                 square->SetActive(true);
                 cell.color = Palette(0);
@@ -194,6 +200,8 @@ void Generation::ClearPlace() {
     OutCells.clear();
     for (auto& coin : CoinG) engine().Destroy(coin);
     CoinG.clear();
+    for (auto& gate : closedExitMarks_) engine().Destroy(gate);
+    closedExitMarks_.clear();
     haveMap = false;
 }
 

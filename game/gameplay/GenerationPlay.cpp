@@ -72,12 +72,7 @@ void Generation::OnFrame() {
     auto camera = GetComponent<engine::Camera>();
     if (camera->orthographicSize != kCameraSize) camera->orthographicSize = kCameraSize;
 
-    if (Rich && !OutCells.empty()) {
-        if ((OutInt == kExitRight || OutInt == kExitLeft) && OutCells.size() > 1)
-            OutCells[1]->GetChild(0)->SetActive(true);
-        for (auto& square : OutCells) square->SetActive(true);
-        if (OutInt == kExitTop) OutCells[0]->GetChild(0)->SetActive(false);
-    }
+    if (Rich) ShowOpenExit();
 
     if (canPlay) {
         timer += engine().deltaTime();
@@ -132,6 +127,16 @@ void Generation::OnFrame() {
     p.z = -1;
     Pers->transform().SetPosition(p);
     lastActive = ActivePosition;
+}
+
+void Generation::ShowOpenExit() {
+    for (auto& gate : closedExitMarks_) engine().Destroy(gate);
+    closedExitMarks_.clear();
+    if (OutCells.empty()) return;
+    if ((OutInt == kExitRight || OutInt == kExitLeft) && OutCells.size() > 1)
+        OutCells[1]->GetChild(0)->SetActive(true);
+    for (auto& square : OutCells) square->SetActive(true);
+    if (OutInt == kExitTop) OutCells[0]->GetChild(0)->SetActive(false);
 }
 
 void Generation::VisitPassedCells() {
