@@ -7,6 +7,9 @@
 
 #include "bus_spy.h"
 #include "engine/core/Log.h"
+#include "flow_corridors.h"
+#include "game/core/GameControllerv2.h"
+#include "game/gameplay/LvlTextInGame.h"
 #include "game/level/MapLoader.h"
 
 namespace slipway {
@@ -69,6 +72,31 @@ TEST_F(BusShortcut, AFailingLoadLeavesTheIndexWhereItWas) {
     Press();
     EXPECT_EQ(bus.main->mapIndex, 0);
     EXPECT_TRUE(log.Contains("IndexOutOfRangeError"));
+}
+
+// The shortcut in the real game scene: what it loads is the level that is played and recorded.
+TEST(BusShortcutInPlay, TheLevelIndexTheNumberShownAndTheWinFollowTheLoadedLevel) {
+    testing::GameFixture game(testing::Corridors(3), 1);  // level 2 opened
+    auto label = [&] {
+        return game.engine->FindObjectOfType<LvlTextInGame>()->GetComponent<engine::Text>()->text;
+    };
+    game.Frames(1);
+    EXPECT_EQ(label(), "2");
+
+    game.Press(engine::Key::Space);  // the cycle starts at the tier's first level
+    game.Frames(1);
+    EXPECT_EQ(game.gen().coinsStart, 1) << "corridor 1 is on the board";
+    EXPECT_EQ(GameControllerv2::Instance->levelIndex, 0);
+    EXPECT_EQ(BetweenScenes::index, 1);
+    EXPECT_EQ(label(), "1");
+
+    game.Move(engine::Key::Left);  // take the coin, then leave through the exit
+    game.Move(engine::Key::Right);
+    game.Frames(100);
+    ASSERT_TRUE(game.gen().WinScreen->activeSelf());
+    const auto& levels = GameControllerv2::Instance->db->levels;
+    EXPECT_TRUE(levels[0].isComplete);
+    EXPECT_FALSE(levels[1].isComplete) << "the level first opened was not won";
 }
 
 }  // namespace

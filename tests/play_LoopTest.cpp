@@ -367,3 +367,22 @@ TEST(PlayLoop, ADeadlyCellOrClosedExitReachedWhilePausedIsDecidedOnResume) {
         EXPECT_EQ(coinsLeft[0], coinsLeft[1]) << c.name;
     }
 }
+
+TEST(PlayLoop, TheLastLevelOfTheTierHasNoNextLevelButtonWhateverTheRecordsHold) {
+    // A save from a bigger pack: five records for a tier of two levels.
+    const std::string save = LevelsDBController::ToJson(LevelsDB{{{1, true, false, 3},
+                                                                  {2, true, false, 3},
+                                                                  {3, true, false, 3},
+                                                                  {4, false, false, 0},
+                                                                  {5, false, true, 0}}});
+    const char* level = "###\n#o#\n#E#\n";
+    GameFixture game({{level}, {level}}, 1, save);
+    game.Move(Key::Down);
+    game.Frames(100);
+    ASSERT_TRUE(game.gen().WinScreen->activeSelf());
+    EXPECT_FALSE(game.gen().PlayBtn->activeSelf());
+    game.Press(Key::Return);  // replays the level rather than opening one past the tier
+    game.Frames(2);
+    EXPECT_EQ(GameControllerv2::Instance->levelIndex, 1);
+    EXPECT_TRUE(game.gen().haveMap);
+}

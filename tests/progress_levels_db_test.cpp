@@ -218,6 +218,8 @@ TEST_F(LevelsDBControllerTest, DamagedTextIsLoggedKeptInAFileAndLeavesTheRecords
         {R"({"levels":[{"index":4294967296}]})", "member \"index\" is not a 32-bit integer"},
         {R"({"levels":[{"isLocked":1}]})", "member \"isLocked\" is not true or false"},
         {R"({"levels":[{"isComplete":null}]})", "member \"isComplete\" is not true or false"},
+        {R"({"levels":[],"x":1e400})", "JSON that cannot be read"},
+        {R"({"levels":[{"stars":-1e999}]})", "JSON that cannot be read"},
     };
     const LevelsDB before = MenuRecords(3);
     for (const Case& c : cases) {
@@ -244,6 +246,20 @@ TEST_F(LevelsDBControllerTest, DamagedTextIsLoggedKeptInAFileAndLeavesTheRecords
     }
     for (const Case& c : cases)
         EXPECT_NE(std::find(kept.begin(), kept.end(), c.text), kept.end()) << "no copy of " << c.text;
+}
+
+TEST_F(LevelsDBControllerTest, TheSameDamagedTextIsKeptOnceHoweverOftenItIsRead) {
+    store.SetString("LastSave", "{damaged");
+    LevelsDB db = MenuRecords(2);
+    for (int visit = 0; visit < 3; ++visit) LevelsDBController::LoadDb(db);  // three menu visits
+    ASSERT_EQ(KeptFiles().size(), 1u);
+    EXPECT_EQ(ReadFile(KeptFiles()[0]), "{damaged");
+    EXPECT_TRUE(log.Contains("a copy is already kept in " + KeptFiles()[0].string()));
+
+    store.SetString("LastSave", "{damaged differently");
+    LevelsDBController::LoadDb(db);
+    EXPECT_EQ(KeptFiles().size(), 2u) << "other damaged text gets a copy of its own";
+    EXPECT_EQ(db.levels, MenuRecords(2).levels);
 }
 
 TEST_F(LevelsDBControllerTest, WithoutADataFolderDamagedTextIsOnlyLogged) {

@@ -10,15 +10,6 @@
 
 namespace slipway {
 
-namespace {
-// The number of levels of tier 0, the tier the game plays; 0 without one.
-int32_t TierLevelCount(const Main& m) {
-    engine::Ref<Models> models = m.models();
-    if (!models || models->Tiers.empty() || !models->Tiers[0]) return 0;
-    return static_cast<int32_t>(models->Tiers[0]->mapLoaders.size());
-}
-}  // namespace
-
 engine::Ref<GameControllerv2> GameControllerv2::Instance;
 
 void GameControllerv2::OnCreate() { ClaimSingleInstance(Instance, *this); }
@@ -31,7 +22,7 @@ void GameControllerv2::OnSceneLoad(const engine::Scene& scene) {
     if (scene.name() != "Game") return;
     engine::Ref<Main> m = FindMain(engine());
     // However the level was opened, it is played on the stored progress: a win then adds to it.
-    if (db) LevelsDBController::Refresh(*db, TierLevelCount(*m));
+    if (db) LevelsDBController::Refresh(*db, m->models()->LevelCount(0));
     m->Notify(GameEvents::LoadMap, m.Get(), Payload{0, levelIndex});
 }
 

@@ -33,7 +33,8 @@ public:
     /// of the registry during the walk ends it with an invalid-operation error.
     void Notify(GameEvents ev, const engine::Component* target, const Payload& data);
 
-    /// The space-key shortcut: load the next level of the current tier.
+    /// The space-key shortcut: load the next level of the current tier. In tier 0, the level
+    /// to play (GameControllerv2.levelIndex) and the number shown then follow the loaded level.
     void OnFrame() override;
 
 private:

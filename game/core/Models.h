@@ -39,6 +39,11 @@ public:
     PlayerModel playerModel;
     CurrentMapModel currentMapModel;
     void Init() {}
+    /// The number of levels of tier `tier`; 0 when there is no such tier.
+    int32_t LevelCount(int32_t tier) const {
+        if (tier < 0 || tier >= static_cast<int32_t>(Tiers.size()) || !Tiers[tier]) return 0;
+        return static_cast<int32_t>(Tiers[tier]->mapLoaders.size());
+    }
 };
 
 /// An empty view root under Main.

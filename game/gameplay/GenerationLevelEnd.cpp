@@ -1,9 +1,12 @@
 // GenerationLevelEnd.cpp: losing the ball, winning the level, the result panel.
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Animation.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GameControllerv2.h"
 #include "game/core/Main.h"
+#include "game/core/Models.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game/menu/FadeController.h"
@@ -43,7 +46,10 @@ void Generation::EndNotify() {
 void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
     GameControllerv2& flow = *GameControllerv2::Instance;
     if (!flow.db) throw engine::NullReferenceError("the progress record is not set");
-    if (flow.levelIndex >= static_cast<int32_t>(flow.db->levels.size()) - 1) PlayBtn->SetActive(false);
+    // The last level has no next one, even when the records (a save from a bigger pack) go on.
+    const int32_t levels = main()->models()->LevelCount(0);
+    const int32_t records = static_cast<int32_t>(flow.db->levels.size());
+    if (flow.levelIndex >= std::min(levels, records) - 1) PlayBtn->SetActive(false);
     ShowWinScreen();
 
     engine::Ref<engine::SceneObject> fireworks = engine().Clone(Saluts);

@@ -1,6 +1,7 @@
 // LvlTextInGame.h: writes the number of the level being played into its label.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -14,7 +15,18 @@ class LvlTextInGame : public engine::Component {
 public:
     engine::Ref<DontDestroyOnLoad> ddol;  // kept for the designer; unused
 
-    void OnStart() override { GetComponent<engine::Text>()->text = std::to_string(BetweenScenes::index); }
+    void OnStart() override { Show(); }
+    /// The number can change in play (the developer shortcut loads another level).
+    void OnFrame() override {
+        if (shown_ != BetweenScenes::index) Show();
+    }
+
+private:
+    void Show() {
+        shown_ = BetweenScenes::index;
+        GetComponent<engine::Text>()->text = std::to_string(shown_);
+    }
+    int32_t shown_ = 0;
 };
 
 }  // namespace slipway

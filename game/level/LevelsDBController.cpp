@@ -76,20 +76,27 @@ std::optional<std::vector<Level>> ReadLevels(const std::string& text) {
     return levels;
 }
 
+// Reports damaged stored text and keeps a copy of it: the records in memory are not touched.
+void ReportDamage(const std::string& text, const std::string& what) {
+    std::string line = std::string("\"") + LevelsDBController::kSaveKey + "\" cannot be read (" +
+                       what + "); the level records are left as they were";
+    if (!text.empty() && !DataFolder().empty()) line += "; " + KeepDamagedSave(DataFolder(), text);
+    engine::Log::Error(line);
+}
+
 // The records stored under "LastSave"; nothing when it has no "levels" member, or when the
-// text is damaged: that is logged and a copy of it kept.
+// text is damaged.
 std::optional<std::vector<Level>> ReadStored() {
     const std::string text = engine::PlayerPrefs::GetString(LevelsDBController::kSaveKey);
     try {
         return ReadLevels(text);
     } catch (const BadShape& error) {
-        // A damaged save must not cost the records in memory: report it and keep the text.
-        std::string line = std::string("\"") + LevelsDBController::kSaveKey + "\" cannot be read (" +
-                           error.what() + "); the level records are left as they were";
-        if (!text.empty() && !DataFolder().empty()) line += "; " + KeepDamagedSave(DataFolder(), text);
-        engine::Log::Error(line);
-        return std::nullopt;
+        ReportDamage(text, error.what());
+    } catch (const nlohmann::json::exception& error) {
+        // JSON that the library cannot hold, such as a number out of its range.
+        ReportDamage(text, std::string("JSON that cannot be read: ") + error.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace
