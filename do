@@ -13,6 +13,9 @@ PACKAGES=(
 )
 # What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What `./do bench` adds: hyperfine for start-up times, /usr/bin/time for peak memory, an X
+# server of its own and Inertia (sgt-puzzles) as the yardstick for an idle window.
+BENCH_PACKAGES=(hyperfine time xvfb sgt-puzzles)
 # What `./do coverage` adds: clang and the LLVM profile tools.
 COVERAGE_PACKAGES=(clang llvm)
 
@@ -23,7 +26,8 @@ usage: ./do VERB [ARGS...]
   test [ARGS...]   set up, build and run the tests (ARGS go to ctest)
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
-  bench [ARGS...]  set up, build and run the benchmarks
+  bench [ARGS...]  set up, build and run the benchmarks (ARGS go to slipway_bench), then
+                   the start-up and idle-window benchmarks
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
   fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
                    --runs N for N executions each)
@@ -77,7 +81,11 @@ build() {
 verb=${1:-}
 (($#)) && shift
 case $verb in
-    play | test | build | bench) preset=default ;;
+    play | test | build) preset=default ;;
+    bench)
+        preset=default
+        PACKAGES+=("${BENCH_PACKAGES[@]}")
+        ;;
     asan) preset=asan ;;
     coverage)
         preset=coverage
@@ -105,7 +113,11 @@ setup
 build "$preset"
 case $verb in
     play) exec "$ROOT/build/default/slipway" "$@" ;;
-    bench) exec "$ROOT/build/default/slipway_bench" "$@" ;;
+    bench)
+        "$ROOT/build/default/slipway_bench" "$@"
+        "$ROOT/bench/startup_bench.sh" "$ROOT/build/default/slipway" 20
+        exec "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
+        ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
     coverage) exec "$ROOT/tools/coverage-report.sh" "$@" ;;
     test | asan)
