@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/QuietStderr.h"
 #include "engine/platform/SdlCalls.h"
 
 namespace engine {
@@ -15,15 +16,17 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const SdlCalls& sdl) {
-    auto silent = [](const std::string& why) {
-        Log::Info("No sound: " + why);
+    const MixerCalls* mix = nullptr;
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        opened = sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && (mix = LoadMixer()) != nullptr &&
+                 mix->Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024) == 0;
+    }
+    if (!opened) {
+        Log::Info(kNoSoundDevice);
         return nullptr;
-    };
-    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(sdl.SDL_GetError());
-    std::string error;
-    const MixerCalls* mix = LoadMixer(&error);
-    if (!mix) return silent(error);
-    if (mix->Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) return silent(sdl.SDL_GetError());
+    }
     mix->Mix_AllocateChannels(kChannels);
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(*mix));
 }

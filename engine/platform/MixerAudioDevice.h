@@ -16,9 +16,11 @@ struct MixerCalls;
 struct SdlCalls;
 
 /// Plays clips converted once to 16-bit samples. Opening can fail (no sound card, no
-/// library): the game then stays silent, which is logged once as information.
+/// library): the game then stays silent, which is logged in one line, kNoSoundDevice.
 class MixerAudioDevice : public AudioDevice {
 public:
+    static constexpr const char* kNoSoundDevice = "no sound device: playing without sound";
+
     static std::unique_ptr<MixerAudioDevice> Open(const SdlCalls& sdl);
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;             // deleted on purpose: owns the device
