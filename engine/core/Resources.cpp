@@ -1,6 +1,7 @@
 // Resources.cpp: resource names checked and mapped onto files under the assets folder.
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -32,9 +33,24 @@ const char* Refusal(std::string_view name) {
     return nullptr;
 }
 
+// True when `file`, with every link in it followed, is still inside the assets folder.
+bool StaysInside(const fs::path& file) {
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error) return false;
+    const fs::path root = fs::canonical(g_root, error);
+    if (error) return false;
+    const auto [stop, unused] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return stop == root.end();
+}
+
 std::optional<std::string> ReadIfFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) return std::nullopt;
+    // A link may point anywhere; what the game reads stays in its own folder.
+    if (!StaysInside(file))
+        throw ArgumentError("resource file " + Quoted(file) +
+                            " is refused: it is a link to a file outside the assets folder");
     std::ifstream in(file, std::ios::binary);
     std::string text;
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
