@@ -7,7 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Everything the build and the tests need on Debian 12, compiler and build tools included.
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    libsdl2-dev libsdl2-mixer-dev
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils
 )

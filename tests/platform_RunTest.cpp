@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/App.h"
-#include "engine/platform/PngReader.h"
+#include "engine/render/PngReader.h"
 #include "render_scene.h"
 
 using namespace engine;

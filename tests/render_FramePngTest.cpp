@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/platform/PngReader.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/FramePng.h"
 #include "engine/render/PngWriter.h"
 #include "engine/ui/Image.h"

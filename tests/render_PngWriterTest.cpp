@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/platform/PngReader.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/PngWriter.h"
 
 using namespace engine;

@@ -35,11 +35,6 @@ bool FillMixer(void* handle, MixerCalls& table, std::string& error) {
     return true;
 }
 
-bool FillImage(void* handle, ImageCalls& table, std::string& error) {
-    SLIPWAY_IMAGE_CALLS(SLIPWAY_FILL_CALL)
-    return true;
-}
-
 #undef SLIPWAY_FILL_CALL
 
 template <class Table, class FillAll>
@@ -59,11 +54,6 @@ const SdlCalls* LoadSdl(std::string* error) {
 
 const MixerCalls* LoadMixer(std::string* error) {
     return LoadOnce<MixerCalls>("libSDL2_mixer-2.0.so.0", FillMixer, error);
-}
-
-const ImageCalls* LoadImage(std::string* error) {
-    // SDL_image pulls SDL in; the surface calls are found through it.
-    return LoadOnce<ImageCalls>("libSDL2_image-2.0.so.0", FillImage, error);
 }
 
 }  // namespace engine

@@ -21,8 +21,6 @@ namespace engine {
     X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_HaltChannel) X(Mix_Volume) X(Mix_Playing)       \
     X(Mix_GetChunk)
 
-#define SLIPWAY_IMAGE_CALLS(X) X(IMG_Load) X(SDL_ConvertSurfaceFormat) X(SDL_FreeSurface)
-
 #define SLIPWAY_DECLARE_CALL(name) decltype(&::name) name = nullptr;
 
 struct SdlCalls {
@@ -33,17 +31,11 @@ struct MixerCalls {
     SLIPWAY_MIXER_CALLS(SLIPWAY_DECLARE_CALL)
 };
 
-struct ImageCalls {
-    SLIPWAY_IMAGE_CALLS(SLIPWAY_DECLARE_CALL)
-};
-
 #undef SLIPWAY_DECLARE_CALL
 
 /// SDL, loaded on first use; nullptr (and `error` says why) when it is not there.
 const SdlCalls* LoadSdl(std::string* error = nullptr);
 /// SDL_mixer, likewise (needs SDL loaded first).
 const MixerCalls* LoadMixer(std::string* error = nullptr);
-/// SDL_image with the two SDL surface calls it needs, likewise.
-const ImageCalls* LoadImage(std::string* error = nullptr);
 
 }  // namespace engine

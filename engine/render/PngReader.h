@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Reads a PNG (or any picture SDL_image knows) into 0xAARRGGBB pixels, row 0 at the top.
-/// Absent, with `error` set, when the file or the picture library cannot be read.
+/// Reads a PNG into 0xAARRGGBB pixels, row 0 at the top.
+/// Absent, with `error` set, when the file cannot be read or decoded.
 std::optional<Texture> ReadPng(const std::string& path, std::string* error = nullptr);
 
 }  // namespace engine
