@@ -24,9 +24,13 @@ std::shared_ptr<DesignerData> LoadDesignerData() {
 }
 
 std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData> data) {
-    // The level select opens first; a level button opens "Game".
-    return {{"Menu", [data](engine::Engine& engine) { BuildMenuScene(engine, *data); }},
-            {"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }}};
+    // The splash opens first and loads build index 1, the menu; a level button opens "Game".
+    // "SampleScene" is the menu again, for a splash that loads the scene of that name.
+    const auto menu = [data](engine::Engine& engine) { BuildMenuScene(engine, *data); };
+    return {{"Splash", [data](engine::Engine& engine) { BuildSplashScene(engine, *data); }},
+            {"Menu", menu},
+            {"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }},
+            {"SampleScene", menu}};
 }
 
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {

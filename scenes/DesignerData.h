@@ -28,6 +28,8 @@ std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData>
 void BuildGameScene(engine::Engine& engine, const DesignerData& data);
 /// Builds the scene "Menu": the level select.
 void BuildMenuScene(engine::Engine& engine, const DesignerData& data);
+/// Builds the splash scene (build index 0), which loads the menu behind itself.
+void BuildSplashScene(engine::Engine& engine, const DesignerData& data);
 /// The persistent holder of the level index and the progress record (with the music source).
 /// Every scene that can open first makes one; a later copy removes itself.
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data);

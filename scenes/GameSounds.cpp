@@ -29,6 +29,10 @@ const GameSounds& GameSounds::Get() {
             return AudioSynth::Mix(AudioSynth::Sweep(320, 70, 0.4f, {0.003f, 0.1f, 0.5f, 0.2f}, Waveform::Saw, 0.3f),
                                    AudioSynth::Noise(0.18f, {0.001f, 0.05f, 0.3f, 0.1f}, 5, 0.2f));
         });
+        s.click = AudioSynth::ClipOnFirstPlay("click", [] {
+            return AudioSynth::Concat({AudioSynth::Tone(660, 0.04f, {0.002f, 0.02f, 0.4f, 0.02f}),
+                                       AudioSynth::Tone(880, 0.08f, {0.002f, 0.03f, 0.3f, 0.05f})});
+        });
         return s;
     }();
     return sounds;

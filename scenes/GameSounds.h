@@ -9,6 +9,7 @@ namespace slipway {
 
 struct GameSounds {
     std::shared_ptr<const engine::AudioClip> move, coin, win, death;
+    std::shared_ptr<const engine::AudioClip> click;  // a menu button
     /// The clips, shared by every load of the board.
     static const GameSounds& Get();
 };

@@ -1,106 +1,122 @@
-// MenuScene.cpp: the scene "Menu": the title and a scrolling grid of level buttons.
+// MenuScene.cpp: the scene "Menu": the title, a sideways list of level cards, shop and settings.
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/menu/LevelSelect.h"
+#include "game/menu/MenuGeneration.h"
+#include "game/menu/MenuScrollInput.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
+#include "scenes/FadeOverlay.h"
+#include "scenes/LevelButtonTemplate.h"
 #include "scenes/Look.h"
+#include "scenes/MainCamera.h"
 #include "scenes/UiKit.h"
 
 namespace slipway {
 
 using engine::Ref;
 using engine::SceneObject;
-using engine::TextAlignment;
 
 namespace {
-constexpr engine::Vec2 kCell{116, 128};
+// The menu is laid out on a 1080 x 1920 canvas: its width sets the cards' size (450 x 635).
+constexpr engine::Vec2 kReference{1080, 1920};
+constexpr engine::Vec2 kCell{450, 635};
+constexpr float kSpacing = 40;
+constexpr float kMargin = 70;  // two whole columns fit the screen: 70 + 450 + 40 + 450 + 70
+constexpr float kListHeight = 2 * kCell.y + kSpacing;
+constexpr float kListY = 10;
 
-Ref<engine::Button> MakeLevelButton(SceneObject& grid, const LevelButtonFace& level) {
-    const ui::ButtonParts button =
-        ui::MakeButton(grid, {.name = "Level" + std::to_string(level.number),
-                              .caption = std::to_string(level.number),
-                              .size = kCell,
-                              .fill = level.locked ? look::kButton : look::kPanel,
-                              .ink = level.locked ? look::kInkDim : look::kPanelInk});
-    // The number sits high, the stars (or the lock) below it.
-    button.caption->sceneObject().GetComponent<engine::RectTransform>()->SetCentered({kCell.x, 70},
-                                                                                     {0, 14});
-    const ui::RectOptions starsBox{.name = "Stars", .size = {kCell.x, 34}, .position = {0, -38}};
-    if (level.locked) {
-        ui::MakeText(*button.object, {.name = starsBox.name,
-                                      .text = "locked",
-                                      .size = starsBox.size,
-                                      .position = starsBox.position,
-                                      .fontSize = 20,
-                                      .color = look::kInkDim});
-    } else {
-        Ref<SceneObject> row = ui::MakeRect(*button.object, starsBox);
-        for (int i = 0; i < 3; ++i)
-            ui::MakeText(*row, {.name = "Star",
-                                .text = "\u2605",
-                                .size = {30, 34},
-                                .position = {(i - 1) * 28.0f, 0},
-                                .fontSize = 26,
-                                .color = i < level.stars ? look::kGold : look::kStarOff});
-    }
-    return button.button;
+/// The list: a viewport the width of the screen, and the container of the cards inside it,
+/// two rows high, filled column by column.
+Ref<engine::RectTransform> MakeLevelList(SceneObject& canvas, int levels) {
+    Ref<SceneObject> viewport = ui::MakeRect(
+        canvas, {.name = "Levels", .size = {kReference.x, kListHeight}, .position = {0, kListY}});
+    // The viewport catches drags between the cards too.
+    auto catcher = viewport->AddComponent<engine::Image>();
+    catcher->color = {0, 0, 0, 0};
+    Ref<SceneObject> content = ui::MakeRect(*viewport, {.name = "Container"});
+    auto rect = content->GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->pivot = {0, 0.5f};
+    const int columns = (levels + 1) / 2;
+    rect->SetSize(
+        {2 * kMargin + columns * kCell.x + std::max(0, columns - 1) * kSpacing, kListHeight});
+    rect->SetAnchoredPosition({0, 0});
+    auto grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = kCell;
+    grid->spacing = {kSpacing, kSpacing};
+    grid->constraint = engine::GridConstraint::FixedRowCount;
+    grid->constraintCount = 2;
+    grid->startAxis = engine::GridAxis::Vertical;
+    grid->childAlignment = engine::TextAlignment::MiddleLeft;
+    grid->paddingLeft = grid->paddingRight = kMargin;
+    auto scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->content = rect;
+    auto keys = viewport->AddComponent<MenuScrollInput>();
+    keys->scroll = scroll;
+    keys->column = kCell.x + kSpacing;
+    return rect;
+}
+
+/// The scroll indicator: a thumb on a track, 500 units from end to end.
+Ref<SceneObject> MakeIndicator(SceneObject& canvas) {
+    Ref<SceneObject> track = ui::MakeImage(canvas, {.name = "SliderTrack",
+                                                    .size = {560, 14},
+                                                    .position = {0, -700},
+                                                    .color = look::kButton})
+                                 .object;
+    return ui::MakeImage(*track, {.name = "Slider", .size = {110, 14}, .color = look::kInk}).object;
+}
+
+void MakeSceneButton(SceneObject& canvas, const char* name, const char* caption, float x,
+                     const char* scene) {
+    const std::string target = scene;
+    ui::ButtonParts button = ui::MakeButton(canvas, {.name = name,
+                                                     .caption = caption,
+                                                     .size = {420, 130},
+                                                     .position = {x, -840},
+                                                     .onClick = {}});
+    // A scene that is not in the build yet fails in the listener, which the engine logs.
+    Ref<SceneObject> object = button.object;
+    button.button->onClick.AddPersistentListener(
+        [object, target] { object->engine().LoadScene(target); });
 }
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
-    Ref<SceneObject> cameraObject = engine.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetLocalPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->backgroundColor = look::kBackground;
+    BuildFadeOverlay(engine);  // a level button fades
+    MakeMainCamera(engine);
 
-    Ref<SceneObject> canvas = ui::MakeCanvas(engine, {.name = "MenuCanvas"});
+    Ref<SceneObject> canvas =
+        ui::MakeCanvas(engine, {.name = "MenuCanvas", .referenceResolution = kReference});
     ui::MakeText(*canvas, {.name = "Title",
                            .text = "SLIPWAY",
-                           .size = {640, 110},
-                           .position = {0, 520},
-                           .fontSize = 88,
+                           .size = {1000, 150},
+                           .position = {0, 835},
+                           .fontSize = 132,
                            .bold = true});
     ui::MakeText(*canvas, {.name = "Subtitle",
-                           .text = "Slide wall to wall. Take a coin, then leave.",
-                           .size = {660, 50},
-                           .position = {0, 440},
+                           .text = "Choose a level",
+                           .size = {1000, 70},
+                           .position = {0, 728},
+                           .fontSize = 44,
                            .color = look::kInkDim});
 
-    // A viewport that scrolls vertically over the grid of buttons.
-    Ref<SceneObject> viewport =
-        ui::MakeRect(*canvas, {.name = "Levels", .size = {660, 880}, .position = {0, -60}});
-    Ref<SceneObject> content = ui::MakeRect(*viewport, {.name = "Grid", .size = {660, 880}});
-    auto rect = content->GetComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->pivot = {0.5f, 1};
-    const int count = static_cast<int>(data.tiers.at(0)->mapLoaders.size());
-    const int rows = (count + 4) / 5;
-    rect->SetSize({660, std::max(880.0f, rows * (kCell.y + 18) + 20)});
-    rect->SetAnchoredPosition({0, 0});
-    auto grid = content->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = kCell;
-    grid->spacing = {14, 18};
-    grid->constraint = engine::GridConstraint::FixedColumnCount;
-    grid->constraintCount = 5;
-    grid->childAlignment = TextAlignment::UpperCenter;
-    grid->paddingTop = 10;
-    auto scroll = viewport->AddComponent<engine::ScrollRect>();
-    scroll->content = rect;
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    // The viewport catches drags between the buttons too.
-    viewport->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+    const int levels = static_cast<int>(data.tiers.at(0)->mapLoaders.size());
+    auto menu = canvas->AddComponent<MenuGeneration>();
+    menu->levelsContainer = MakeLevelList(*canvas, levels);
+    menu->levelPF = LevelButtonTemplate();
+    menu->levelsCount = levels;
+    menu->canvas = canvas;
+    menu->Slider = MakeIndicator(*canvas);
+    menu->PixColor = look::kWallPalette;
+    menu->BackgroundColor = look::kRoad;
 
-    auto select = canvas->AddComponent<LevelSelect>();
-    select->grid = content;
-    select->levelCount = count;
-    select->makeButton = MakeLevelButton;
+    MakeSceneButton(*canvas, "ShopButton", "Shop", -235, "Shop");
+    MakeSceneButton(*canvas, "SettingsButton", "Settings", 235, "Settings");
 }
 
 }  // namespace slipway

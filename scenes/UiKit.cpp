@@ -25,7 +25,7 @@ Ref<SceneObject> MakeCanvas(engine::Engine& engine, const CanvasOptions& options
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->sortingOrder = options.sortingOrder;
     auto scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {720, 1280};
+    scaler->referenceResolution = options.referenceResolution;
     scaler->matchWidthOrHeight = 0.5f;
     if (!engine.FindObjectOfType<engine::EventSystem>())
         engine.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();

@@ -32,6 +32,8 @@ public:
     bool GetPointer() const { return pointerHeld_; }
     bool GetPointerUp() const { return pointerUp_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
+    /// Wheel movement this frame, in notches: y up is away from the player, x right.
+    Vec2 mouseScrollDelta() const { return scroll_; }
 
     // Feeding, by the front end or a test, before the frame runs.
     void PressKey(Key key) {
@@ -68,11 +70,14 @@ public:
         pointerHeld_ = false;
     }
     void PointerMoved(Vec2 position) { pointerPosition_ = position; }
+    /// The wheel turned by `notches` (added up over the frame).
+    void Scroll(Vec2 notches) { scroll_ = scroll_ + notches; }
 
     /// Called by the engine when a frame is over: one-frame flags clear, an ended touch goes.
     void EndFrame() {
         down_.fill(false);
         pointerDown_ = pointerUp_ = false;
+        scroll_ = {0, 0};
         if (touchCount_ > 0) {
             if (touch_.phase == TouchPhase::Ended || touch_.phase == TouchPhase::Canceled)
                 touchCount_ = 0;
@@ -97,6 +102,7 @@ private:
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_;
+    Vec2 scroll_;
     bool beganThisFrame_ = false;
     bool pendingEnd_ = false;  // released in the frame it began: ends on the next
     Vec2 pendingEndAt_;

@@ -114,6 +114,11 @@ bool GameWindow::Pump(Engine& engine) {
                     input.TouchEnded(ToScreen({float(e.button.x), float(e.button.y)}));
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.Scroll({flip * float(e.wheel.x), flip * float(e.wheel.y)});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -17,13 +17,14 @@ struct Keyframe {
 
 /// Curves are optional: an empty one leaves its property alone. Values between keys are
 /// interpolated linearly; before the first key the first value holds, after the last the last.
+/// Every member has a default, so a clip can be written with designated initialisers.
 struct AnimationClip {
-    std::string name;
+    std::string name{};
     float length = 1;  ///< seconds
     bool loop = false;
-    std::vector<Keyframe<Vec3>> localPosition;
-    std::vector<Keyframe<Vec3>> localScale;
-    std::vector<Keyframe<float>> alpha;  ///< multiplies the colours of the object and its children
+    std::vector<Keyframe<Vec3>> localPosition{};
+    std::vector<Keyframe<Vec3>> localScale{};
+    std::vector<Keyframe<float>> alpha{};  ///< multiplies the colours of the object and its children
 };
 
 /// The value of a curve at `time`; nothing for an empty curve.

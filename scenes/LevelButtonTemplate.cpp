@@ -1,0 +1,106 @@
+// LevelButtonTemplate.cpp: building one level button.
+#include "scenes/LevelButtonTemplate.h"
+
+#include "engine/render/AudioSource.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menu/LevelButtonController.h"
+#include "scenes/GameSounds.h"
+#include "scenes/Look.h"
+#include "scenes/UiKit.h"
+
+namespace slipway {
+
+using engine::Ref;
+using engine::SceneObject;
+
+namespace {
+constexpr engine::Vec2 kCard{450, 635};
+constexpr engine::Vec2 kPreview{320, 380};
+constexpr const char* kStar = "\u2605";
+constexpr float kStarsY = -250, kStarsX = 92, kStarGap = 64;
+
+/// A padlock drawn from shapes on a dark tile.
+void MakeLock(SceneObject& lock) {
+    Ref<SceneObject> tile =
+        ui::MakeImage(
+            lock,
+            {.name = "Tile", .size = {150, 150}, .position = {0, 10}, .color = look::kPanelInk})
+            .object;
+    ui::MakeImage(*tile, {.name = "Shackle",
+                          .size = {74, 74},
+                          .position = {0, 22},
+                          .color = look::kInk,
+                          .shape = engine::SpriteShape::Circle});
+    ui::MakeImage(*tile, {.name = "ShackleHole",
+                          .size = {46, 46},
+                          .position = {0, 22},
+                          .color = look::kPanelInk,
+                          .shape = engine::SpriteShape::Circle});
+    ui::MakeImage(*tile,
+                  {.name = "Body", .size = {96, 70}, .position = {0, -22}, .color = look::kInk});
+    ui::MakeImage(*tile, {.name = "Keyhole",
+                          .size = {18, 18},
+                          .position = {0, -18},
+                          .color = look::kPanelInk,
+                          .shape = engine::SpriteShape::Circle});
+}
+
+Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, engine::Color color, bool shown) {
+    Ref<SceneObject> row =
+        ui::MakeRect(card, {.name = name, .size = {200, 70}, .position = {kStarsX, kStarsY}});
+    for (int i = 0; i < 3; ++i)
+        ui::MakeText(*row, {.name = "Star",
+                            .text = kStar,
+                            .size = {70, 70},
+                            .position = {(i - 1) * kStarGap, 0},
+                            .fontSize = 60,
+                            .color = color,
+                            .active = shown});
+    return row;
+}
+}  // namespace
+
+engine::Template LevelButtonTemplate() {
+    return {
+        "LevelButton", [](SceneObject& card) {
+            card.AddComponent<engine::RectTransform>()->SetCentered(kCard);
+            auto face = card.AddComponent<engine::Image>();
+            face->color = look::kPanel;
+            face->shape = engine::SpriteShape::RoundedSquare;
+            card.AddComponent<engine::Button>();
+            card.AddComponent<engine::AudioSource>()->clip = GameSounds::Get().click;
+            auto button = card.AddComponent<LevelButtonController>();
+
+            button->levelIndexText =
+                ui::MakeText(card, {.name = "Label",
+                                    .size = {390, 590},
+                                    .fontSize = 84,
+                                    .color = look::kPanelInk,
+                                    .alignment = engine::TextAlignment::UpperLeft,
+                                    .bold = true})
+                    .text;
+            Ref<SceneObject> frame = ui::MakeImage(card, {.name = "Frame",
+                                                          .size = kPreview + engine::Vec2{16, 16},
+                                                          .position = {0, 10},
+                                                          .color = look::kWallPalette,
+                                                          .shape = engine::SpriteShape::Square})
+                                         .object;
+            Ref<SceneObject> preview = ui::MakeRect(*frame, {.name = "Preview", .size = kPreview});
+            button->rawImage = preview->AddComponent<engine::RawImage>();
+
+            MakeStarRow(card, "StarSlots", look::kStarOff, true);
+            MakeStarRow(card, "Stars", look::kGold, false);
+
+            // Locked: the preview is veiled and a padlock sits on it.
+            Ref<SceneObject> lock = ui::MakeImage(*frame, {.name = "Lock",
+                                                           .size = kPreview + engine::Vec2{16, 16},
+                                                           .color = look::kDim,
+                                                           .shape = engine::SpriteShape::Square})
+                                        .object;
+            MakeLock(*lock);
+            button->lockedImage = lock->GetComponent<engine::Image>();
+            lock->SetActive(false);
+        }};
+}
+
+}  // namespace slipway
