@@ -41,7 +41,12 @@ void Survey(const Board& board, LevelReport& report) {
 
 }  // namespace
 
-LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t maxSteps) {
+namespace {
+
+// The checks; without a step target the 3-star minimum counts as one. `inspect` is handed the
+// solver when the board got as far as being solved.
+LevelReport Check(const Board& fileBoard, engine::GridPoint spawn, std::optional<int32_t> maxSteps,
+                  const std::function<void(const Solver&)>& inspect) {
     LevelReport report;
     report.rows = static_cast<int32_t>(fileBoard.size());
     report.columns = fileBoard.empty() ? 0 : static_cast<int32_t>(fileBoard[0].size());
@@ -73,6 +78,7 @@ LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t 
     if (report.coins > Solver::kMaxCoins) return report;
 
     const Solver solver(fileBoard, spawn);
+    if (inspect) inspect(solver);
     for (int32_t stars = 1; stars <= 3; ++stars) {
         const StarRoad& road = solver.FromStart().AtLeast(stars);
         if (road.possible) report.minSteps[stars - 1] = road.steps;
@@ -84,13 +90,24 @@ LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t 
     }
     if (report.minSteps[2]) {
         report.bestMoves = solver.FromStart().AtLeast(3).moves;
-        if (*report.minSteps[2] != maxSteps) {
-            report.problems.push_back("maxSteps " + std::to_string(maxSteps) +
+        if (maxSteps && *report.minSteps[2] != *maxSteps) {
+            report.problems.push_back("maxSteps " + std::to_string(*maxSteps) +
                                       " but 3 stars take " + std::to_string(*report.minSteps[2]) +
                                       " steps");
         }
     }
     return report;
+}
+
+}  // namespace
+
+LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t maxSteps) {
+    return Check(fileBoard, spawn, maxSteps, {});
+}
+
+LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn,
+                       const std::function<void(const Solver&)>& inspect) {
+    return Check(fileBoard, spawn, std::nullopt, inspect);
 }
 
 }  // namespace slipway

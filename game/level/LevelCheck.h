@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/level/Slide.h"
 
 namespace slipway {
+
+class Solver;
 
 /// The figures and the faults of one level.
 struct LevelReport {
@@ -27,5 +30,9 @@ struct LevelReport {
 
 /// Checks a board in file codes with its spawn point (x = column, y = row) and step target.
 LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t maxSteps);
+/// The same for a level whose step target is still to be set (it will be the 3-star minimum);
+/// `inspect` is handed the solver, once the board is sound enough to be solved.
+LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn,
+                       const std::function<void(const Solver&)>& inspect);
 
 }  // namespace slipway

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/level/Board.h"
+#include "game/level/LevelFileText.h"
 #include "game/level/TierFile.h"
 
 namespace slipway {
@@ -29,11 +30,5 @@ std::filesystem::path ResourcePath(const std::filesystem::path& assets, const st
 
 /// Reads a level file's text as the game does (slipway::MapLoader); its errors pass through.
 LevelFile ReadLevelText(const std::string& text, const std::string& name);
-
-/// A level file for a board in file codes, one row of "Values" to a line.
-std::string LevelFileText(const Board& board, const std::string& mapName);
-
-/// A tier file listing these levels, one to a line.
-std::string TierFileText(const std::vector<TierEntry>& entries);
 
 }  // namespace slipway

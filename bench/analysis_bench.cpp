@@ -1,0 +1,36 @@
+// analysis_bench.cpp: what the level editor works out after every edit, on the largest boards.
+#include <benchmark/benchmark.h>
+
+#include "game/level/AsciiBoard.h"
+#include "game/level/LevelAnalysis.h"
+
+namespace {
+
+void Analyse(benchmark::State& state, const char* art) {
+    const slipway::AsciiLevel level = slipway::ParseAsciiLevel(art);
+    for (auto _ : state) {
+        const slipway::LevelAnalysis analysis =
+            slipway::AnalyseLevel(level.board, {level.spawn.col, level.spawn.row});
+        benchmark::DoNotOptimize(analysis.report.minSteps[0]);
+    }
+}
+
+// 12 x 12 with all 12 coin slots used, every coin mask in play.
+constexpr const char* kTwelveByTwelve =
+    "#####E######\n"
+    "#c...#..c..#\n"
+    "#.#c...#.#.#\n"
+    "#...#.c....#\n"
+    "#c#.....##.#\n"
+    "#...c.#....#\n"
+    "##.#...c.#.#\n"
+    "#c...#.....#\n"
+    "#..#..c#.#.#\n"
+    "#.c...#.c..#\n"
+    "#o..#...c..#\n"
+    "############\n";
+
+BENCHMARK_CAPTURE(Analyse, TwelveByTwelveTwelveCoins, kTwelveByTwelve)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+// LevelFileText.cpp: writing level and tier files.
+#include "game/level/LevelFileText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace slipway {
+
+std::string LevelFileText(const Board& board, const std::string& mapName) {
+    std::string text = "{\n  \"MapName\": " + nlohmann::json(mapName).dump() + ",\n";
+    text += "  \"Columns\": " + std::to_string(board.size()) + ",\n";
+    text += "  \"Rows\": " + std::to_string(board.empty() ? 0 : board[0].size()) + ",\n";
+    text += "  \"Version\": \"1\",\n  \"Values\": [\n";
+    for (size_t r = 0; r < board.size(); ++r) {
+        text += "    ";
+        for (size_t c = 0; c < board[r].size(); ++c) {
+            text += std::to_string(board[r][c]);
+            if (c + 1 < board[r].size() || r + 1 < board.size())
+                text += c + 1 < board[r].size() ? ", " : ",";
+        }
+        text += '\n';
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
+std::string TierFileText(const std::vector<TierEntry>& entries) {
+    std::string text = "{\"levels\":[\n";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TierEntry& e = entries[i];
+        const nlohmann::ordered_json entry = {{"map", e.map},
+                                              {"spawn", {{"x", e.spawn.x}, {"y", e.spawn.y}}},
+                                              {"maxSteps", e.maxSteps}};
+        text += entry.dump() + (i + 1 < entries.size() ? ",\n" : "\n");
+    }
+    return text + "]}\n";
+}
+
+}  // namespace slipway

@@ -1,0 +1,59 @@
+// level_AnalysisTest.cpp: the editor's live feedback: minimum steps, dead ends, unreachable coins.
+#include <gtest/gtest.h>
+
+#include "game/level/AsciiBoard.h"
+#include "game/level/LevelAnalysis.h"
+#include "game/level/Solver.h"
+
+using namespace slipway;
+
+namespace {
+LevelAnalysis Analyse(const char* art) {
+    const AsciiLevel level = ParseAsciiLevel(art);
+    return AnalyseLevel(level.board, {level.spawn.col, level.spawn.row});
+}
+}  // namespace
+
+TEST(LevelAnalysisTest, NamesADeadEndTheSolverAgreesWith) {
+    const AsciiLevel level = ParseAsciiLevel(
+        "###E##\n"
+        "#.xo.#\n"
+        "#.#.##\n"
+        "#..#.#\n"
+        "######\n");
+    const LevelAnalysis analysis = AnalyseLevel(level.board, {3, 1});
+    EXPECT_TRUE(analysis.report.Passed()) << analysis.report.problems.front();
+    ASSERT_TRUE(analysis.deadEnd);
+    EXPECT_EQ(*analysis.deadEnd,
+              (engine::GridPoint{4, 1}));  // right of the spawn: only back over the x
+    const Solver solver(level.board, {3, 1});
+    EXPECT_FALSE(solver.From({Cell{1, 4}, 0}).CanWin());
+    EXPECT_TRUE(analysis.unreachableCoins.empty());
+    EXPECT_EQ(analysis.stepTarget(), analysis.report.minSteps[2]);
+}
+
+TEST(LevelAnalysisTest, ACoinNoRoadTakesIsNamedAndCostsTheThirdStar) {
+    const LevelAnalysis analysis = Analyse(
+        "#####E#\n"
+        "#oc...#\n"
+        "#######\n"
+        "#..c..#\n"
+        "#######\n");
+    EXPECT_TRUE(analysis.CanWin());
+    EXPECT_EQ(analysis.report.minSteps[1], 2);  // right, up with one coin left
+    EXPECT_FALSE(analysis.report.minSteps[2]);
+    EXPECT_EQ(analysis.unreachableCoins, (std::vector<engine::GridPoint>{{3, 3}}));
+    EXPECT_FALSE(analysis.deadEnd);
+    EXPECT_FALSE(analysis.report.Passed());
+}
+
+TEST(LevelAnalysisTest, AnUnsoundBoardIsReportedBeforeAnySolve) {
+    const LevelAnalysis analysis = Analyse(
+        "#####\n"
+        "#o..#\n"
+        "#####\n");
+    EXPECT_FALSE(analysis.CanWin());
+    EXPECT_FALSE(analysis.deadEnd);
+    ASSERT_FALSE(analysis.report.problems.empty());
+    EXPECT_EQ(analysis.report.problems.front(), "0 exits, not exactly one");
+}
