@@ -2,9 +2,11 @@
 #include "scenes/DesignerData.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/render/AudioSource.h"
 #include "game/core/DontDestroyOnLoad.h"
 #include "game/core/GameControllerv2.h"
+#include "game/editor/EditorSession.h"
 #include "game/level/TierFile.h"
 
 namespace slipway {
@@ -12,6 +14,7 @@ namespace slipway {
 std::shared_ptr<DesignerData> LoadDesignerData() {
     auto data = std::make_shared<DesignerData>();
     data->tiers.push_back(LoadTier(TierResourceName(0)));
+    data->assetsFolder = engine::Resources::Root();
     data->progress = std::make_shared<LevelsDB>();
     const size_t count = data->tiers[0]->mapLoaders.size();
     for (size_t p = 0; p < count; ++p) {
@@ -30,7 +33,11 @@ std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData>
     return {{"Splash", [data](engine::Engine& engine) { BuildSplashScene(engine, *data); }},
             {"Menu", menu},
             {"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }},
-            {"SampleScene", menu}};
+            {"SampleScene", menu},
+            {"Editor", [data](engine::Engine& engine) {
+                 if (!data->editor) data->editor = std::make_shared<EditorSession>(EditorSession::New(7, 9));
+                 BuildEditorScene(engine, *data);
+             }}};
 }
 
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {

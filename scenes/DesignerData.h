@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -11,10 +12,14 @@
 
 namespace slipway {
 
+class EditorSession;
+
 struct DesignerData {
     std::vector<std::shared_ptr<MapsTiers>> tiers;  // tier 0 is the one the game plays
     LevelsDBRef progress;                           // the progress record asset
     int32_t startLevelIndex = 0;                    // designer start value of GameControllerv2.levelIndex
+    std::filesystem::path assetsFolder;             // where the tiers came from (and editor saves go)
+    std::shared_ptr<EditorSession> editor;          // the level in the editor, for `slipway edit`
 };
 
 /// Loads tier 0 from the assets (Resources must have its root set). The progress asset starts
@@ -30,6 +35,8 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data);
 void BuildMenuScene(engine::Engine& engine, const DesignerData& data);
 /// Builds the splash scene (build index 0), which loads the menu behind itself.
 void BuildSplashScene(engine::Engine& engine, const DesignerData& data);
+/// Builds the scene "Editor": the level editor on `data.editor`.
+void BuildEditorScene(engine::Engine& engine, const DesignerData& data);
 /// The persistent holder of the level index and the progress record (with the music source).
 /// Every scene that can open first makes one; a later copy removes itself.
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data);

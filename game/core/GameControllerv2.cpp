@@ -26,7 +26,13 @@ void GameControllerv2::OnSceneLoad(const engine::Scene& scene) {
     m->Notify(GameEvents::LoadMap, m.Get(), Payload{0, levelIndex});
 }
 
+std::string GameControllerv2::BackScene() { return Instance ? Instance->backScene : "Menu"; }
+
 void GameControllerv2::LoadLevelNext() {
+    if (backScene != "Menu") {
+        engine().LoadScene(backScene);
+        return;
+    }
     engine().LoadScene("Game");
     engine::Ref<Main> m = FindMain(engine());
     ++levelIndex;

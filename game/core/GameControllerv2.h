@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,6 +18,12 @@ public:
 
     int32_t levelIndex = 0;  // zero-based index within tier 0
     LevelsDBRef db;
+    /// Where the game's Menu buttons and Escape lead: the level select, or the editor while a
+    /// level is being tried from it (then Next leads back there too: a try has no next level).
+    std::string backScene = "Menu";
+
+    /// The scene to go back to from the game: `backScene` of the live instance, else "Menu".
+    static std::string BackScene();
 
     /// Becomes Instance, or destroys its own object when a live one exists.
     void OnCreate() override;

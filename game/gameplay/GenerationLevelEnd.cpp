@@ -92,8 +92,8 @@ void Generation::ShowWinScreen() {
     });
 }
 
-void Generation::LoadMenu() { engine().LoadScene("Menu"); }
-void Generation::GoMenu() { engine().LoadScene("Menu"); }
+void Generation::LoadMenu() { engine().LoadScene(GameControllerv2::BackScene()); }
+void Generation::GoMenu() { engine().LoadScene(GameControllerv2::BackScene()); }
 
 void Generation::NextLvl() {
     FadeController& fade = *FadeController::Instance;

@@ -1,7 +1,11 @@
 // LevelFileText.cpp: writing level and tier files.
 #include "game/level/LevelFileText.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Errors.h"
 
 namespace slipway {
 
@@ -33,6 +37,20 @@ std::string TierFileText(const std::vector<TierEntry>& entries) {
         text += entry.dump() + (i + 1 < entries.size() ? ",\n" : "\n");
     }
     return text + "]}\n";
+}
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw engine::ArgumentError("cannot open " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) throw engine::ArgumentError("cannot write " + path.string());
 }
 
 }  // namespace slipway

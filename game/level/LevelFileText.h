@@ -1,6 +1,7 @@
 // LevelFileText.h: the text of a level file and of a tier file, as the pack writes them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,10 @@ std::string LevelFileText(const Board& board, const std::string& mapName);
 
 /// A tier file listing these levels, one to a line.
 std::string TierFileText(const std::vector<TierEntry>& entries);
+
+/// The whole text of a file; throws engine::ArgumentError when it cannot be read.
+std::string ReadTextFile(const std::filesystem::path& path);
+/// Writes a whole file; throws engine::ArgumentError when it cannot be written.
+void WriteTextFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace slipway

@@ -21,10 +21,6 @@ struct LevelFile {
     Board board;               ///< the board the game cuts from "Values"
 };
 
-/// The whole text of a file; throws engine::ArgumentError when it cannot be read.
-std::string ReadTextFile(const std::filesystem::path& path);
-/// Writes a whole file; throws engine::ArgumentError when it cannot be written.
-void WriteTextFile(const std::filesystem::path& path, const std::string& text);
 /// The file under the assets folder that holds a text resource ("Data/..." + ".json").
 std::filesystem::path ResourcePath(const std::filesystem::path& assets, const std::string& name);
 

@@ -43,11 +43,22 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     play->add_flag("--window", line.window);
     play->add_flag("--report", line.report);
 
+    // edit's own flag; --level and the others above may follow it too.
+    CLI::App* edit = app.add_subcommand("edit");
+    edit->fallthrough();
+    edit->add_option_function<std::string>("--new", [&line](const std::string& word) {
+        line.newSize = cli::NumberPair(word, 'x', "--new");
+    });
+
     if (!app.Parse(argc, argv)) {
         line.help = true;
         return line;
     }
     line.play = play->parsed();
+    line.edit = edit->parsed();
+    if (line.edit && line.scene) throw engine::ArgumentError("edit starts in \"Editor\": no --scene");
+    if (line.edit && line.level.has_value() == line.newSize.has_value())
+        throw engine::ArgumentError("edit needs --level N (a level of the tier) or --new WxH (a new level)");
     if (line.play && line.scene) throw engine::ArgumentError("play starts in \"Game\": no --scene");
     if (line.play) line.headless = !line.window;
     if (line.play && !line.level) throw engine::ArgumentError("play needs --level N");
@@ -63,6 +74,7 @@ const char* UsageText() {
            "       slipway play --level N [--assets DIR] [--data-dir DIR] [--fps F] [--moves "
            "LIST]\n"
            "                    [--max-seconds S] [--screenshot FILE] [--window] [--report]\n"
+           "       slipway edit (--level N | --new WxH) [--assets DIR] [--data-dir DIR]\n"
            "  LIST: comma-separated up, down, left, right (or u, d, l, r)\n";
 }
 

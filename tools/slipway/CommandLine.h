@@ -2,12 +2,15 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace slipway {
 
 struct CommandLine {
     bool play = false;  // the "play" verb: scripted play of one level
+    bool edit = false;  // the "edit" verb: the level editor on --level N or --new WxH
     bool headless = false;
     bool window = false;
     bool report = false;
@@ -17,6 +20,7 @@ struct CommandLine {
     std::optional<float> fps;
     std::optional<float> maxSeconds;
     std::optional<std::string> screenshot, assets, dataDir, moves, scene;
+    std::optional<std::pair<int32_t, int32_t>> newSize;  // edit --new WxH: width, height
 };
 
 /// Parses argv[1..]; throws engine::ArgumentError with a message that names the bad argument.

@@ -9,9 +9,12 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/App.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/core/BetweenScenes.h"
+#include "game/editor/EditorSession.h"
 #include "game/level/LevelsDBController.h"
+#include "game/level/MapLoader.h"
 #include "game/util/ScriptedPlay.h"
 #include "scenes/DesignerData.h"
 #include "tools/slipway/CommandLine.h"
@@ -30,12 +33,24 @@ struct Game {
     std::unique_ptr<engine::Engine> engine;
 };
 
+/// The level `slipway edit` opens: a level of tier 0 read from its file, or a new one.
+EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
+    if (line.newSize) return EditorSession::New(line.newSize->first, line.newSize->second);
+    const int32_t number = *line.level;
+    const std::shared_ptr<MapLoader> loader = data.tiers[0]->maps().at(number - 1);
+    loader->loadJson();
+    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint}, loader->mapName(), number);
+}
+
 /// Assets, data folder, stored preferences and the designer's data; then the first scene.
 Game Start(const CommandLine& line) {
     Game game;
     engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(line.assets));
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir);
-    game.prefs = engine::SqlitePreferenceStore::Open(dataFolder / "prefs.sqlite3");
+    // Tries in the editor are played for real, but their wins are not the player's: the editor
+    // keeps its preferences in memory and leaves the stored ones alone.
+    game.prefs = line.edit ? std::make_unique<engine::MemoryPreferenceStore>()
+                           : engine::SqlitePreferenceStore::Open(dataFolder / "prefs.sqlite3");
     engine::PlayerPrefs::Use(game.prefs.get());
     LevelsDBController::SetDataFolder(dataFolder);
     game.data = LoadDesignerData();
@@ -47,9 +62,12 @@ Game Start(const CommandLine& line) {
     // As a level button does: the index to play and the number shown.
     game.data->startLevelIndex = level - 1;
     BetweenScenes::indexer(level);
+    if (line.edit) game.data->editor = std::make_shared<EditorSession>(OpenInEditor(line, *game.data));
     game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
     // A level asked for opens the board at once, as its button would; otherwise the first scene.
-    const std::string first = line.level || line.play ? "Game" : game.engine->buildList().front().name;
+    const std::string first = line.edit                 ? "Editor"
+                              : line.level || line.play ? "Game"
+                                                        : game.engine->buildList().front().name;
     game.engine->LoadSceneNow(line.scene.value_or(first));
     return game;
 }
