@@ -11,6 +11,7 @@
 #include "scenes/LevelButtonTemplate.h"
 #include "scenes/Look.h"
 #include "scenes/MainCamera.h"
+#include "scenes/ScreenAdaptation.h"
 #include "scenes/UiKit.h"
 
 namespace slipway {
@@ -88,10 +89,11 @@ void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     BuildFadeOverlay(engine);  // a level button fades
-    MakeMainCamera(engine);
+    Ref<engine::Camera> camera = MakeMainCamera(engine);
 
     Ref<SceneObject> canvas =
         ui::MakeCanvas(engine, {.name = "MenuCanvas", .referenceResolution = kReference});
+    AdaptTo(*canvas, camera);
     ui::MakeText(*canvas, {.name = "Title",
                            .text = "SLIPWAY",
                            .size = {1000, 150},

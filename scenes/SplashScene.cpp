@@ -6,11 +6,13 @@
 #include "game/menu/SplashController.h"
 #include "game/menu/SplashLoadBar.h"
 #include "game/menu/SplashPanel.h"
+#include "game/util/CanvasElementExpander.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
 #include "scenes/Look.h"
 #include "scenes/MainCamera.h"
 #include "scenes/UiKit.h"
+#include "scenes/ScreenAdaptation.h"
 
 namespace slipway {
 
@@ -104,13 +106,15 @@ void MakeLoadBar(SceneObject& panel, const Ref<SplashPanel>& splash) {
     fill->fillAmount = 0;
     auto bar = track->AddComponent<SplashLoadBar>();
     bar->fill = fill;
+    bar->smoothFill = fill->sceneObject().AddComponent<SmoothFill>();
+    bar->smoothFill->animationSpeed = 12;
     bar->panel = splash;
 }
 }  // namespace
 
 void BuildSplashScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
-    MakeMainCamera(engine);
+    Ref<engine::Camera> camera = MakeMainCamera(engine);
 
     // What outlives the splash scene: the canvas with its panel and the timer that hides it.
     Ref<SceneObject> canvas =
@@ -122,7 +126,10 @@ void BuildSplashScene(engine::Engine& engine, const DesignerData& data) {
                                                    .size = {720, 1280},
                                                    .color = look::kBackground,
                                                    .shape = engine::SpriteShape::Square});
-    panel.object->GetComponent<engine::RectTransform>()->Stretch();
+    // The backdrop keeps covering the window whatever its shape; the view follows the shape too.
+    auto cover = panel.object->AddComponent<CanvasElementExpander>();
+    cover->canvasRectTransform = canvas->GetComponent<engine::RectTransform>();
+    AdaptTo(*canvas, camera);
     auto splash = panel.object->AddComponent<SplashPanel>();
     // The panel fades out just before it hides, so the menu comes in softly.
     const float hide = SplashPanel::kShowSeconds;

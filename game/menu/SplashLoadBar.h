@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/menu/SplashPanel.h"
+#include "game/util/SmoothFill.h"
 
 namespace slipway {
 
@@ -13,6 +14,8 @@ namespace slipway {
 class SplashLoadBar : public engine::Component {
 public:
     engine::Ref<engine::Image> fill;
+    /// When set, the bar eases toward where it should be instead of jumping there.
+    engine::Ref<SmoothFill> smoothFill;
     engine::Ref<SplashPanel> panel;
     float fillSeconds = 1.6f;  ///< time to fill when the load is quick
     static constexpr float kHeldShort = 0.9f;

@@ -19,10 +19,12 @@ void CanvasElementExpander::OnCreate() {
 }
 
 void CanvasElementExpander::OnStart() {
-    auto canvas = engine().FindByName("Canvas");
-    if (!canvas)
-        throw engine::NullReferenceError("CanvasElementExpander: no object named \"Canvas\"");
-    canvasRectTransform = canvas->GetComponent<engine::RectTransform>();
+    if (!canvasRectTransform) {
+        auto canvas = engine().FindByName("Canvas");
+        if (!canvas)
+            throw engine::NullReferenceError("CanvasElementExpander: no object named \"Canvas\"");
+        canvasRectTransform = canvas->GetComponent<engine::RectTransform>();
+    }
     rectTransform = GetComponent<engine::RectTransform>();
     const engine::Vec2 own = rectTransform->size();
     widthHeightRatio = own.x / own.y;

@@ -14,7 +14,8 @@ enum class CanvasElementExpanderMode : int32_t { Cover = 0, Expand = 1 };
 
 class CanvasElementExpander : public engine::Component {
 public:
-    engine::Ref<engine::RectTransform> canvasRectTransform;  ///< found in the start handler
+    /// The canvas's rectangle: the object named "Canvas", found in the start handler unless set.
+    engine::Ref<engine::RectTransform> canvasRectTransform;
     engine::Ref<engine::RectTransform> rectTransform;        ///< found in the start handler
     float widthHeightRatio = 0;                              ///< own width / height at start
     engine::Resolution previousResolution;
