@@ -208,6 +208,14 @@ TEST(LoaderPreview, AHeaderThatPromisesTooMuchOrTooBigFails) {
     EXPECT_EQ(grid.cells, (std::vector<int32_t>{4, 5}));
 }
 
+TEST(LoaderPreview, TwoBillionRowsOfNoCellsAreAnEmptyGridAtOnce) {
+    // A damaged header found by fuzzing: it once walked every empty row.
+    PreviewGrid grid = Loaded(LevelText("0", "2000000000", ""))->createDoubleArray();
+    EXPECT_EQ(grid.rows, 2000000000);
+    EXPECT_EQ(grid.cols, 0);
+    EXPECT_TRUE(grid.cells.empty());
+}
+
 TEST(LoaderPreview, PickCellColorGivesEachCodeItsColourAndLogsOnlyUnknownCodes) {
     const engine::Color red{1, 0, 0, 1};
     struct Case {

@@ -93,6 +93,8 @@ PreviewGrid MapLoader::createDoubleArray() const {
                                            std::to_string(available));
     PreviewGrid grid{static_cast<int32_t>(columns_), static_cast<int32_t>(rows_), {}};
     grid.cells.assign(static_cast<size_t>(columns_ * rows_), 0);
+    // Rows of no cells: nothing to copy, however many rows the header names.
+    if (grid.cells.empty()) return grid;
     BoardRef board = createDoubleList();
     for (int32_t i = 0; i < grid.rows; ++i)
         for (int32_t j = 0; j < grid.cols; ++j) {
