@@ -24,7 +24,9 @@ trap cleanup EXIT INT TERM
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1440x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-read -r display <"$work/display"
+display=
+read -r display <"$work/display" || true
+[ -n "$display" ] || { echo "window_idle: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
 
 ticks=$(getconf CLK_TCK)
