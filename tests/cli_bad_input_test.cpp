@@ -35,6 +35,11 @@ std::string Expanded(std::string text, const std::string& name, const std::strin
 
 const std::string kPlayAssets = " --assets {fixtures}/play-assets";
 
+/// A row's preparation that writes `text` as the script {data}/s.json.
+std::function<void(const std::filesystem::path&)> Script(std::string text) {
+    return [text](const std::filesystem::path& data) { engine::testing::WriteFile(data / "s.json", text); };
+}
+
 const BadInput kRows[] = {
     // slipway and slipway play: arguments
     {"slipway", "play --moves up", 2, "--level"},
@@ -42,6 +47,26 @@ const BadInput kRows[] = {
     {"slipway", "play --level 1 --moves up,sideways" + kPlayAssets, 2, "sideways"},
     {"slipway", "play --level 1 --bogus" + kPlayAssets, 2, "--bogus"},
     {"slipway", "--frames many --headless", 2, "--frames needs a whole number"},
+    // slipway --headless --script: scripts and flags that cannot be used
+    {"slipway", "--script {fixtures}/scripts/none.json", 2, "--script needs --headless"},
+    {"slipway", "play --level 1 --script x.json" + kPlayAssets, 2, "not for play or edit"},
+    {"slipway", "--headless --script x.json --frames 3", 2, "no --frames"},
+    {"slipway", "--headless --fps 30", 2, "--fps and --report are for play or --script"},
+    {"slipway", "--headless --script {data}/missing.json", 2, "cannot read the script"},
+    {"slipway", "--headless --script {data}/s.json", 2, "expected a list of steps",
+     Script(R"({"wait": 1})")},
+    {"slipway", "--headless --script {data}/s.json", 2, "step 1: unknown step \"click\"",
+     Script(R"([{"wait": 1}, {"click": "Menu"}])")},
+    {"slipway", "--headless --script {data}/s.json", 2, "step 0: \"key\" must be one of left, right",
+     Script(R"([{"key": "enter"}])")},
+    {"slipway", "--headless --script {data}/s.json", 2, "must lie on the 720 x 1280 canvas",
+     Script(R"([{"tapAt": [800, 10]}])")},
+    {"slipway", "--headless --script {data}/s.json", 2, "step 0: \"wait\" must be between 0",
+     Script(R"([{"wait": -1}])")},
+    {"slipway", "--headless --script {data}/s.json", 2, "exactly one member",
+     Script(R"([{"wait": 1, "tap": "A"}])")},
+    {"slipway", "--headless --script {data}/s.json", 2, "script '",
+     Script("[{\"wait\": 1},")},
     // slipway play: levels and tiers that cannot be used
     {"slipway", "play --level 9" + kPlayAssets, 2, "2 levels"},
     {"slipway", "play --level 1 --assets /nonexistent-slipway-assets", 2,

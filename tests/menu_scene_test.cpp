@@ -3,15 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/GameControllerv2.h"
+#include "game/menu/LevelButtonController.h"
 #include "game/menu/MenuGeneration.h"
 #include "game/menu/SpalshCanvas.h"
 #include "game/menu/SplashPanel.h"
+#include "game/util/SceneScript.h"
 #include "game_fixture.h"
+#include "levels_run.h"
+#include "store_temp_folder.h"
 
 namespace slipway {
 namespace {
@@ -135,6 +143,106 @@ TEST_F(ShippedScenes, ArrowKeysTheWheelAndADragScrollTheList) {
     const float end = -(2 * 70 + 15 * 450 + 14 * 40 - 1080);
     EXPECT_NEAR(ListX(), end, 1);
     EXPECT_LE(Menu().Slider->transform().localPosition().x, 250);
+}
+
+std::string ReadScript(const std::string& name) {
+    std::ifstream in(std::string(SLIPWAY_SOURCE_DIR) + "/tests/scripts/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(ShippedScenes, TheWholeRoadFromTheSplashToANewlyOpenedLevel) {
+    Open("Splash");
+    std::vector<std::string> shots;
+    const SceneScriptReport report =
+        RunSceneScript(*engine, ParseSceneScript(ReadScript("whole-road.json"), "whole-road.json"),
+                       60, [&shots](const std::string& path) {
+                           shots.push_back(path);
+                           return true;
+                       });
+    ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_EQ(report.scene, "Menu");
+    EXPECT_EQ(shots, (std::vector<std::string>{"splash.png", "menu.png", "result-panel.png",
+                                               "menu-after-level-1.png"}));
+    // Back in the menu: level 1 shows its three stars, level 2 is open, level 3 still locked.
+    const Level won{1, true, false, 3};
+    EXPECT_EQ(data->progress->levels.at(0), won);
+    auto card = [&](int n) -> engine::SceneObject& {
+        return *engine->FindByName("Level" + std::to_string(n));
+    };
+    int stars = 0;
+    for (auto& star : card(1).Find("Stars")->children()) stars += star->activeSelf() ? 1 : 0;
+    EXPECT_EQ(stars, 3);
+    EXPECT_FALSE(card(2).Find("Frame/Lock")->activeSelf());
+    EXPECT_TRUE(card(2).GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(card(3).Find("Frame/Lock")->activeSelf());
+    EXPECT_EQ(GameControllerv2::Instance->levelIndex, 1) << "the last level played was level 2";
+}
+
+/// The binary on a script in a fresh folder: the exit status and the report.
+struct ScriptRun {
+    int code = -1;
+    std::string report, out;
+};
+
+ScriptRun RunScriptFile(const engine::testing::TempFolder& folder, const std::string& script,
+                        const std::string& extra = "") {
+    const std::string command = "cd '" + folder.Path().string() + "' && " + SLIPWAY_BINARY_DIR +
+                                "/slipway --headless --script '" + script +
+                                "' --data-dir data --report " + extra + " 2>&1";
+    ScriptRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) run.report = line;
+    return run;
+}
+
+TEST(SceneScriptCommand, RunsTheCheckedInRoadAndWritesItsScreenshots) {
+    engine::testing::TempFolder folder;
+    const ScriptRun run =
+        RunScriptFile(folder, std::string(SLIPWAY_SOURCE_DIR) + "/tests/scripts/whole-road.json");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.report.find(R"("scene":"Menu")"), std::string::npos) << run.out;
+    EXPECT_NE(run.report.find(R"("errors":[],"failedStep":null)"), std::string::npos) << run.out;
+    for (const char* shot :
+         {"splash.png", "menu.png", "result-panel.png", "menu-after-level-1.png"})
+        EXPECT_EQ(engine::testing::ReadFile(folder / shot).substr(1, 3), "PNG") << shot;
+}
+
+TEST(SceneScriptCommand, AStepThatCannotRunEndsTheRunWithOne) {
+    struct Case {
+        std::string script, report, says;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"wait": 0.1}, {"tap": "MenuCanvas/Nowhere"}, {"wait": 1}])", R"("failedStep":1)",
+         "no object at 'MenuCanvas/Nowhere'", 1},
+        {R"([{"wait": 2.1}, {"tap": "SplashCanvas/SplashPanel"}])", R"("failedStep":1)",
+         "is inactive", 1},
+        {R"([{"wait": 2.1}, {"key": "right"}, {"key": "right"}, {"wait": 1},
+             {"tap": "MenuCanvas/Levels/Container/Level1"}])",
+         R"("failedStep":4)", "is off the screen", 1},
+        {R"([{"screenshot": "no-such-folder/shot.png"}])", R"("failedStep":0)", "could not write",
+         1},
+        // The top left card, tapped by its place on the 720 x 1280 canvas, opens level 1.
+        {R"([{"wait": 2.2}, {"tapAt": [197, 408]}])", R"({"scene":"Game")", "", 0},
+    };
+    for (const Case& c : cases) {
+        engine::testing::TempFolder folder;
+        engine::testing::WriteFile(folder / "script.json", c.script);
+        const ScriptRun run = RunScriptFile(folder, "script.json");
+        EXPECT_EQ(run.code, c.code) << c.script << "\n" << run.out;
+        EXPECT_NE(run.report.find(c.report), std::string::npos) << c.script << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.script << "\n" << run.out;
+    }
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void MenuGeneration::OnFrame() {
 void MenuGeneration::CreateLevel(int32_t ind) {
     engine::Ref<engine::SceneObject> clone =
         engine().Clone(levelPF, levelsContainer->sceneObjectRef());
+    clone->name = "Level" + std::to_string(ind);  // so that scripts and tests can name a card
     const Level& record = db->levels.at(static_cast<size_t>(ind - 1));
     auto button = clone->GetComponent<LevelButtonController>();
     button->SetLevelIndex(ind);

@@ -29,19 +29,21 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Word(app, "--assets", line.assets);
     Word(app, "--data-dir", line.dataDir);
     Word(app, "--scene", line.scene);
+    Word(app, "--script", line.script);
+    // For play and for a script.
+    app.add_option_function<std::string>("--fps", [&line](const std::string& word) {
+        line.fps = cli::PositiveNumber(word, "--fps");
+    });
+    app.add_flag("--report", line.report);
 
     // play's own flags; the ones above may follow it too.
     CLI::App* play = app.add_subcommand("play");
     play->fallthrough();
-    play->add_option_function<std::string>("--fps", [&line](const std::string& word) {
-        line.fps = cli::PositiveNumber(word, "--fps");
-    });
     play->add_option_function<std::string>("--max-seconds", [&line](const std::string& word) {
         line.maxSeconds = cli::PositiveNumber(word, "--max-seconds");
     });
     Word(*play, "--moves", line.moves);
     play->add_flag("--window", line.window);
-    play->add_flag("--report", line.report);
 
     // edit's own flag; --level and the others above may follow it too.
     CLI::App* edit = app.add_subcommand("edit");
@@ -64,6 +66,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (line.play && !line.level) throw engine::ArgumentError("play needs --level N");
     if (line.screenshot && !line.headless && !line.play)
         throw engine::ArgumentError("--screenshot needs --headless");
+    if (line.script && (line.play || line.edit))
+        throw engine::ArgumentError("--script is a run of its own, not for play or edit");
+    if (line.script && !line.headless) throw engine::ArgumentError("--script needs --headless");
+    if (line.script && line.frames)
+        throw engine::ArgumentError("--script runs as many frames as its steps take: no --frames");
+    if (!line.script && !line.play && (line.fps || line.report))
+        throw engine::ArgumentError("--fps and --report are for play or --script");
     return line;
 }
 
@@ -75,6 +84,8 @@ const char* UsageText() {
            "LIST]\n"
            "                    [--max-seconds S] [--screenshot FILE] [--window] [--report]\n"
            "       slipway edit (--level N | --new WxH) [--assets DIR] [--data-dir DIR]\n"
+           "       slipway --headless --script FILE [--fps F] [--data-dir DIR] [--report]\n"
+           "                    [--assets DIR] [--level N] [--scene NAME]\n"
            "  LIST: comma-separated up, down, left, right (or u, d, l, r)\n";
 }
 

@@ -1,5 +1,7 @@
 // main.cpp: the slipway binary: the game in a window, a headless run, or scripted play.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "game/editor/EditorSession.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
+#include "game/util/SceneScript.h"
 #include "game/util/ScriptedPlay.h"
 #include "scenes/DesignerData.h"
 #include "tools/slipway/CommandLine.h"
@@ -72,6 +75,29 @@ Game Start(const CommandLine& line) {
     return game;
 }
 
+/// A scripted run through the scenes: 0 when every step ran, 1 when one could not, 2 for a
+/// script that cannot be read.
+int RunScriptFile(const CommandLine& line, Game& game) {
+    std::ifstream in(*line.script, std::ios::binary);
+    if (!in) return Fail("cannot read the script '" + *line.script + "'");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
+    const SceneScriptReport report =
+        RunSceneScript(*game.engine, steps, line.fps.value_or(60),
+                       [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
+    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
+        return Fail("could not write the screenshot " + *line.screenshot);
+    if (line.report) {
+        std::cout << SceneScriptReportJson(report) << std::endl;
+    } else {
+        for (const std::string& error : report.errors) std::cerr << "slipway: logged: " << error << '\n';
+    }
+    if (!report.failedStep) return 0;
+    std::cerr << "slipway: step " << *report.failedStep << " of '" << *line.script << "' failed: " << report.failure
+              << '\n';
+    return 1;
+}
+
 int Play(const CommandLine& line, Game& game) {
     PlayScript script;
     if (line.moves) script.moves = ParseMoveArgument(*line.moves);
@@ -121,6 +147,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (line.play) return Play(line, game);
+        if (line.script) return RunScriptFile(line, game);
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }

@@ -1,0 +1,51 @@
+// SceneScript.h: scripted runs through every scene: waits, taps, keys, swipes and screenshots.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "game/level/Slide.h"
+
+namespace slipway {
+
+/// One step of a script. In the file each step is an object with one member:
+/// {"wait": S}, {"tap": "PATH"}, {"tapAt": [X, Y]}, {"key": "left"}, {"swipe": "up"} or
+/// {"screenshot": "FILE.png"}.
+struct ScriptStep {
+    enum class Kind { Wait, Tap, TapAt, Key, Swipe, Screenshot };
+    Kind kind = Kind::Wait;
+    double seconds = 0;  ///< wait
+    std::string text;    ///< tap: object path; screenshot: file
+    engine::Vec2 at;     ///< tapAt: reference-canvas pixels, top left 0, 0
+    engine::Key key = engine::Key::Space;
+    Direction direction = Direction::Down;  ///< swipe
+};
+
+/// Reads a script: a JSON list of steps. A fault is an engine::ParseError naming `fileName`,
+/// the step (from 0) and what is wrong with it.
+std::vector<ScriptStep> ParseSceneScript(const std::string& text, const std::string& fileName);
+
+struct SceneScriptReport {
+    std::string scene;                ///< the current scene's name at the end
+    long long frames = 0;             ///< frames run
+    std::vector<std::string> errors;  ///< every error line the engine logged
+    std::optional<int> failedStep;    ///< the step that could not run (from 0)
+    std::string failure;              ///< why it could not
+};
+
+/// Runs the steps in order at `fps` frames a second of game time, feeding input as a player
+/// would; stops at a step that cannot run. `screenshot(path)` writes the current frame and
+/// says whether it could.
+SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<ScriptStep>& steps,
+                                 float fps,
+                                 const std::function<bool(const std::string&)>& screenshot);
+
+/// The report as one JSON object: scene, frames, errors, failedStep.
+std::string SceneScriptReportJson(const SceneScriptReport& report);
+
+}  // namespace slipway

@@ -1,0 +1,161 @@
+// SceneScriptRun.cpp: running a script's steps frame by frame, with input as a player gives it.
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/util/SceneScript.h"
+
+namespace slipway {
+
+namespace {
+constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
+constexpr float kSwipeHalfLength = 160;  // screen points either side of the middle
+constexpr int kSwipeMoves = 6;
+
+/// A step that cannot run: the runner stops and reports it.
+struct StepFailure {
+    std::string why;
+};
+
+engine::Vec2 ScreenCentre() {
+    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+}
+
+/// The active object at "Root/Child/..." from the current scene's roots, then the persistent ones.
+engine::SceneObject& FindActive(const engine::Engine& engine, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string root = path.substr(0, slash);
+    engine::SceneObject* found = nullptr;
+    bool inactive = false;
+    for (const engine::Scene* scene :
+         {static_cast<const engine::Scene*>(engine.activeScene()), &engine.persistentScene()}) {
+        if (!scene) continue;
+        for (auto& candidate : scene->roots()) {
+            if (candidate->IsDestroyed() || candidate->name != root) continue;
+            engine::SceneObject* object = candidate.get();
+            if (slash != std::string::npos)
+                object = candidate->Find(std::string_view(path).substr(slash + 1)).Get();
+            if (!object) continue;
+            if (object->activeInHierarchy()) return *object;
+            inactive = true;
+            found = object;
+        }
+    }
+    if (inactive && found) throw StepFailure{"'" + path + "' is inactive"};
+    throw StepFailure{"no object at '" + path + "' in scene '" + engine.activeScene()->name() +
+                      "'"};
+}
+
+engine::Vec2 CentreOf(const engine::Engine& engine, const std::string& path) {
+    engine::SceneObject& object = FindActive(engine, path);
+    auto rect = engine::RectTransform::Of(object);
+    if (!rect) throw StepFailure{"'" + path + "' has no rectangle to tap"};
+    const engine::Rect r = rect->ScreenRect();
+    const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() ||
+        centre.y > engine::Screen::height())
+        throw StepFailure{"'" + path + "' is off the screen"};
+    return centre;
+}
+
+class Runner {
+public:
+    Runner(engine::Engine& engine, float fps, SceneScriptReport& report)
+        : engine_(engine), frame_(1.0f / fps), report_(report) {}
+
+    void Run(const ScriptStep& step, const std::function<bool(const std::string&)>& screenshot) {
+        engine::Input& input = engine_.input();
+        switch (step.kind) {
+            case ScriptStep::Kind::Wait:
+                Frames(static_cast<long long>(std::ceil(step.seconds / frame_ - 1e-6)));
+                break;
+            case ScriptStep::Kind::Tap: Tap(CentreOf(engine_, step.text)); break;
+            case ScriptStep::Kind::TapAt:
+                Tap({step.at.x * engine::Screen::width() / kCanvasWidth,
+                     (kCanvasHeight - step.at.y) * engine::Screen::height() / kCanvasHeight});
+                break;
+            case ScriptStep::Kind::Key:
+                input.PressKey(step.key);
+                Frames(1);
+                input.ReleaseKey(step.key);
+                Frames(1);
+                break;
+            case ScriptStep::Kind::Swipe: Swipe(step.direction); break;
+            case ScriptStep::Kind::Screenshot:
+                if (!screenshot || !screenshot(step.text))
+                    throw StepFailure{"could not write '" + step.text + "'"};
+                break;
+        }
+    }
+
+private:
+    void Frames(long long count) {
+        for (long long i = 0; i < count; ++i) {
+            engine_.Frame(frame_);
+            ++report_.frames;
+        }
+    }
+    /// Press, release, and one frame for what the click started (a scene load happens then).
+    void Tap(engine::Vec2 at) {
+        engine_.input().TouchBegan(at);
+        Frames(1);
+        engine_.input().TouchEnded(at);
+        Frames(2);
+    }
+    void Swipe(Direction d) {
+        static constexpr engine::Vec2 kWays[] = {
+            {0, -1}, {0, 1}, {1, 0}, {-1, 0}};  // Direction order
+        const engine::Vec2 way = kWays[static_cast<int>(d)];
+        const engine::Vec2 from = ScreenCentre() - way * kSwipeHalfLength;
+        engine_.input().TouchBegan(from);
+        Frames(1);
+        for (int i = 1; i <= kSwipeMoves; ++i) {
+            engine_.input().TouchMoved(from + way * (2 * kSwipeHalfLength * i / kSwipeMoves));
+            Frames(1);
+        }
+        engine_.input().TouchEnded(from + way * (2 * kSwipeHalfLength));
+        Frames(2);
+    }
+
+    engine::Engine& engine_;
+    float frame_;
+    SceneScriptReport& report_;
+};
+}  // namespace
+
+SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<ScriptStep>& steps,
+                                 float fps,
+                                 const std::function<bool(const std::string&)>& screenshot) {
+    SceneScriptReport report;
+    engine::LogCapture log;
+    Runner runner(engine, fps, report);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        try {
+            runner.Run(steps[i], screenshot);
+        } catch (const StepFailure& failure) {
+            report.failedStep = static_cast<int>(i);
+            report.failure = failure.why;
+            break;
+        }
+    }
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) report.errors.push_back(line.text);
+    report.scene = engine.activeScene()->name();
+    return report;
+}
+
+std::string SceneScriptReportJson(const SceneScriptReport& r) {
+    nlohmann::ordered_json j;
+    j["scene"] = r.scene;
+    j["frames"] = r.frames;
+    j["errors"] = r.errors;
+    j["failedStep"] =
+        r.failedStep ? nlohmann::ordered_json(*r.failedStep) : nlohmann::ordered_json(nullptr);
+    if (r.failedStep) j["failure"] = r.failure;
+    return j.dump();
+}
+
+}  // namespace slipway
