@@ -49,7 +49,7 @@ const BadInput kRows[] = {
     {"slipway", "--frames many --headless", 2, "--frames needs a whole number"},
     // slipway --headless --script: scripts and flags that cannot be used
     {"slipway", "--script {fixtures}/scripts/none.json", 2, "--script needs --headless"},
-    {"slipway", "play --level 1 --script x.json" + kPlayAssets, 2, "not for play or edit"},
+    {"slipway", "play --level 1 --script x.json" + kPlayAssets, 2, "not for play"},
     {"slipway", "--headless --script x.json --frames 3", 2, "no --frames"},
     {"slipway", "--headless --fps 30", 2, "--fps and --report are for play or --script"},
     {"slipway", "--headless --script {data}/missing.json", 2, "cannot read the script"},

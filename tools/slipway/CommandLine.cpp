@@ -66,8 +66,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (line.play && !line.level) throw engine::ArgumentError("play needs --level N");
     if (line.screenshot && !line.headless && !line.play)
         throw engine::ArgumentError("--screenshot needs --headless");
-    if (line.script && (line.play || line.edit))
-        throw engine::ArgumentError("--script is a run of its own, not for play or edit");
+    if (line.script && line.play)
+        throw engine::ArgumentError("--script is a run of its own, not for play");
     if (line.script && !line.headless) throw engine::ArgumentError("--script needs --headless");
     if (line.script && line.frames)
         throw engine::ArgumentError("--script runs as many frames as its steps take: no --frames");
@@ -84,6 +84,7 @@ const char* UsageText() {
            "LIST]\n"
            "                    [--max-seconds S] [--screenshot FILE] [--window] [--report]\n"
            "       slipway edit (--level N | --new WxH) [--assets DIR] [--data-dir DIR]\n"
+           "                    [--headless --script FILE]\n"
            "       slipway --headless --script FILE [--fps F] [--data-dir DIR] [--report]\n"
            "                    [--assets DIR] [--level N] [--scene NAME]\n"
            "  LIST: comma-separated up, down, left, right (or u, d, l, r)\n";
