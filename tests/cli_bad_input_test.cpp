@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,48 @@ const std::string kPlayAssets = " --assets {fixtures}/play-assets";
 /// A row's preparation that writes `text` as the script {data}/s.json.
 std::function<void(const std::filesystem::path&)> Script(std::string text) {
     return [text](const std::filesystem::path& data) { engine::testing::WriteFile(data / "s.json", text); };
+}
+
+// Writes a file, making its folders first.
+void WriteInFolders(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    engine::testing::WriteFile(file, text);
+}
+
+// A level file: a walled board `width` x `height`, the exit at the top left, with road inside.
+std::string OpenLevel(int width, int height) {
+    std::string values;
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            const bool border = r == 0 || c == 0 || r == height - 1 || c == width - 1;
+            values += std::string(values.empty() ? "" : ",") + (r == 0 && c == 1 ? "2"
+                                                                : border         ? "1"
+                                                                                 : "0");
+        }
+    return "{\"MapName\":\"open\",\"Columns\":" + std::to_string(height) +
+           ",\"Rows\":" + std::to_string(width) + ",\"Version\":\"1\",\"Values\":[" + values + "]}";
+}
+
+// An assets folder {data}/assets whose tier names one level, `map`, with a playable level file
+// waiting at {data}/outside.json for a name that climbs out of the folder.
+std::function<void(const std::filesystem::path&)> TierNaming(std::string map) {
+    return [map](const std::filesystem::path& data) {
+        const std::string name = Expanded(map, "{data}", data.string());
+        WriteInFolders(
+            data / "assets/Data/Tiers/tier0.json",
+            "{\"levels\":[{\"map\":\"" + name + "\",\"spawn\":{\"x\":1,\"y\":1},\"maxSteps\":1}]}");
+        WriteInFolders(data / "outside.json", OpenLevel(3, 3));
+    };
+}
+
+// A level file {data}/big.json too big for the solver, and an assets folder holding it as level 1.
+void BigLevel(const std::filesystem::path& data) {
+    const std::string level = OpenLevel(300, 300);
+    WriteInFolders(data / "big.json", level);
+    WriteInFolders(data / "assets/Data/StreamingAssets/JSONMaps/level1.json", level);
+    WriteInFolders(data / "assets/Data/Tiers/tier0.json",
+                   "{\"levels\":[{\"map\":\"Data/StreamingAssets/JSONMaps/"
+                   "level1\",\"spawn\":{\"x\":1,\"y\":1},\"maxSteps\":1}]}");
 }
 
 const BadInput kRows[] = {
@@ -79,6 +122,20 @@ const BadInput kRows[] = {
     {"slipway-levels", "solve", 2, "FILE is required"},
     {"slipway-levels", "solve level.json --spawn 1", 2, "--spawn takes A,B"},
     {"slipway-levels", "generate --size 7 --coins 1", 2, "--size takes AxB"},
+    {"slipway-levels", "generate --size 7x7 --coins 1 --deadly 0 --min-steps 2 --seed 1 --count -1",
+     2, "--count needs a whole number of at least 1, not \"-1\""},
+    // slipway-levels and slipway: resource names that leave the assets folder are refused
+    {"slipway-levels", "check --assets {data}/assets", 2,
+     "resource name \"../outside\" is refused: it holds a \"..\" part", TierNaming("../outside")},
+    {"slipway-levels", "check --assets {data}/assets", 2, "is refused: it is an absolute path",
+     TierNaming("{data}/outside")},
+    {"slipway", "play --level 1 --moves up --assets {data}/assets --data-dir {data}/store", 2,
+     "resource name \"../outside\" is refused", TierNaming("../outside")},
+    // slipway-levels: a board too big for the solver is refused, naming the limit
+    {"slipway-levels", "solve {data}/big.json --spawn 1,1", 2,
+     "the board has 90000 cells, more than the solver's limit of 65536", BigLevel},
+    {"slipway-levels", "check --assets {data}/assets", 1, "BAD: the board has 90000 cells",
+     BigLevel},
 };
 
 TEST(CliBadInput, EachRowExitsWithItsCodeAndSaysWhatIsWrong) {

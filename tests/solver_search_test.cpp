@@ -266,6 +266,24 @@ TEST(Solver, IsExactWithTwelveCoinsAndRefusesThirteen) {
     EXPECT_THROW(Solver(board, {0, 1}), engine::ArgumentError);
 }
 
+TEST(Solver, RefusesBoardsOverItsSizeLimitsNamingThem) {
+    // Just past the limit on cells: refused before any copy of the board is made.
+    Board wide(256, BoardRow(257, Road));
+    wide[0][5] = Exit;
+    try {
+        Solver solver(wide, {1, 1});
+        ADD_FAILURE() << "a board of 256 x 257 cells was solved";
+    } catch (const engine::ArgumentError& error) {
+        EXPECT_NE(std::string(error.what()).find("limit of 65536"), std::string::npos) << error.what();
+    }
+    // Positions are cells x 2^coins: 64 x 64 cells take 12 coins, one more row does not.
+    EXPECT_EQ(Solver::SizeProblem(Solver::kMaxCells, 0), std::nullopt);
+    EXPECT_EQ(Solver::SizeProblem(64 * 64, 12), std::nullopt);
+    const std::optional<std::string> tall = Solver::SizeProblem(64 * 65, 12);
+    ASSERT_TRUE(tall);
+    EXPECT_NE(tall->find("limit of 16777216"), std::string::npos) << *tall;
+}
+
 TEST(Solver, RefusesBadInput) {
     const Board board = ParseAsciiLevel("#E#\n#.#").board;
     EXPECT_THROW(Solver(board, {3, 0}), engine::ArgumentError);

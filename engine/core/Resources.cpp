@@ -64,9 +64,13 @@ void Resources::SetRoot(fs::path assetsFolder) { g_root = std::move(assetsFolder
 
 const fs::path& Resources::Root() { return g_root; }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) {
+void Resources::CheckName(std::string_view name) {
     if (const char* why = Refusal(name))
         throw ArgumentError("resource name " + Shown(name) + " is refused: " + why);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    CheckName(name);
     if (g_root.empty())
         throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
     const fs::path base = g_root / fs::path(name);

@@ -23,6 +23,10 @@ public:
     /// part, a backslash or a NUL; InvalidOperationError when no root is set or a file found
     /// cannot be read.
     static std::optional<std::string> LoadText(std::string_view name);
+    /// Throws ArgumentError, saying why, for a name that may not be used: empty, absolute, or
+    /// holding a ".." part, a backslash or a NUL. Every resource name, wherever it comes from
+    /// (a tier file, a tool's argument), keeps to this rule, so it stays below the root.
+    static void CheckName(std::string_view name);
 
     /// The assets folder to use: `assetsFlag` when given (ArgumentError unless it is a folder),
     /// else "assets" beside the running binary, else "../share/slipway/assets" from the

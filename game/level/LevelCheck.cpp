@@ -76,6 +76,11 @@ LevelReport Check(const Board& fileBoard, engine::GridPoint spawn, std::optional
         return report;
     }
     if (report.coins > Solver::kMaxCoins) return report;
+    const int64_t cells = int64_t{report.rows} * report.columns;
+    if (auto tooBig = Solver::SizeProblem(cells, report.coins)) {
+        report.problems.push_back(*tooBig);
+        return report;
+    }
 
     const Solver solver(fileBoard, spawn);
     if (inspect) inspect(solver);

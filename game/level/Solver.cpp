@@ -11,24 +11,45 @@ namespace slipway {
 namespace {
 
 Board CodedCopy(const Board& fileBoard, int32_t& coins) {
+    int64_t cells = 0;
+    for (const BoardRow& row : fileBoard) cells += static_cast<int64_t>(row.size());
+    // Before the copy: a board too big to solve is refused before it costs any memory.
+    if (cells > Solver::kMaxCells) throw engine::ArgumentError(*Solver::SizeProblem(cells, 0));
     Board built = fileBoard;
     coins = CodeBoard(built);
     if (coins > Solver::kMaxCoins) {
         throw engine::ArgumentError(std::to_string(coins) + " coins, more than the " +
                                     std::to_string(Solver::kMaxCoins) + " coin slots");
     }
+    if (auto problem = Solver::SizeProblem(cells, coins)) throw engine::ArgumentError(*problem);
     return built;
 }
 
 // The first win found for a rating, as the search met it.
 struct FoundWin {
     bool found = false;
-    int32_t from = 0;  // state index the winning move is made from
+    int64_t from = 0;  // state index the winning move is made from
     Direction direction = Direction::Down;
     int32_t steps = 0;
 };
 
 }  // namespace
+
+std::optional<std::string> Solver::SizeProblem(int64_t cells, int32_t coins) {
+    if (cells > kMaxCells) {
+        return "the board has " + std::to_string(cells) + " cells, more than the solver's limit of " +
+               std::to_string(kMaxCells);
+    }
+    if (coins < 0 || coins > kMaxCoins) return std::nullopt;  // the coin count has its own rule
+    const int64_t positions = cells << coins;
+    if (positions > kMaxPositions) {
+        return "the board's " + std::to_string(cells) + " cells with " + std::to_string(coins) +
+               " coins make " + std::to_string(positions) +
+               " positions (cells x 2^coins), more than the solver's limit of " +
+               std::to_string(kMaxPositions);
+    }
+    return std::nullopt;
+}
 
 const StarRoad& Outlook::AtLeast(int32_t stars) const {
     if (stars < 1 || stars > 3) throw engine::ArgumentError("a rating is 1 to 3 stars");
@@ -84,17 +105,17 @@ Solver::Walk Solver::Search(PlayState root, const WinSeen& onWin) const {
     walk.steps.assign(stateCount, -1);
     walk.via.assign(stateCount, Direction::Down);
     walk.order.reserve(1024);
-    const int32_t start = IndexOf(root);
+    const int64_t start = IndexOf(root);
     walk.steps[start] = 0;
     walk.order.push_back(start);
     for (size_t head = 0; head < walk.order.size(); ++head) {
-        const int32_t current = walk.order[head];
+        const int64_t current = walk.order[head];
         for (Direction d : kDirections) {
             const MoveResult move = Apply(StateAt(current), d);
             if (move.outcome == SlideOutcome::Win) {
                 if (!onWin(current, d, move.stars, walk.steps[current] + 1)) return walk;
             } else if (move.outcome == SlideOutcome::Stop) {
-                const int32_t next = IndexOf(move.next);
+                const int64_t next = IndexOf(move.next);
                 if (walk.steps[next] < 0) {
                     walk.steps[next] = walk.steps[current] + 1;
                     walk.parent[next] = current;
@@ -108,10 +129,10 @@ Solver::Walk Solver::Search(PlayState root, const WinSeen& onWin) const {
 }
 
 std::vector<PlayState> Solver::ReachableStates() const {
-    const Walk walk = Search(start_, [](int32_t, Direction, int32_t, int32_t) { return true; });
+    const Walk walk = Search(start_, [](int64_t, Direction, int32_t, int32_t) { return true; });
     std::vector<PlayState> states;
     states.reserve(walk.order.size());
-    for (int32_t index : walk.order) states.push_back(StateAt(index));
+    for (int64_t index : walk.order) states.push_back(StateAt(index));
     return states;
 }
 
@@ -119,12 +140,12 @@ Outlook Solver::From(PlayState state) const {
     std::array<FoundWin, 3> wins;  // wins[s - 1]: the first win met that earns exactly s stars
     // Breadth first, so the first win met for each rating is a shortest one; nothing beats the
     // first 3-star win for any rating once it is met.
-    const Walk walk = Search(state, [&](int32_t from, Direction d, int32_t stars, int32_t steps) {
+    const Walk walk = Search(state, [&](int64_t from, Direction d, int32_t stars, int32_t steps) {
         FoundWin& win = wins[stars - 1];
         if (!win.found) win = {true, from, d, steps};
         return !wins[2].found;
     });
-    const std::vector<int32_t>& parent = walk.parent;
+    const std::vector<int64_t>& parent = walk.parent;
     const std::vector<Direction>& via = walk.via;
 
     Outlook outlook;
@@ -145,7 +166,7 @@ Outlook Solver::From(PlayState state) const {
         road.steps = best->steps;
         road.stars = bestStars;
         road.moves.assign(static_cast<size_t>(best->steps), best->direction);
-        int32_t at = best->from;
+        int64_t at = best->from;
         for (int32_t i = best->steps - 2; i >= 0; --i, at = parent[at]) road.moves[i] = via[at];
     }
     return outlook;

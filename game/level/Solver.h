@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -61,10 +62,20 @@ class Solver {
 public:
     /// The game has 12 coin slots; the search is exact up to that many coins.
     static constexpr int32_t kMaxCoins = 12;
+    /// The largest board the solver takes (256 x 256): every move of every cell is worked out
+    /// first. The game itself plays boards of any size.
+    static constexpr int64_t kMaxCells = int64_t{1} << 16;
+    /// The most positions (cells x 2^coins) one search may cover: each costs about 21 bytes,
+    /// so a search stays within some 350 MB.
+    static constexpr int64_t kMaxPositions = int64_t{1} << 24;
+
+    /// Why a board of this many cells and coins is too big to solve, naming the limit it
+    /// passes; nullopt when it is not.
+    static std::optional<std::string> SizeProblem(int64_t cells, int32_t coins);
 
     /// Takes a board in file codes and the spawn point (x = column, y = row). Throws
-    /// engine::ArgumentError when the board is not rectangular, the spawn is off the board or
-    /// there are more than kMaxCoins coins.
+    /// engine::ArgumentError when the board is not rectangular, the spawn is off the board,
+    /// there are more than kMaxCoins coins or the board is too big (SizeProblem).
     Solver(const Board& fileBoard, engine::GridPoint spawn);
 
     /// The rating of a win with this many coins left on the board.
@@ -88,22 +99,25 @@ public:
 
 private:
     bool ExitOpen(uint32_t coinsTaken) const { return coins_ == 0 || coinsTaken != 0; }
-    /// A state's index: (cell index << coins) | coins taken.
-    int32_t IndexOf(PlayState s) const {
-        return (table_.IndexOf(s.cell) << coins_) | static_cast<int32_t>(s.coinsTaken & AllCoins());
+    /// A state's index: (cell index << coins) | coins taken; 64 bits, so no board within the
+    /// limits can overflow it.
+    int64_t IndexOf(PlayState s) const {
+        return (int64_t{table_.IndexOf(s.cell)} << coins_) | int64_t{s.coinsTaken & AllCoins()};
     }
-    PlayState StateAt(int32_t index) const {
-        return {table_.CellAt(index >> coins_), static_cast<uint32_t>(index) & AllCoins()};
+    PlayState StateAt(int64_t index) const {
+        return {table_.CellAt(static_cast<int32_t>(index >> coins_)),
+                static_cast<uint32_t>(index) & AllCoins()};
     }
     uint32_t AllCoins() const { return (1u << coins_) - 1; }
 
     /// A breadth-first walk: states in the order met, with the move and parent that reached each.
     struct Walk {
-        std::vector<int32_t> order, parent, steps;
+        std::vector<int64_t> order, parent;
+        std::vector<int32_t> steps;
         std::vector<Direction> via;
     };
     /// Told of each winning move met (from state, direction, stars, steps); false stops the walk.
-    using WinSeen = std::function<bool(int32_t, Direction, int32_t, int32_t)>;
+    using WinSeen = std::function<bool(int64_t, Direction, int32_t, int32_t)>;
     Walk Search(PlayState root, const WinSeen& onWin) const;
 
     int32_t coins_ = 0;  // before built_: coding the board counts the coins into it

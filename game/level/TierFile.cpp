@@ -38,6 +38,11 @@ std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& 
         const JsonValue* map = e.Find("map");
         if (!map || !map->IsString() || map->AsString().empty())
             throw engine::ParseError(where + ": \"map\" must be a resource name");
+        try {
+            engine::Resources::CheckName(map->AsString());
+        } catch (const engine::ArgumentError& refused) {
+            throw engine::ParseError(where + ": \"map\": " + refused.what());
+        }
         const JsonValue* spawn = e.Find("spawn");
         if (!spawn || !spawn->IsObject()) throw engine::ParseError(where + ": \"spawn\" must be an object {x, y}");
         TierEntry entry{map->AsString(),

@@ -39,9 +39,9 @@ std::string Joined(const std::vector<std::string>& problems) {
 
 int RunCheck(const CheckOptions& options, std::ostream& out) {
     const std::filesystem::path assets = engine::Resources::FindAssetsFolder(options.assets);
+    engine::Resources::SetRoot(assets);  // the files are read as the game reads them
     const std::string tierName = TierResourceName(0);
-    const std::vector<TierEntry> entries =
-        ReadTierFile(ReadTextFile(ResourcePath(assets, tierName)), tierName);
+    const std::vector<TierEntry> entries = ReadTierFile(ReadResource(tierName), tierName);
 
     out << "  #  size   coins deadly   3*   2*   1* maxSteps  verdict\n";
     int32_t bad = 0;
@@ -52,7 +52,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out) {
         const std::string maxSteps = std::to_string(entry.maxSteps);
         LevelFile file;
         try {
-            file = ReadLevelText(ReadTextFile(ResourcePath(assets, entry.map)), entry.map);
+            file = ReadLevelText(ReadResource(entry.map), entry.map);
         } catch (const engine::EngineError& error) {
             ++bad;
             out << Row(number, "?", "-", "-", nullptr, maxSteps,

@@ -21,7 +21,11 @@ struct LevelFile {
     Board board;               ///< the board the game cuts from "Values"
 };
 
-/// The file under the assets folder that holds a text resource ("Data/..." + ".json").
+/// The text of a resource below the assets folder set with engine::Resources::SetRoot, read
+/// as the game reads it (the same refused names); engine::ArgumentError when it is missing.
+std::string ReadResource(const std::string& name);
+/// The file under the assets folder that holds a text resource ("Data/..." + ".json");
+/// engine::ArgumentError for a name that the game refuses.
 std::filesystem::path ResourcePath(const std::filesystem::path& assets, const std::string& name);
 
 /// Reads a level file's text as the game does (slipway::MapLoader); its errors pass through.

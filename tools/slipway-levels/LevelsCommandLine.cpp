@@ -9,10 +9,13 @@
 namespace slipway {
 
 namespace {
-/// A flag that takes a whole number.
-CLI::Option* Number(CLI::App& app, const std::string& flag, int32_t& target) {
-    return app.add_option_function<std::string>(
-        flag, [&target, flag](const std::string& word) { target = cli::WholeNumber(word, flag); });
+/// A flag that takes a whole number (of at least `minimum`).
+CLI::Option* Number(CLI::App& app, const std::string& flag, int32_t& target,
+                    int32_t minimum = std::numeric_limits<int32_t>::min()) {
+    return app.add_option_function<std::string>(flag,
+                                                [&target, flag, minimum](const std::string& word) {
+                                                    target = cli::WholeNumber(word, flag, minimum);
+                                                });
 }
 
 /// A flag that takes two whole numbers joined by `separator`.
@@ -67,7 +70,7 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
         ->required();
     Number(*generate, "--max-steps", settings.maxSteps);
     Number(*generate, "--attempts", settings.attempts);
-    Number(*generate, "--count", line.generate.count);
+    Number(*generate, "--count", line.generate.count, 1);
     generate->add_option("--out", line.generate.outDir);
     generate->add_option_function<std::string>(
         "--exit", [&settings](const std::string& word) { settings.exitSide = ExitSide(word); });
