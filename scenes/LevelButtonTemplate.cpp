@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LevelButtonController.h"
 #include "scenes/GameSounds.h"
+#include "scenes/LockIcon.h"
 #include "scenes/Look.h"
 #include "scenes/UiKit.h"
 
@@ -15,35 +16,13 @@ using engine::SceneObject;
 
 namespace {
 constexpr engine::Vec2 kCard{450, 635};
-constexpr engine::Vec2 kPreview{320, 380};
+// The preview is drawn at the window's own pixel size (216 x 256 on a 720-wide window) and the
+// frame around it is scaled up to the card's units: a picture less than half the size to draw.
+constexpr engine::Vec2 kPreview{216, 256};
+constexpr float kFrameScale = 1.5f;
+constexpr engine::Vec2 kFramed{kPreview.x + 11, kPreview.y + 11};
 constexpr const char* kStar = "\u2605";
 constexpr float kStarsY = -250, kStarsX = 92, kStarGap = 64;
-
-/// A padlock drawn from shapes on a dark tile.
-void MakeLock(SceneObject& lock) {
-    Ref<SceneObject> tile =
-        ui::MakeImage(
-            lock,
-            {.name = "Tile", .size = {150, 150}, .position = {0, 10}, .color = look::kPanelInk})
-            .object;
-    ui::MakeImage(*tile, {.name = "Shackle",
-                          .size = {74, 74},
-                          .position = {0, 22},
-                          .color = look::kInk,
-                          .shape = engine::SpriteShape::Circle});
-    ui::MakeImage(*tile, {.name = "ShackleHole",
-                          .size = {46, 46},
-                          .position = {0, 22},
-                          .color = look::kPanelInk,
-                          .shape = engine::SpriteShape::Circle});
-    ui::MakeImage(*tile,
-                  {.name = "Body", .size = {96, 70}, .position = {0, -22}, .color = look::kInk});
-    ui::MakeImage(*tile, {.name = "Keyhole",
-                          .size = {18, 18},
-                          .position = {0, -18},
-                          .color = look::kPanelInk,
-                          .shape = engine::SpriteShape::Circle});
-}
 
 Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, engine::Color color, bool shown) {
     Ref<SceneObject> row =
@@ -80,11 +59,12 @@ engine::Template LevelButtonTemplate() {
                                     .bold = true})
                     .text;
             Ref<SceneObject> frame = ui::MakeImage(card, {.name = "Frame",
-                                                          .size = kPreview + engine::Vec2{16, 16},
+                                                          .size = kFramed,
                                                           .position = {0, 10},
                                                           .color = look::kWallPalette,
                                                           .shape = engine::SpriteShape::Square})
                                          .object;
+            frame->transform().SetLocalScale({kFrameScale, kFrameScale, 1});
             Ref<SceneObject> preview = ui::MakeRect(*frame, {.name = "Preview", .size = kPreview});
             button->rawImage = preview->AddComponent<engine::RawImage>();
 
@@ -93,11 +73,12 @@ engine::Template LevelButtonTemplate() {
 
             // Locked: the preview is veiled and a padlock sits on it.
             Ref<SceneObject> lock = ui::MakeImage(*frame, {.name = "Lock",
-                                                           .size = kPreview + engine::Vec2{16, 16},
+                                                           .size = kFramed,
                                                            .color = look::kDim,
                                                            .shape = engine::SpriteShape::Square})
                                         .object;
-            MakeLock(*lock);
+            ui::MakeImage(*lock, {.name = "Padlock", .size = {100, 100}, .color = {1, 1, 1, 1}})
+                .image->sprite = LockIcon();
             button->lockedImage = lock->GetComponent<engine::Image>();
             lock->SetActive(false);
         }};

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/menu/MenuGeneration.h"
 #include "game/menu/MenuScrollInput.h"
+#include "game/menu/OffscreenCards.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
 #include "scenes/FadeOverlay.h"
@@ -54,6 +55,8 @@ Ref<engine::RectTransform> MakeLevelList(SceneObject& canvas, int levels) {
     grid->paddingLeft = grid->paddingRight = kMargin;
     auto scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->content = rect;
+    // Only the cards near the screen are walked and drawn: a long list costs what a short one does.
+    viewport->AddComponent<OffscreenCards>()->content = rect;
     auto keys = viewport->AddComponent<MenuScrollInput>();
     keys->scroll = scroll;
     keys->column = kCell.x + kSpacing;

@@ -98,7 +98,20 @@ engine::Routine MenuGeneration::Roll(engine::Ref<engine::RawImage> image) {
     // The Board is cut now, inside CreateLevel: the reader fields move on to the next level.
     BoardRef a = createDoubleList();
     co_await engine::WaitSeconds{kPreviewDelay};
+    const engine::Vec2 size = image->GetComponent<engine::RectTransform>()->size();
+    while (!TakePreviewPixels(static_cast<long long>(size.x) * static_cast<long long>(size.y)))
+        co_await engine::WaitFrame{};
     Render(*a, *image);
+}
+
+bool MenuGeneration::TakePreviewPixels(long long pixels) {
+    if (engine().time() != budgetTime_) {
+        budgetTime_ = engine().time();
+        budgetUsed_ = 0;
+    }
+    if (budgetUsed_ > 0 && budgetUsed_ + pixels > kPreviewPixelsPerFrame) return false;
+    budgetUsed_ += pixels;
+    return true;
 }
 
 void MenuGeneration::Render(const Board& a, engine::RawImage& image) const {

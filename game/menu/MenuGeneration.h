@@ -47,6 +47,9 @@ public:
 
     /// Seconds between a button and its preview.
     static constexpr float kPreviewDelay = 0.1f;
+    /// Preview pixels drawn in one frame at the most; the previews past it wait for the next
+    /// frame, in button order, so a long list never holds up a frame. One preview always goes.
+    static constexpr long long kPreviewPixelsPerFrame = 1 << 20;
 
     void OnStart() override;
     /// Moves the indicator, except in a frame in which the pointer went down.
@@ -59,7 +62,8 @@ public:
     void loadJson(int32_t levelIndex);
     /// Cuts `values` into rows of `rows` values.
     BoardRef createDoubleList() const;
-    /// Builds the Board at once, draws it 0.1 s later.
+    /// Builds the Board at once, draws it 0.1 s later (or on the first later frame that has
+    /// preview pixels to spare).
     engine::Routine Roll(engine::Ref<engine::RawImage> image);
     /// Draws the walls of `a` into a new texture the size of `image`'s rectangle.
     void Render(const Board& a, engine::RawImage& image) const;
@@ -68,6 +72,12 @@ public:
     /// The indicator's x for a list of `children` buttons in cells of `cell` + `spacing` at
     /// scroll position `position`.
     static float SliderX(float cell, float spacing, float position, int children);
+
+private:
+    /// True when a preview of `pixels` may be drawn in this frame, and counts it.
+    bool TakePreviewPixels(long long pixels);
+    double budgetTime_ = -1;
+    long long budgetUsed_ = 0;
 };
 
 /// One wall square of a preview: pixels x0..x0 + cw and y0..y0 + ch, both ends included (so

@@ -1,0 +1,31 @@
+// OffscreenCards.h: the cards of a long list that are out of sight are not walked or drawn.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+namespace slipway {
+
+/// Sits on a scrolling viewport. Each frame, a card of `content` that lies wholly outside the
+/// viewport (by more than `margin` reference pixels) has its children made inactive, and gets
+/// them back as it comes near: only those it hid, so a child meant to be inactive stays so. The
+/// cards themselves stay active, so layout and scrolling see them all.
+class OffscreenCards : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> content;
+    float margin = 200;
+
+    void OnFrame() override;
+
+private:
+    struct Card {
+        bool hidden = false;
+        std::vector<engine::Ref<engine::SceneObject>> putAway;  // the children this hid
+    };
+    std::vector<Card> cards_;
+};
+
+}  // namespace slipway
