@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/core/MapsTiers.h"
+#include "game/level/MapsTiers.h"
 #include "game/level/LevelsDB.h"
 
 namespace slipway {

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "game/core/MapsTiers.h"
 #include "game/core/Payload.h"
 #include "game/level/MapLoader.h"
+#include "game/level/MapsTiers.h"
 
 namespace slipway {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "engine/core/Resources.h"
-#include "game/core/MapsTiers.h"
 #include "game/editor/EditorSession.h"
 #include "game/level/MapLoader.h"
+#include "game/level/MapsTiers.h"
 #include "game/level/TierFile.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"

@@ -14,11 +14,11 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/BetweenScenes.h"
-#include "game/core/MapsTiers.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
+#include "game/level/MapsTiers.h"
 #include "scenes/DesignerData.h"
 
 namespace slipway::testing {

@@ -7,7 +7,7 @@
 
 #include "bus_spy.h"
 #include "flow_corridors.h"
-#include "game/level/SceneController.h"
+#include "game/core/SceneController.h"
 #include "thrown.h"
 
 namespace slipway {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
-#include "game/core/MapsTiers.h"
 #include "game/level/MapLoader.h"
+#include "game/level/MapsTiers.h"
 #include "game/level/TierFile.h"
 #include "store_temp_folder.h"
 #include "thrown.h"

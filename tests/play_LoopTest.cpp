@@ -7,7 +7,7 @@
 #include "engine/render/AudioSource.h"
 #include "game/core/GameControllerv2.h"
 #include "game/gameplay/ClockText.h"
-#include "game/util/ScriptedPlay.h"
+#include "game/gameplay/ScriptedPlay.h"
 #include "game_fixture.h"
 
 using namespace slipway;

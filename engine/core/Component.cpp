@@ -1,12 +1,35 @@
 // Component.cpp: enabling, routines and the owner accessors of a component.
 #include "engine/core/Component.h"
 
-#include <cctype>
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
 
 namespace engine {
+
+namespace {
+/// The class name without its namespaces: "Generation" for slipway::Generation, "Box<int>" for a
+/// template's instance.
+std::string TypeNameOf(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::string name = status == 0 ? demangled.get() : mangled;
+    size_t start = 0;
+    int depth = 0;  // inside template arguments the namespaces stay
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+        if (name[i] == '<') ++depth;
+        else if (name[i] == '>') --depth;
+        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') start = i + 2;
+    }
+    return name.substr(start);
+}
+}  // namespace
 
 SceneObject& Component::sceneObject() const {
     if (!owner_ || IsDestroyed()) throw NullReferenceError("component has no scene object");
@@ -41,22 +64,7 @@ void Component::StopRoutine(const RoutineHandle& routine) { engine().routines().
 void Component::StopAllRoutines() { engine().routines().StopAll(this); }
 
 std::string Component::DescribeForLog() const {
-    std::string type = typeid(*this).name();
-    // Strip the mangling digits of a plain nested name ("N7slipway10GenerationE" -> "Generation").
-    std::string readable;
-    for (size_t i = 0; i < type.size();) {
-        if (std::isdigit(static_cast<unsigned char>(type[i]))) {
-            size_t len = 0;
-            while (i < type.size() && std::isdigit(static_cast<unsigned char>(type[i])))
-                len = len * 10 + (type[i++] - '0');
-            readable = type.substr(i, len);
-            i += len;
-        } else {
-            ++i;
-        }
-    }
-    if (readable.empty()) readable = type;
-    return owner_ ? readable + " on " + owner_->name : readable;
+    return owner_ ? TypeNameOf(*this) + " on " + owner_->name : TypeNameOf(*this);
 }
 
 }  // namespace engine

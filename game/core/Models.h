@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/AbstractComponent.h"
-#include "game/core/MapsTiers.h"
+#include "game/level/MapsTiers.h"
 
 namespace slipway {
 

@@ -97,6 +97,10 @@ void Generation::SetMap(BoardRef map, engine::GridPoint point) {
 }
 
 void Generation::Generate(Board& map) {
+    // The built codes (exits by their side, coins numbered) replace the file codes at the end;
+    // the layout reads the file codes.
+    Board built = map;
+    CodeBoard(built);
     const int32_t rowCount = static_cast<int32_t>(map.size());
     const float w = elementSize.x, h = elementSize.y;
     for (int32_t r = 0; r < rowCount; ++r) {
@@ -117,7 +121,7 @@ void Generation::Generate(Board& map) {
 
             if (code == Exit) {
                 TheOut = {0, 0, 0};
-                const int32_t side = ExitCodeAt(map, r, c);
+                const int32_t side = built[r][c];
                 if (side == kExitTop) {
                     ShowEdgeMark(*square);
                     TheOut = {0, h, 0};
@@ -127,7 +131,6 @@ void Generation::Generate(Board& map) {
                     TheOut = side == kExitBottom ? Vec3{0, -h, 0} : side == kExitLeft ? Vec3{-w, 0, 0} : Vec3{w, 0, 0};
                 }
                 if (side != Exit) {
-                    map[r][c] = side;
                     OutInt = side;
                     if (ClosedExitMark) {
                         Ref<SceneObject> gate = engine().Clone(ClosedExitMark);
@@ -147,7 +150,7 @@ void Generation::Generate(Board& map) {
                     runway->transform().SetLocalScale({w, h, 0});
                     runway->transform().SetPosition(exitPosition + TheOut * static_cast<float>(j));
                     SpriteOf(*runway).color = Palette(0);
-                    if (map[r][c] == kExitRight || map[r][c] == kExitLeft) {
+                    if (side == kExitRight || side == kExitLeft) {
                         SceneObject& runwayMark = EdgeMarkOf(*runway);
                         runwayMark.SetActive(true);
                         SpriteOf(runwayMark).color = Palette(2);
@@ -155,14 +158,13 @@ void Generation::Generate(Board& map) {
                     }
                 }
             }
-            if (map[r][c] == CellType::Coin) {
+            if (code == CellType::Coin) {
                 Rich = false;
                 PlaceWay(map, *square, r, c);
                 SpawnCoin(r, c, elementSize);
-                map[r][c] = kCoinBase + static_cast<int32_t>(CoinG.size());
                 if (r == 0 || CellAt(map, r - 1, c) == Wall) ShowEdgeMark(*square);
             }
-            if (map[r][c] == kDeadlyCode) {
+            if (code == kDeadlyCode) {
                 if (r == 0 || CellAt(map, r - 1, c) == Wall) ShowEdgeMark(*square);
                 PlaceWay(map, *square, r, c);
                 if (DeadlyMark) {
@@ -174,6 +176,7 @@ void Generation::Generate(Board& map) {
             }
         }
     }
+    map = std::move(built);
 }
 
 void Generation::PlaceWay(const Board& map, SceneObject& square, int32_t x, int32_t y) {

@@ -9,31 +9,30 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/gameplay/ClockText.h"
+#include "game/gameplay/DirectionKeys.h"
 #include "game/gameplay/Generation.h"
 #include "game/util/TimeUtility.h"
 
 namespace slipway {
 
-using engine::Key;
 using engine::Vec3;
 
 namespace {
 constexpr float kCameraSize = 5.7f;
 
 struct DirectionInfo {
-    Key key;
     const char* bump;
     float rotation;
 };
 
 DirectionInfo InfoOf(Direction d) {
     switch (d) {
-        case Direction::Down: return {Key::Down, "bottomShaking", 180};
-        case Direction::Up: return {Key::Up, "topShaking", 0};
-        case Direction::Right: return {Key::Right, "rightShaking", -90};
-        case Direction::Left: return {Key::Left, "leftShaking", 90};
+        case Direction::Down: return {"bottomShaking", 180};
+        case Direction::Up: return {"topShaking", 0};
+        case Direction::Right: return {"rightShaking", -90};
+        case Direction::Left: return {"leftShaking", 90};
     }
-    return {Key::Down, "bottomShaking", 180};
+    return {"bottomShaking", 180};
 }
 }  // namespace
 
@@ -110,11 +109,9 @@ void Generation::OnFrame() {
     }
 
     // Requests in their fixed order; the first that can be acted on is taken, the rest are lost.
-    const bool wanted[] = {vertical < 0 || input.GetKeyDown(Key::Down), vertical > 0 || input.GetKeyDown(Key::Up),
-                           horizontal > 0 || input.GetKeyDown(Key::Right),
-                           horizontal < 0 || input.GetKeyDown(Key::Left)};
+    const bool swiped[] = {(vertical < 0), (vertical > 0), (horizontal > 0), (horizontal < 0)};
     for (int i = 0; i < 4; ++i)
-        if (wanted[i] && canPlay && canMove) {
+        if ((swiped[i] || input.GetKeyDown(KeyFor(kDirections[i]))) && canPlay && canMove) {
             RequestMove(kDirections[i]);
             break;
         }

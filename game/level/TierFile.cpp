@@ -4,8 +4,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
 #include "engine/json/JsonValue.h"
-#include "game/core/MapsTiers.h"
 #include "game/level/MapLoader.h"
+#include "game/level/MapsTiers.h"
 
 namespace slipway {
 

@@ -15,10 +15,10 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/core/BetweenScenes.h"
 #include "game/editor/EditorSession.h"
+#include "game/gameplay/ScriptedPlay.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
 #include "game/util/SceneScript.h"
-#include "game/util/ScriptedPlay.h"
 #include "scenes/DesignerData.h"
 #include "tools/slipway/CommandLine.h"
 

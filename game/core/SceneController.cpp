@@ -1,5 +1,5 @@
 // SceneController.cpp: loading one level: file, Board, step target, state record, broadcast.
-#include "game/level/SceneController.h"
+#include "game/core/SceneController.h"
 
 #include "game/core/Main.h"
 #include "game/core/Models.h"

@@ -1,10 +1,11 @@
 // ScriptedPlay.cpp: the scripted player behind `slipway play`.
-#include "game/util/ScriptedPlay.h"
+#include "game/gameplay/ScriptedPlay.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/store/PlayerPrefs.h"
+#include "game/gameplay/DirectionKeys.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MoveList.h"
@@ -36,8 +37,7 @@ ScriptedPlayer::ScriptedPlayer(engine::Engine& engine, PlayScript script, int le
 void ScriptedPlayer::BeforeFrame() {
     if (!gen_ || next_ >= script_.moves.size() || !gen_->canPlay || !gen_->haveMap) return;
     if (!gen_->BallInTarget()) return;
-    static constexpr engine::Key kKeys[] = {engine::Key::Down, engine::Key::Up, engine::Key::Right, engine::Key::Left};
-    engine_.input().PressKey(kKeys[static_cast<int>(script_.moves[next_++])]);
+    engine_.input().PressKey(KeyFor(script_.moves[next_++]));
 }
 
 void ScriptedPlayer::AfterFrame() {
