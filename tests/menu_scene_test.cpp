@@ -29,9 +29,11 @@ namespace {
 class ShippedScenes : public ::testing::Test {
 protected:
     void Open(const std::string& first, const std::vector<std::string>& without = {}) {
+        const bool again = engine != nullptr;
+        engine.reset();  // one game at a time: its single instances are process-wide
         engine::PlayerPrefs::Use(&prefs);
         LevelsDBController::SetDataFolder({});
-        savedRoot_ = engine::Resources::Root();
+        if (!again) savedRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
         data = LoadDesignerData();
         std::vector<engine::SceneDefinition> scenes = MakeBuildList(data);
@@ -143,6 +145,28 @@ TEST_F(ShippedScenes, ArrowKeysTheWheelAndADragScrollTheList) {
     const float end = -(2 * 70 + 15 * 450 + 14 * 40 - 1080);
     EXPECT_NEAR(ListX(), end, 1);
     EXPECT_LE(Menu().Slider->transform().localPosition().x, 250);
+}
+
+TEST_F(ShippedScenes, TheMenuOpensAtThePlayersNextLevel) {
+    struct Case {
+        int won;          // levels 1 to `won` are complete
+        float expectedX;  // the list's scroll position once open
+    };
+    for (const Case& c : std::vector<Case>{{0, 0}, {3, 0}, {9, -3 * 490.0f}, {30, 0}}) {
+        LevelsDB stored;
+        for (int n = 1; n <= 30; ++n)
+            stored.levels.push_back({n, n <= c.won, n > c.won + 1, n <= c.won ? 2 : 0});
+        prefs.SetString(LevelsDBController::kSaveKey, LevelsDBController::ToJson(stored));
+        Open("Menu");
+        Seconds(0.1f);
+        EXPECT_NEAR(ListX(), c.expectedX, 0.5f) << c.won << " won";
+        if (c.won < 30) {
+            const engine::Rect r = engine->FindByName("Level" + std::to_string(c.won + 1))
+                                       ->GetComponent<engine::RectTransform>()
+                                       ->ScreenRect();
+            EXPECT_TRUE(r.x >= 0 && r.x + r.w <= 720) << "level " << c.won + 1 << " is on screen";
+        }
+    }
 }
 
 std::string ReadScript(const std::string& name) {

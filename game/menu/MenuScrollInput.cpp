@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameControllerv2.h"
 
 namespace slipway {
 
@@ -14,7 +15,23 @@ constexpr float kGlidePerSecond = 14;  // share of the rest covered per second, 
 constexpr float kWheelShare = 0.5f;
 }  // namespace
 
+int MenuScrollInput::NextLevelColumn(const std::vector<Level>& levels, int shown, int rows) {
+    const int count = std::min(shown, static_cast<int>(levels.size()));
+    for (int i = 0; i < count; ++i)
+        if (!levels[i].isLocked && !levels[i].isComplete) return i / std::max(1, rows);
+    return 0;
+}
+
 void MenuScrollInput::OnFrame() {
+    if (!opened_) {
+        // The cards have their places by now (the grid lays out before this runs). The next
+        // level's column comes second on screen, the one before it first, for a look back.
+        opened_ = true;
+        const auto& db = GameControllerv2::Instance->db;
+        const int cards = scroll->content->sceneObject().childCount();
+        const int next = db ? NextLevelColumn(db->levels, cards, rows) : 0;
+        if (next > 1) scroll->ScrollBy({-(next - 1) * column, 0});
+    }
     const engine::Input& input = engine().input();
     using engine::Key;
     if (input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Up)) pending_ += column;
