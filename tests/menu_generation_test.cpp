@@ -126,7 +126,7 @@ TEST(MenuGeneration, EachPreviewShowsItsOwnLevelAndABadFileCostsOnlyItsOwn) {
     EXPECT_TRUE(log.Contains("level 5 has no preview: level file '" + folder +
                              "level5': \"Rows\" must be an integer"));
     EXPECT_EQ(log.Count("Empty values"), 1) << "level 4 reads, but has nothing to draw";
-    EXPECT_TRUE(log.Contains("the level has no cells to draw"));
+    EXPECT_TRUE(log.Contains("level file '" + folder + "level4' has no cells to draw"));
 }
 
 TEST(MenuGeneration, ValuesAreCutIntoRowsOfRowsValues) {

@@ -80,6 +80,7 @@ void MenuGeneration::loadJson(int32_t levelIndex) {
     const std::string name = LevelResourceName(levelIndex);
     MapLoader reader;
     reader.MapJsonName = (engine::Resources::Root() / name).string();
+    readFile_ = reader.MapJsonName;
     reader.MapJson = engine::Resources::LoadText(name);
     if (!reader.MapJson)
         throw engine::ArgumentError("level file '" + reader.MapJsonName +
@@ -97,7 +98,10 @@ BoardRef MenuGeneration::createDoubleList() const { return CutIntoRows(values, r
 engine::Routine MenuGeneration::Roll(engine::Ref<engine::RawImage> image) {
     // The Board is cut now, inside CreateLevel: the reader fields move on to the next level.
     BoardRef a = createDoubleList();
+    const std::string file = readFile_;
     co_await engine::WaitSeconds{kPreviewDelay};
+    if (a->empty() || a->front().empty())
+        throw engine::IndexOutOfRangeError("level file '" + file + "' has no cells to draw");
     const engine::Vec2 size = image->GetComponent<engine::RectTransform>()->size();
     while (!TakePreviewPixels(static_cast<long long>(size.x) * static_cast<long long>(size.y)))
         co_await engine::WaitFrame{};

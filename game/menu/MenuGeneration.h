@@ -76,6 +76,7 @@ public:
 private:
     /// True when a preview of `pixels` may be drawn in this frame, and counts it.
     bool TakePreviewPixels(long long pixels);
+    std::string readFile_;  // the level file read last, for error messages
     double budgetTime_ = -1;
     long long budgetUsed_ = 0;
 };
