@@ -2,6 +2,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -51,6 +52,19 @@ float HalfWidthAt(float dy, float hw, float hh, float r, float k) {
     return hw - r + std::sqrt(std::max(0.0f, r * r - e * e));
 }
 
+/// Blends `rgb` over `dst` with weight `a` of 256 (256: covers it).
+inline void MixInto(uint32_t& dst, uint32_t rgb, uint32_t a) {
+    if (a >= 256) {
+        dst = 0xFF000000u | rgb;
+        return;
+    }
+    auto mix = [a](uint32_t s, uint32_t d) { return (s * a + d * (256 - a)) >> 8; };
+    const uint32_t r = mix((rgb >> 16) & 0xFF, (dst >> 16) & 0xFF);
+    const uint32_t g = mix((rgb >> 8) & 0xFF, (dst >> 8) & 0xFF);
+    const uint32_t b = mix(rgb & 0xFF, dst & 0xFF);
+    dst = 0xFF000000u | r << 16 | g << 8 | b;
+}
+
 /// Overlap of pixel [p, p + 1) with [lo, hi).
 float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0f, 1.0f); }
 
@@ -93,17 +107,7 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
 
 void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
     if (alpha <= 0) return;
-    uint32_t& dst = view_.Row(y)[x];
-    if (alpha >= 0.999f) {
-        dst = 0xFF000000u | rgb;
-        return;
-    }
-    const uint32_t a = static_cast<uint32_t>(alpha * 256.0f);
-    auto mix = [a](uint32_t s, uint32_t d) { return (s * a + d * (256 - a)) >> 8; };
-    const uint32_t r = mix((rgb >> 16) & 0xFF, (dst >> 16) & 0xFF);
-    const uint32_t g = mix((rgb >> 8) & 0xFF, (dst >> 8) & 0xFF);
-    const uint32_t b = mix(rgb & 0xFF, dst & 0xFF);
-    dst = 0xFF000000u | r << 16 | g << 8 | b;
+    MixInto(view_.Row(y)[x], rgb, alpha >= 0.999f ? 256u : static_cast<uint32_t>(alpha * 256.0f));
 }
 
 void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
@@ -252,6 +256,12 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
     const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
     const int y0 = static_cast<int>(std::lround(top + (op.size.y - mask->height) * op.alignY));
     const uint32_t rgb = Rgb(op.color);
+    // The weight of each coverage value, worked out once for the op rather than per pixel.
+    std::array<uint16_t, 256> weight{};
+    for (int c = 1; c < 256; ++c) {
+        const float alpha = c / 255.0f * op.color.a;
+        weight[c] = alpha <= 0 ? 0 : alpha >= 0.999f ? 256 : static_cast<uint16_t>(alpha * 256.0f);
+    }
     for (int line = 0; line < static_cast<int>(mask->lineWidths.size()); ++line) {
         // Each line is aligned by itself; the mask has one pixel of margin on the left.
         const int x0 = static_cast<int>(std::lround(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) - 1;
@@ -260,8 +270,9 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
         const int mxBegin = std::max(0, clip_.x - x0), mxEnd = std::min(mask->width, clip_.right() - x0);
         for (int my = std::max(line * mask->lineHeight, clip_.y - y0); my < myEnd; ++my) {
             const uint8_t* coverage = &mask->coverage[static_cast<size_t>(my) * mask->width];
+            uint32_t* row = view_.Row(y0 + my);
             for (int mx = mxBegin; mx < mxEnd; ++mx)
-                if (const uint8_t c = coverage[mx]) Blend(x0 + mx, y0 + my, rgb, c / 255.0f * op.color.a);
+                if (const uint16_t w = weight[coverage[mx]]) MixInto(row[x0 + mx], rgb, w);
         }
     }
 }
