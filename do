@@ -29,6 +29,8 @@ usage: ./do VERB [ARGS...]
   bench [ARGS...]  set up, build and run the benchmarks (ARGS go to slipway_bench), then
                    the start-up and idle-window benchmarks
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
+  soak [LEVELS]    set up, build with sanitizers, play LEVELS random levels (default
+                   10000) and kill a saving game 1,000 times
   fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
                    --runs N for N executions each)
   setup            install the missing Debian packages only
@@ -86,7 +88,7 @@ case $verb in
         preset=default
         PACKAGES+=("${BENCH_PACKAGES[@]}")
         ;;
-    asan) preset=asan ;;
+    asan | soak) preset=asan ;;
     coverage)
         preset=coverage
         PACKAGES+=("${COVERAGE_PACKAGES[@]}")
@@ -119,6 +121,7 @@ case $verb in
         exec "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
         ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
+    soak) exec "$ROOT/tools/soak.sh" "$@" ;;
     coverage) exec "$ROOT/tools/coverage-report.sh" "$@" ;;
     test | asan)
         cd "$ROOT"

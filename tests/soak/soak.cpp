@@ -1,0 +1,154 @@
+// soak.cpp: plays thousands of levels headless with random moves, through the level menu and
+// the game scene, as a restless player would, and watches for errors and growing memory.
+//   slipway_soak LEVELS SEED DATA_DIR
+// Prints one JSON object: levels, frames, errors, and the peak memory of the first and the last
+// thousand levels. Exit 0 when no error was logged and the memory stayed flat, 1 otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "game/level/LevelsDBController.h"
+#include "game/util/SceneScript.h"
+#include "scenes/DesignerData.h"
+
+using namespace slipway;
+
+namespace {
+
+constexpr float kFps = 60;
+constexpr int kWindow = 1000;  // levels over which peak memory is compared
+
+/// A /proc/self/status figure in KiB ("VmHWM", "VmRSS").
+long StatusKiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+/// Starts a new peak: the kernel resets VmHWM to the present size.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+ScriptStep Step(ScriptStep::Kind kind) {
+    ScriptStep step;
+    step.kind = kind;
+    return step;
+}
+
+ScriptStep Wait(double seconds) {
+    ScriptStep step = Step(ScriptStep::Kind::Wait);
+    step.seconds = seconds;
+    return step;
+}
+
+ScriptStep Press(engine::Key key) {
+    ScriptStep step = Step(ScriptStep::Kind::Key);
+    step.key = key;
+    return step;
+}
+
+ScriptStep Swipe(Direction direction) {
+    ScriptStep step = Step(ScriptStep::Kind::Swipe);
+    step.direction = direction;
+    return step;
+}
+
+/// A tap on a random one of the first level cards.
+std::vector<ScriptStep> OpenSteps(std::mt19937& random, int levelCount) {
+    std::uniform_int_distribution<int> level(1, std::min(levelCount, 4));
+    ScriptStep tap = Step(ScriptStep::Kind::Tap);
+    tap.text = "MenuCanvas/Levels/Container/Level" + std::to_string(level(random));
+    return {tap, Wait(0.6)};
+}
+
+/// A few random moves, by key or swipe, with pauses of random length (some cut a slide short),
+/// then Escape back to the menu.
+std::vector<ScriptStep> PlaySteps(std::mt19937& random) {
+    std::uniform_int_distribution<int> moves(1, 12), direction(0, 3), how(0, 1);
+    std::uniform_real_distribution<double> pause(0.05, 0.7);
+    static constexpr engine::Key kKeys[] = {engine::Key::Down, engine::Key::Up, engine::Key::Right,
+                                            engine::Key::Left};
+    std::vector<ScriptStep> steps;
+    for (int m = moves(random); m > 0; --m) {
+        const int d = direction(random);
+        steps.push_back(how(random) ? Swipe(static_cast<Direction>(d)) : Press(kKeys[d]));
+        steps.push_back(Wait(pause(random)));
+    }
+    steps.push_back(Press(engine::Key::Escape));
+    steps.push_back(Wait(0.7));
+    return steps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: slipway_soak LEVELS SEED DATA_DIR\n");
+        return 2;
+    }
+    const int levels = std::atoi(argv[1]);
+    std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    engine::LogCapture log;
+
+    engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(std::nullopt));
+    auto prefs = engine::SqlitePreferenceStore::Open(std::string(argv[3]) + "/prefs.sqlite3");
+    engine::PlayerPrefs::Use(prefs.get());
+    LevelsDBController::SetDataFolder(argv[3]);
+    auto data = LoadDesignerData();
+    const int levelCount = static_cast<int>(data->tiers[0]->mapLoaders.size());
+    auto engine = std::make_unique<engine::Engine>(MakeBuildList(data));
+    engine->LoadSceneNow(engine->buildList().front().name);
+    const auto noShots = [](const std::string&) { return false; };
+
+    long long frames = RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
+    long firstPeak = -1, lastPeak = -1;
+    int played = 0, missed = 0;
+    ResetPeak();
+    while (played < levels) {
+        const SceneScriptReport open =
+            RunSceneScript(*engine, OpenSteps(random, levelCount), kFps, noShots);
+        frames += open.frames;
+        if (open.failedStep || open.scene != "Game") {
+            // A locked card, or one scrolled out of sight: scroll back to the first cards.
+            frames +=
+                RunSceneScript(*engine, {Swipe(Direction::Right), Wait(0.5)}, kFps, noShots).frames;
+            ++missed;
+            continue;
+        }
+        frames += RunSceneScript(*engine, PlaySteps(random), kFps, noShots).frames;
+        ++played;
+        if (played % kWindow == 0 || played == levels) {
+            const long peak = StatusKiB("VmHWM");
+            if (firstPeak < 0) firstPeak = peak;
+            lastPeak = peak;
+            ResetPeak();
+        }
+    }
+    engine.reset();
+    engine::PlayerPrefs::Use(nullptr);
+
+    int errors = 0;
+    nlohmann::json errorLines = nlohmann::json::array();
+    for (const engine::LogLine& line : log.Lines()) {
+        if (line.level != engine::LogLevel::Error) continue;
+        if (++errors <= 20) errorLines.push_back(line.text);
+    }
+    const bool flat = lastPeak <= firstPeak + 1024;
+    nlohmann::json out = {{"levels", played},         {"frames", frames},
+                          {"missedTaps", missed},     {"errors", errors},
+                          {"errorLines", errorLines}, {"firstPeakKiB", firstPeak},
+                          {"lastPeakKiB", lastPeak},  {"flat", flat}};
+    std::cout << out.dump() << std::endl;
+    return errors == 0 && flat ? 0 : 1;
+}
