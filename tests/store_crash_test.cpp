@@ -43,8 +43,21 @@ struct Said {
     int saved = 0, saving = 0;
 };
 
-/// Starts the writer on `folder`, lets it run for `runFor`, kills it, and returns what it said.
-Said RunAndKill(const std::filesystem::path& folder, std::chrono::microseconds runFor) {
+/// Reads what the writer prints until it has finished its first save (or closed its output).
+void AwaitFirstSave(int out, std::string& printed) {
+    char buffer[4096];
+    while (printed.find("saved ") == std::string::npos) {
+        const ssize_t n = read(out, buffer, sizeof buffer);
+        if (n <= 0) return;
+        printed.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+/// Starts the writer on `folder`, lets it run for `runFor` (counted from its first finished save
+/// when `fromFirstSave`, since a slow start could else swallow every kill), kills it, and returns
+/// what it said.
+Said RunAndKill(const std::filesystem::path& folder, std::chrono::microseconds runFor,
+                bool fromFirstSave) {
     int out[2];
     if (pipe(out) != 0) ADD_FAILURE() << "no pipe";
     posix_spawn_file_actions_t actions;
@@ -59,13 +72,14 @@ Said RunAndKill(const std::filesystem::path& folder, std::chrono::microseconds r
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     EXPECT_EQ(spawned, 0) << writer;
+    std::string printed;
+    if (fromFirstSave) AwaitFirstSave(out[0], printed);
     std::this_thread::sleep_for(runFor);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
 
-    std::string printed;
     char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, n);
     close(out[0]);
@@ -99,13 +113,14 @@ TEST(StoreCrash, KilledAtAnyMomentKeepsTheLastSavedProgress) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // From before the store is open to well into a run of saves.
+    // From before the store is open to well into a run of saves; every fourth kill waits for a
+    // first save, so that kills land among saves however slowly the writer starts.
     std::uniform_int_distribution<int> runMicroseconds(0, 25000);
     int stored = 0;
     Said said;  // over all runs so far: a run killed before its first save says nothing new
     for (int kill = 0, kills = KillCount(); kill < kills; ++kill) {
-        const Said run =
-            RunAndKill(folder.Path(), std::chrono::microseconds(runMicroseconds(random)));
+        const Said run = RunAndKill(
+            folder.Path(), std::chrono::microseconds(runMicroseconds(random)), kill % 4 == 3);
         said.saved = std::max(said.saved, run.saved);
         said.saving = std::max(said.saving, run.saving);
         const int before = stored;
