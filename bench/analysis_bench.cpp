@@ -3,6 +3,7 @@
 
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelAnalysis.h"
+#include "game/level/Solver.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ constexpr const char* kTwelveByTwelve =
     "#o..#...c..#\n"
     "############\n";
 
+// The solve alone on the same board, for comparison: the rest is the search for dead ends.
+void SolveOnly(benchmark::State& state, const char* art) {
+    const slipway::AsciiLevel level = slipway::ParseAsciiLevel(art);
+    for (auto _ : state) {
+        const slipway::Solver solver(level.board, {level.spawn.col, level.spawn.row});
+        benchmark::DoNotOptimize(solver.FromStart().AtLeast(1).steps);
+    }
+}
+
+BENCHMARK_CAPTURE(SolveOnly, TwelveByTwelveTwelveCoins, kTwelveByTwelve)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Analyse, TwelveByTwelveTwelveCoins, kTwelveByTwelve)
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelAnalysis.h"
 #include "game/level/Solver.h"
+#include "levels_pack.h"
 
 using namespace slipway;
 
@@ -56,4 +57,15 @@ TEST(LevelAnalysisTest, AnUnsoundBoardIsReportedBeforeAnySolve) {
     EXPECT_FALSE(analysis.deadEnd);
     ASSERT_FALSE(analysis.report.problems.empty());
     EXPECT_EQ(analysis.report.problems.front(), "0 exits, not exactly one");
+}
+
+TEST(LevelAnalysisTest, FindsTheSolversFewestStepsOnEveryLevelOfThePack) {
+    for (const slipway::testing::PackLevel& level :
+         slipway::testing::LoadPack(std::string(SLIPWAY_SOURCE_DIR) + "/assets")) {
+        const LevelAnalysis analysis = AnalyseLevel(level.board, level.spawn);
+        const LevelReport check = CheckLevel(level.board, level.spawn, level.maxSteps);
+        EXPECT_EQ(analysis.report.minSteps, check.minSteps) << "level " << level.number;
+        EXPECT_EQ(analysis.stepTarget(), level.maxSteps) << "level " << level.number;
+        EXPECT_TRUE(analysis.report.Passed()) << "level " << level.number;
+    }
 }

@@ -1,6 +1,8 @@
 // LevelAnalysis.cpp: the check, then the positions that can still win and the coins ever taken.
 #include "game/level/LevelAnalysis.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "game/level/Solver.h"
@@ -9,9 +11,12 @@ namespace slipway {
 namespace {
 
 // Every resting position and the moves between them; a position wins when one of its moves does,
-// or when a move leads to one that wins. What never wins is a dead end. Positions are numbered
-// densely (cell, then coins taken) and the moves kept in flat arrays: this runs after every edit.
-void FindTraps(const Solver& solver, LevelAnalysis& analysis) {
+// or when a move leads to one that wins. What never wins is a dead end. The walk is breadth first,
+// so the first win met for each rating is a shortest: the fewest steps come out of it too.
+// Positions are numbered densely (cell, then coins taken) and the moves kept in flat arrays: this
+// runs after every edit.
+std::array<std::optional<int32_t>, 3> FindTraps(const Solver& solver, LevelAnalysis& analysis) {
+    std::array<std::optional<int32_t>, 3> fewest;
     const Board& built = solver.Built();
     const int32_t columns = static_cast<int32_t>(built[0].size());
     const int32_t coins = solver.CoinCount();
@@ -22,6 +27,7 @@ void FindTraps(const Solver& solver, LevelAnalysis& analysis) {
     // that stops somewhere else as (from, to).
     std::vector<int32_t> numberOf((built.size() * columns) << coins, -1);
     std::vector<PlayState> states{solver.Start()};
+    std::vector<int32_t> depth{0};
     numberOf[dense(states[0])] = 0;
     std::vector<int32_t> from, to;
     std::vector<char> wins;
@@ -36,11 +42,14 @@ void FindTraps(const Solver& solver, LevelAnalysis& analysis) {
             if (move.outcome == SlideOutcome::Win) {
                 if (!wins[i]) winning.push_back(static_cast<int32_t>(i));
                 wins[i] = 1;
+                for (int32_t rating = 1; rating <= move.stars; ++rating)
+                    if (!fewest[rating - 1]) fewest[rating - 1] = depth[i] + 1;
             } else if (move.outcome == SlideOutcome::Stop) {
                 int32_t& next = numberOf[dense(move.next)];
                 if (next < 0) {
                     next = static_cast<int32_t>(states.size());
                     states.push_back(move.next);
+                    depth.push_back(depth[i] + 1);
                 }
                 if (next == static_cast<int32_t>(i)) continue;  // against a wall: nothing changes
                 from.push_back(static_cast<int32_t>(i));
@@ -76,14 +85,15 @@ void FindTraps(const Solver& solver, LevelAnalysis& analysis) {
             if (code > kCoinBase && !(coinsEverTaken & (1u << (code - kCoinBase - 1))))
                 analysis.unreachableCoins.push_back({c, r});
         }
+    return fewest;
 }
 
 }  // namespace
 
 LevelAnalysis AnalyseLevel(const Board& fileBoard, engine::GridPoint spawn) {
     LevelAnalysis analysis;
-    analysis.report =
-        CheckLevel(fileBoard, spawn, [&](const Solver& solver) { FindTraps(solver, analysis); });
+    analysis.report = CheckLevel(fileBoard, spawn,
+                                 [&](const Solver& solver) { return FindTraps(solver, analysis); });
     if (!analysis.CanWin())
         analysis.deadEnd.reset();  // the whole board is one: "cannot be won" says it
     return analysis;

@@ -43,10 +43,10 @@ void Survey(const Board& board, LevelReport& report) {
 
 namespace {
 
-// The checks; without a step target the 3-star minimum counts as one. `inspect` is handed the
-// solver when the board got as far as being solved.
+// The checks; without a step target the 3-star minimum counts as one. `solve`, when given, works
+// out the fewest steps with the solver in a search of its own (and no 3-star move list is kept).
 LevelReport Check(const Board& fileBoard, engine::GridPoint spawn, std::optional<int32_t> maxSteps,
-                  const std::function<void(const Solver&)>& inspect) {
+                  const StepSearch& solve) {
     LevelReport report;
     report.rows = static_cast<int32_t>(fileBoard.size());
     report.columns = fileBoard.empty() ? 0 : static_cast<int32_t>(fileBoard[0].size());
@@ -83,10 +83,13 @@ LevelReport Check(const Board& fileBoard, engine::GridPoint spawn, std::optional
     }
 
     const Solver solver(fileBoard, spawn);
-    if (inspect) inspect(solver);
-    for (int32_t stars = 1; stars <= 3; ++stars) {
-        const StarRoad& road = solver.FromStart().AtLeast(stars);
-        if (road.possible) report.minSteps[stars - 1] = road.steps;
+    if (solve) {
+        report.minSteps = solve(solver);
+    } else {
+        for (int32_t stars = 1; stars <= 3; ++stars) {
+            const StarRoad& road = solver.FromStart().AtLeast(stars);
+            if (road.possible) report.minSteps[stars - 1] = road.steps;
+        }
     }
     if (!report.minSteps[0]) {
         report.problems.push_back("cannot be won");
@@ -94,7 +97,7 @@ LevelReport Check(const Board& fileBoard, engine::GridPoint spawn, std::optional
         report.problems.push_back("3 stars cannot be reached");
     }
     if (report.minSteps[2]) {
-        report.bestMoves = solver.FromStart().AtLeast(3).moves;
+        if (!solve) report.bestMoves = solver.FromStart().AtLeast(3).moves;
         if (maxSteps && *report.minSteps[2] != *maxSteps) {
             report.problems.push_back("maxSteps " + std::to_string(*maxSteps) +
                                       " but 3 stars take " + std::to_string(*report.minSteps[2]) +
@@ -110,9 +113,8 @@ LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t 
     return Check(fileBoard, spawn, maxSteps, {});
 }
 
-LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn,
-                       const std::function<void(const Solver&)>& inspect) {
-    return Check(fileBoard, spawn, std::nullopt, inspect);
+LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, const StepSearch& solve) {
+    return Check(fileBoard, spawn, std::nullopt, solve);
 }
 
 }  // namespace slipway

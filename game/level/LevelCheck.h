@@ -30,9 +30,11 @@ struct LevelReport {
 
 /// Checks a board in file codes with its spawn point (x = column, y = row) and step target.
 LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, int32_t maxSteps);
-/// The same for a level whose step target is still to be set (it will be the 3-star minimum);
-/// `inspect` is handed the solver, once the board is sound enough to be solved.
-LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn,
-                       const std::function<void(const Solver&)>& inspect);
+/// Works out the fewest steps for at least 1, 2 and 3 stars with a solver of the board.
+using StepSearch = std::function<std::array<std::optional<int32_t>, 3>(const Solver&)>;
+/// The same for a level whose step target is still to be set (it will be the 3-star minimum).
+/// Once the board is sound enough to be solved, `solve` finds the fewest steps (a caller that
+/// searches every position anyway finds them on the way); no 3-star move list is kept.
+LevelReport CheckLevel(const Board& fileBoard, engine::GridPoint spawn, const StepSearch& solve);
 
 }  // namespace slipway

@@ -78,7 +78,6 @@ Solver::Solver(const Board& fileBoard, engine::GridPoint spawn)
     // As in the game, the glide onto the spawn visits nothing: a coin there is not taken and a
     // deadly cell there does not kill until the ball passes it again.
     start_.cell = {spawn.y, spawn.x};
-    fromStart_ = From(start_);
 }
 
 MoveResult Solver::Apply(PlayState state, Direction d) const {

@@ -88,7 +88,11 @@ public:
     /// The position the ball starts in: the spawn cell, no coin taken.
     PlayState Start() const { return start_; }
     /// The best roads from the start.
-    const Outlook& FromStart() const& { return fromStart_; }
+    /// Worked out on the first call (a search of its own), then kept.
+    const Outlook& FromStart() const& {
+        if (!fromStart_) fromStart_ = From(start_);
+        return *fromStart_;
+    }
     const Outlook& FromStart() const&& = delete;  // deleted on purpose: it would outlive the solver
     /// The best roads from any position; throws engine::ArgumentError for a cell off the board.
     Outlook From(PlayState state) const;
@@ -124,7 +128,7 @@ private:
     Board built_;
     SlideTable table_;
     PlayState start_;
-    Outlook fromStart_;
+    mutable std::optional<Outlook> fromStart_;
 };
 
 }  // namespace slipway
