@@ -55,7 +55,7 @@ measure() {
 }
 
 echo "idle ${measure} s after ${settle} s, Xvfb $DISPLAY"
-measure "level select" "$binary" --data-dir "$work/data"
+measure "level select" "$binary" --data-dir "$work/data" --scene Menu
 measure "board, clock running" "$binary" --data-dir "$work/data" --level 1
 if [ -x "$inertia" ]; then
     measure "Inertia (sgt-puzzles)" "$inertia"
