@@ -30,14 +30,12 @@ long long AreaOf(const std::vector<PixelRect>& rects) {
 }
 
 /// A window-sized target painted frame after frame, each frame checked against a whole
-/// drawing of it made from nothing.
+/// drawing of it by a second painter that is made to forget everything it drew before.
 struct DamagedTarget {
-    DamagedTarget(int w, int h) : kept(w, h) {}
+    DamagedTarget(int w, int h) : kept(w, h), whole(w, h) {}
     void Check(const Engine& engine, const std::string& when) {
         const std::vector<PixelRect> rects = painter.Paint(engine, PixelView::Of(kept));
-        Texture whole(kept.width, kept.height);
-        TextCache freshTexts;
-        FramePainter fresh(freshTexts);
+        fresh.Invalidate();
         fresh.Paint(engine, PixelView::Of(whole));
         size_t different = 0;
         for (size_t i = 0; i < whole.pixels.size(); ++i)
@@ -49,9 +47,9 @@ struct DamagedTarget {
         else if (area < static_cast<long long>(kept.width) * kept.height)
             ++partial;
     }
-    TextCache texts;
-    FramePainter painter{texts};
-    Texture kept;
+    TextCache texts, wholeTexts;
+    FramePainter painter{texts}, fresh{wholeTexts};
+    Texture kept, whole;
     int still = 0, partial = 0;
 };
 
