@@ -2,9 +2,11 @@
 // 60 frames, each frame run and painted as the window does.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -57,8 +59,16 @@ struct HundredLevels {
     }
 };
 
-/// Each iteration opens the menu afresh and runs its first 60 frames; the counters say how long
-/// the longest of them took (run and paint), the first one, and the one the previews appear in.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread's, the painter's included
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+/// Each iteration opens the menu afresh and runs and paints its first 60 frames. The counters:
+/// the longest frame on the clock, the most processor time one frame took (which a busy machine
+/// does not inflate), and the first frame, which builds the 100 cards.
+/// MENU_BENCH_TRACE=1 prints every frame: index, wall time, processor time.
 void BM_MenuOfHundredLevelsFirstFrames(benchmark::State& state) {
     HundredLevels assets;
     engine::MemoryPreferenceStore prefs;
@@ -69,32 +79,31 @@ void BM_MenuOfHundredLevelsFirstFrames(benchmark::State& state) {
     std::shared_ptr<DesignerData> data = LoadDesignerData();
     engine::TextCache texts;
     engine::Texture window{720, 1280};
-    double worst = 0, first = 0, previews = 0;
+    const bool trace = getenv("MENU_BENCH_TRACE") != nullptr;
+    double worst = 0, worstCpu = 0, first = 0;
     for (auto _ : state) {
         engine::Engine engine(MakeBuildList(data));
         engine::FramePainter painter(texts);
         engine.LoadScene("Menu");
         for (int i = 0; i < kFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = CpuMs();
             engine.Frame(1 / 60.f);
-            const auto ran = std::chrono::steady_clock::now();
             painter.Paint(engine, engine::PixelView::Of(window));
-            if (getenv("MENU_BENCH_TRACE"))
-                fprintf(stderr, "run %.2f ",
-                        std::chrono::duration<double, std::milli>(ran - start).count());
+            const double cpu = CpuMs() - cpuStart;
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
+            if (trace) fprintf(stderr, "%2d %6.2f %6.2f\n", i, ms, cpu);
             worst = std::max(worst, ms);
-            if (getenv("MENU_BENCH_TRACE")) fprintf(stderr, "%d %.2f\n", i, ms);
+            worstCpu = std::max(worstCpu, cpu);
             if (i == 0) first = std::max(first, ms);
-            if (i == 7) previews = std::max(previews, ms);  // 0.1 s after the start handler
         }
     }
     engine::PlayerPrefs::Use(nullptr);
     state.counters["worstFrameMs"] = worst;
+    state.counters["worstFrameCpuMs"] = worstCpu;
     state.counters["firstFrameMs"] = first;
-    state.counters["previewFrameMs"] = previews;
 }
 BENCHMARK(BM_MenuOfHundredLevelsFirstFrames)->Unit(benchmark::kMillisecond)->Iterations(10);
 

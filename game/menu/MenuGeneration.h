@@ -47,9 +47,10 @@ public:
 
     /// Seconds between a button and its preview.
     static constexpr float kPreviewDelay = 0.1f;
-    /// Preview pixels drawn in one frame at the most; the previews past it wait for the next
-    /// frame, in button order, so a long list never holds up a frame. One preview always goes.
-    static constexpr long long kPreviewPixelsPerFrame = 1 << 20;
+    /// Preview pixels drawn in one frame at the most (half a megapixel); the previews past it wait
+    /// for the next frame, in button order, so a long list never holds up a frame. One preview
+    /// always goes.
+    static constexpr long long kPreviewPixelsPerFrame = 1 << 19;
 
     void OnStart() override;
     /// Moves the indicator, except in a frame in which the pointer went down.
