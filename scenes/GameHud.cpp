@@ -16,6 +16,7 @@ using engine::SceneObject;
 using engine::TextAlignment;
 
 constexpr engine::SpriteShape kCircle = engine::SpriteShape::Circle;
+static_assert(kCoinSlots >= kMaxLevelCoins, "a coin slot for every coin a level may hold");
 
 namespace {
 constexpr const char* kStar = "\u2605";

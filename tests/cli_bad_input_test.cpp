@@ -18,10 +18,10 @@ using testing::RunProgram;
 struct BadInput {
     const char* program;  // "slipway" or "slipway-levels"
     // "{fixtures}" stands for the tests' fixture folder, "{data}" for a fresh folder of the row's
-    // own; a slipway row without "{data}" gets "--data-dir {data}" added.
+    // own; a slipway row without "--data-dir" gets "--data-dir {data}" added.
     std::string args;
     int code;
-    std::string says;  // a part of the output that must be there
+    std::string says;  // a part of the output that must be there; "{data}" as in `args`
     // Readies the row's folder before the run (a damaged or locked file, say).
     std::function<void(const std::filesystem::path& data)> prepare = nullptr;
 };
@@ -34,6 +34,25 @@ std::string Expanded(std::string text, const std::string& name, const std::strin
 }
 
 const std::string kPlayAssets = " --assets {fixtures}/play-assets";
+const std::string kLevels = "{data}/assets/Data/StreamingAssets/JSONMaps/";
+
+// A copy of the play-assets pack in "{data}/assets" with one file (under Data/) replaced.
+std::function<void(const std::filesystem::path&)> PackWith(std::string file, std::string text) {
+    return [file, text](const std::filesystem::path& data) {
+        const auto assets = data / "assets";
+        std::filesystem::copy(std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures/play-assets",
+                              assets, std::filesystem::copy_options::recursive);
+        engine::testing::WriteFile(assets / "Data" / file, text);
+    };
+}
+const std::string kCopiedPack = " --assets {data}/assets";
+const std::string kThirteenCoins =
+    R"({"MapName":"coins","Columns":3,"Rows":16,"Version":"1","Values":[
+1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,
+1,0,3,3,3,3,3,3,3,3,3,3,3,3,3,2,
+1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]})";
+const std::string kSpawnOffTheBoard = R"({"levels":[
+{"map":"Data/StreamingAssets/JSONMaps/level1","spawn":{"x":9,"y":1},"maxSteps":3}]})";
 
 /// A row's preparation that writes `text` as the script {data}/s.json.
 std::function<void(const std::filesystem::path&)> Script(std::string text) {
@@ -114,6 +133,22 @@ const BadInput kRows[] = {
     {"slipway", "play --level 1 --assets /nonexistent-slipway-assets", 2,
      "nonexistent-slipway-assets"},
     {"slipway", "play --level 1 --assets {fixtures}/broken-tier", 2, "tier0"},
+    {"slipway", "play --level 2" + kCopiedPack, 2,
+     "level 2 did not load from " + kLevels + "level2 (see the error above)",
+     PackWith("StreamingAssets/JSONMaps/level2.json", "{\"MapName\":")},
+    {"slipway", "play --level 1" + kCopiedPack, 2, "level1': 13 coins, more than the 12 coin slots",
+     PackWith("StreamingAssets/JSONMaps/level1.json", kThirteenCoins)},
+    {"slipway", "play --level 1" + kCopiedPack, 2,
+     "level1': the spawn point (9, 1) is off the board of 4 rows of 5 cells",
+     PackWith("Tiers/tier0.json", kSpawnOffTheBoard)},
+    // slipway: numbers that would hang a run or overflow its frame count, a screenshot not written
+    {"slipway", "play --level 1 --fps 1e9" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
+    {"slipway", "play --level 1 --fps 2" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
+    {"slipway", "play --level 1 --max-seconds 1e30" + kPlayAssets, 2,
+     "--max-seconds needs a number up to 600, not \"1e30\""},
+    {"slipway",
+     "--headless --frames 1 --screenshot /nonexistent-slipway-dir/shot.png" + kPlayAssets, 2,
+     "could not write the screenshot /nonexistent-slipway-dir/shot.png"},
     // slipway-levels
     {"slipway-levels", "", 2, "usage: slipway-levels"},
     {"slipway-levels", "check --assets", 2, "--assets: 1 required"},
@@ -142,15 +177,15 @@ TEST(CliBadInput, EachRowExitsWithItsCodeAndSaysWhatIsWrong) {
         engine::testing::TempFolder data;
         if (row.prepare) row.prepare(data.Path());
         std::string args = row.args;
-        if (std::string(row.program) == "slipway" && args.find("{data}") == std::string::npos)
+        if (std::string(row.program) == "slipway" && args.find("--data-dir") == std::string::npos)
             args += " --data-dir {data}";
         args = Expanded(args, "{fixtures}", std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures");
         args = Expanded(args, "{data}", data.Path().string());
+        const std::string says = Expanded(row.says, "{data}", data.Path().string());
         const ProgramRun run = RunProgram(row.program, args);
         EXPECT_EQ(run.code, row.code) << row.program << " " << args << "\n" << run.out;
-        EXPECT_NE(run.out.find(row.says), std::string::npos)
-            << row.program << " " << args << "\nwants: " << row.says << "\n"
-            << run.out;
+        EXPECT_NE(run.out.find(says), std::string::npos)
+            << row.program << " " << args << "\nwants: " << says << "\n" << run.out;
     }
 }
 

@@ -28,6 +28,7 @@ void SceneController::loadMap(int32_t mapTier, int32_t mapIndex) {
 
     level->loadJson();
     BoardRef board = level->createDoubleList();
+    level->CheckPlayable(*board);
     engine::GridPoint spawn = level->spawnPoint;
     models.currentMapModel.maxSteps = level->MaxSteps;
     models.gameStateModel.currentMapIndes = mapIndex;

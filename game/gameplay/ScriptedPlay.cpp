@@ -69,6 +69,11 @@ void ScriptedPlayer::AfterFrame() {
     if (engine_.time() >= script_.maxSeconds && !lost_) done_ = true;
 }
 
+bool BoardBuilt(engine::Engine& engine) {
+    engine::Ref<Generation> gen = engine.FindObjectOfType<Generation>();
+    return gen && gen->haveMap;
+}
+
 PlayReport RunScript(engine::Engine& engine, const PlayScript& script, int level) {
     ScriptedPlayer player(engine, script, level);
     const float frame = 1.0f / script.fps;

@@ -54,6 +54,10 @@ private:
     PlayReport report_;
 };
 
+/// True when the loaded scene holds a built board; a level whose file could not be read, or
+/// whose board the game refuses, leaves the game scene without one.
+bool BoardBuilt(engine::Engine& engine);
+
 /// Runs frames of 1/fps until the script is done; returns the report.
 PlayReport RunScript(engine::Engine& engine, const PlayScript& script, int level);
 

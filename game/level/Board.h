@@ -21,6 +21,8 @@ constexpr int32_t kDeadlyCode = 5;
 constexpr int32_t kExitTop = 12, kExitRight = 22, kExitBottom = 32, kExitLeft = 42;
 /// The k-th coin cell of a build is coded kCoinBase + k, counting from 1.
 constexpr int32_t kCoinBase = 100;
+/// The most coins a level may hold: the game scene shows one slot for each.
+constexpr int32_t kMaxLevelCoins = 12;
 
 inline bool IsBuiltExit(int32_t code) {
     return code == kExitTop || code == kExitRight || code == kExitBottom || code == kExitLeft;

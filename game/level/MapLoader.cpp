@@ -1,6 +1,8 @@
 // MapLoader.cpp: the level file's rules: integers stay integers, members are read in order.
 #include "game/level/MapLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
@@ -79,6 +81,24 @@ BoardRef CutIntoRows(const std::optional<std::vector<int64_t>>& values, int64_t 
 }
 
 BoardRef MapLoader::createDoubleList() const { return CutIntoRows(values_, rows_); }
+
+void MapLoader::CheckPlayable(const Board& board) const {
+    if (board.empty()) return;  // no rows: the board build itself refuses it
+    const int32_t x = spawnPoint.x, y = spawnPoint.y;
+    const auto rows = static_cast<int32_t>(board.size());
+    if (y < 0 || y >= rows || x < 0 || x >= static_cast<int32_t>(board[y].size()))
+        throw engine::IndexOutOfRangeError(
+            Where() + ": the spawn point (" + std::to_string(x) + ", " + std::to_string(y) +
+            ") is off the board of " + std::to_string(rows) + " rows of " +
+            std::to_string(board[0].size()) + " cells");
+    int32_t coins = 0;
+    for (const BoardRow& row : board)
+        coins += static_cast<int32_t>(std::count(row.begin(), row.end(), Coin));
+    if (coins > kMaxLevelCoins)
+        throw engine::ArgumentError(Where() + ": " + std::to_string(coins) +
+                                    " coins, more than the " + std::to_string(kMaxLevelCoins) +
+                                    " coin slots of the game");
+}
 
 PreviewGrid MapLoader::createDoubleArray() const {
     constexpr int64_t kLimit = int64_t{1} << 31;

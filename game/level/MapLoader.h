@@ -46,6 +46,9 @@ public:
     BoardRef getMap() const { return createDoubleList(); }
     /// A new Board cut from `values`, `rows` cells per row.
     BoardRef createDoubleList() const;
+    /// Refuses a board that the game cannot play, naming the file: a spawn point off it, or
+    /// more than kMaxLevelCoins coins. Throws engine::IndexOutOfRangeError or ArgumentError.
+    void CheckPlayable(const Board& board) const;
     void UpdatePreview() { previewArray = createDoubleArray(); }
     PreviewGrid createDoubleArray() const;
     /// The preview colour of a cell code.

@@ -98,7 +98,17 @@ int RunScriptFile(const CommandLine& line, Game& game) {
     return 1;
 }
 
+// The file of level `level` of the tier, for messages.
+std::string LevelFile(const Game& game, int level) {
+    const auto& entry = game.data->tiers[0]->mapLoaders[level - 1];
+    return entry && entry->loader ? entry->loader->MapJsonName : "level object " + std::to_string(level);
+}
+
 int Play(const CommandLine& line, Game& game) {
+    // A level that could not be read or built is a failed run, not one "playing" for 20 s.
+    if (!BoardBuilt(*game.engine))
+        return Fail("level " + std::to_string(*line.level) + " did not load from " +
+                    LevelFile(game, *line.level) + " (see the error above); nothing was played");
     PlayScript script;
     if (line.moves) script.moves = ParseMoveArgument(*line.moves);
     script.fps = line.fps.value_or(60);
@@ -153,6 +163,9 @@ int main(int argc, char** argv) {
     }
     engine::RunOptions options;
     options.frames = line.frames.value_or(-1);
-    options.screenshot = line.screenshot;
-    return line.headless ? engine::RunHeadless(*game.engine, options) : engine::RunWindowed(*game.engine, options);
+    if (!line.headless) return engine::RunWindowed(*game.engine, options);
+    const int code = engine::RunHeadless(*game.engine, options);
+    if (code == 0 && line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
+        return Fail("could not write the screenshot " + *line.screenshot);
+    return code;
 }
