@@ -101,7 +101,8 @@ int RunScriptFile(const CommandLine& line, Game& game) {
 // The file of level `level` of the tier, for messages.
 std::string LevelFile(const Game& game, int level) {
     const auto& entry = game.data->tiers[0]->mapLoaders[level - 1];
-    return entry && entry->loader ? entry->loader->MapJsonName : "level object " + std::to_string(level);
+    if (entry && entry->loader) return entry->loader->MapJsonName;
+    return "level object " + std::to_string(level);
 }
 
 int Play(const CommandLine& line, Game& game) {
