@@ -1,41 +1,25 @@
 // install_test.cpp: `cmake --install` into a fresh prefix gives a game that runs from there,
 // finds its assets, and shows in a desktop menu.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "levels_run.h"
 #include "store_temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct ShellRun {
-    int code = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using slipway::testing::ProgramRun;
+using slipway::testing::RunCommand;
 
 TEST(Install, PlaysFromThePrefixWithAFreshDataFolderAndHasAValidMenuEntry) {
     engine::testing::TempFolder root;
     const fs::path prefix = root / "prefix";
-    ShellRun install = Shell(std::string(SLIPWAY_CMAKE) + " --install " + SLIPWAY_BINARY_DIR +
-                             " --prefix " + prefix.string());
+    ProgramRun install = RunCommand(std::string(SLIPWAY_CMAKE) + " --install " +
+                                    SLIPWAY_BINARY_DIR + " --prefix " + prefix.string());
     ASSERT_EQ(install.code, 0) << install.out;
 
     for (const char* file :
@@ -43,20 +27,20 @@ TEST(Install, PlaysFromThePrefixWithAFreshDataFolderAndHasAValidMenuEntry) {
           "share/applications/slipway.desktop", "share/icons/hicolor/scalable/apps/slipway.svg"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;
 
-    ShellRun validate =
-        Shell("desktop-file-validate " + (prefix / "share/applications/slipway.desktop").string());
+    ProgramRun validate = RunCommand("desktop-file-validate " +
+                                     (prefix / "share/applications/slipway.desktop").string());
     EXPECT_EQ(validate.code, 0) << validate.out;
 
     // From another folder, so that nothing is found beside the working directory by chance.
-    ShellRun play =
-        Shell("cd " + root.Path().string() + " && " + (prefix / "bin/slipway").string() +
-              " play --level 1 --moves up,right --report --data-dir " + (root / "data").string());
+    ProgramRun play = RunCommand(
+        "cd " + root.Path().string() + " && " + (prefix / "bin/slipway").string() +
+        " play --level 1 --moves up,right --report --data-dir " + (root / "data").string());
     ASSERT_EQ(play.code, 0) << play.out;
     const auto report = nlohmann::json::parse(play.out.substr(play.out.find('{')));
     EXPECT_EQ(report["outcome"], "won") << play.out;
     EXPECT_TRUE(fs::exists(root / "data/prefs.sqlite3"));
 
-    ShellRun check = Shell((prefix / "bin/slipway-levels").string() + " check");
+    ProgramRun check = RunCommand((prefix / "bin/slipway-levels").string() + " check");
     EXPECT_EQ(check.code, 0) << check.out;
 }
 

@@ -1,4 +1,5 @@
-// levels_run.h: runs a built program of this project from a test and keeps what it printed.
+// levels_run.h: runs a built program of this project (or a command) from a test and keeps what
+// it printed.
 #pragma once
 
 #include <sys/wait.h>
@@ -14,12 +15,10 @@ struct ProgramRun {
     std::string out;  ///< stdout and stderr together
 };
 
-/// Runs `program` (a file in the build folder) with `args`.
-inline ProgramRun RunProgram(const std::string& program, const std::string& args) {
-    const std::string command =
-        std::string(SLIPWAY_BINARY_DIR) + "/" + program + " " + args + " 2>&1";
+/// Runs a shell `command`, its stderr folded into its stdout.
+inline ProgramRun RunCommand(const std::string& command) {
     ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 4096> buffer{};
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
@@ -27,6 +26,11 @@ inline ProgramRun RunProgram(const std::string& program, const std::string& args
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+/// Runs `program` (a file in the build folder) with `args`.
+inline ProgramRun RunProgram(const std::string& program, const std::string& args) {
+    return RunCommand(std::string(SLIPWAY_BINARY_DIR) + "/" + program + " " + args);
 }
 
 }  // namespace slipway::testing

@@ -51,15 +51,18 @@ ScriptStep Wait(double seconds) {
     return step;
 }
 
-ScriptStep Press(engine::Key key) {
-    ScriptStep step = Step(ScriptStep::Kind::Key);
-    step.key = key;
+ScriptStep Move(int direction, bool bySwipe) {
+    static constexpr engine::Key kKeys[] = {engine::Key::Down, engine::Key::Up, engine::Key::Right,
+                                            engine::Key::Left};
+    ScriptStep step = Step(bySwipe ? ScriptStep::Kind::Swipe : ScriptStep::Kind::Key);
+    step.direction = static_cast<Direction>(direction);
+    step.key = kKeys[direction];
     return step;
 }
 
-ScriptStep Swipe(Direction direction) {
-    ScriptStep step = Step(ScriptStep::Kind::Swipe);
-    step.direction = direction;
+ScriptStep Escape() {
+    ScriptStep step = Step(ScriptStep::Kind::Key);
+    step.key = engine::Key::Escape;
     return step;
 }
 
@@ -76,15 +79,12 @@ std::vector<ScriptStep> OpenSteps(std::mt19937& random, int levelCount) {
 std::vector<ScriptStep> PlaySteps(std::mt19937& random) {
     std::uniform_int_distribution<int> moves(1, 12), direction(0, 3), how(0, 1);
     std::uniform_real_distribution<double> pause(0.05, 0.7);
-    static constexpr engine::Key kKeys[] = {engine::Key::Down, engine::Key::Up, engine::Key::Right,
-                                            engine::Key::Left};
     std::vector<ScriptStep> steps;
     for (int m = moves(random); m > 0; --m) {
-        const int d = direction(random);
-        steps.push_back(how(random) ? Swipe(static_cast<Direction>(d)) : Press(kKeys[d]));
+        steps.push_back(Move(direction(random), how(random) == 1));
         steps.push_back(Wait(pause(random)));
     }
-    steps.push_back(Press(engine::Key::Escape));
+    steps.push_back(Escape());
     steps.push_back(Wait(0.7));
     return steps;
 }
@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
         if (open.failedStep || open.scene != "Game") {
             // A locked card, or one scrolled out of sight: scroll back to the first cards.
             frames +=
-                RunSceneScript(*engine, {Swipe(Direction::Right), Wait(0.5)}, kFps, noShots).frames;
+                RunSceneScript(*engine, {Move(static_cast<int>(Direction::Right), true), Wait(0.5)},
+                               kFps, noShots)
+                    .frames;
             ++missed;
             continue;
         }
