@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/store/SqlitePreferenceStore.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -46,6 +47,12 @@ std::function<void(const std::filesystem::path&)> PackWith(std::string file, std
     };
 }
 const std::string kCopiedPack = " --assets {data}/assets";
+// A store holding an earlier win, in a file that SQLite can only read.
+void ReadOnlyStore(const std::filesystem::path& data) {
+    engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3")
+        ->SetString("LastSave", "{\"levels\":[]}");
+    engine::testing::MarkSqliteReadOnly(data / "prefs.sqlite3");
+}
 const std::string kThirteenCoins =
     R"({"MapName":"coins","Columns":3,"Rows":16,"Version":"1","Values":[
 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,
@@ -56,7 +63,9 @@ const std::string kSpawnOffTheBoard = R"({"levels":[
 
 /// A row's preparation that writes `text` as the script {data}/s.json.
 std::function<void(const std::filesystem::path&)> Script(std::string text) {
-    return [text](const std::filesystem::path& data) { engine::testing::WriteFile(data / "s.json", text); };
+    return [text](const std::filesystem::path& data) {
+        engine::testing::WriteFile(data / "s.json", text);
+    };
 }
 
 // Writes a file, making its folders first.
@@ -118,16 +127,15 @@ const BadInput kRows[] = {
      Script(R"({"wait": 1})")},
     {"slipway", "--headless --script {data}/s.json", 2, "step 1: unknown step \"click\"",
      Script(R"([{"wait": 1}, {"click": "Menu"}])")},
-    {"slipway", "--headless --script {data}/s.json", 2, "step 0: \"key\" must be one of left, right",
-     Script(R"([{"key": "enter"}])")},
+    {"slipway", "--headless --script {data}/s.json", 2,
+     "step 0: \"key\" must be one of left, right", Script(R"([{"key": "enter"}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "must lie on the 720 x 1280 canvas",
      Script(R"([{"tapAt": [800, 10]}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "step 0: \"wait\" must be between 0",
      Script(R"([{"wait": -1}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "exactly one member",
      Script(R"([{"wait": 1, "tap": "A"}])")},
-    {"slipway", "--headless --script {data}/s.json", 2, "script '",
-     Script("[{\"wait\": 1},")},
+    {"slipway", "--headless --script {data}/s.json", 2, "script '", Script("[{\"wait\": 1},")},
     // slipway play: levels and tiers that cannot be used
     {"slipway", "play --level 9" + kPlayAssets, 2, "2 levels"},
     {"slipway", "play --level 1 --assets /nonexistent-slipway-assets", 2,
@@ -141,6 +149,12 @@ const BadInput kRows[] = {
     {"slipway", "play --level 1" + kCopiedPack, 2,
      "level1': the spawn point (9, 1) is off the board of 4 rows of 5 cells",
      PackWith("Tiers/tier0.json", kSpawnOffTheBoard)},
+    // slipway play: a win that cannot be stored is not a success
+    {"slipway", "play --level 1 --moves r,down,right --report" + kPlayAssets, 2,
+     "level 1 was won, but nothing was saved: {data}/prefs.sqlite3 cannot be written",
+     ReadOnlyStore},
+    {"slipway", "play --level 1 --moves r,down,right --report" + kPlayAssets, 2, "\"saved\":false",
+     ReadOnlyStore},
     // slipway: numbers that would hang a run or overflow its frame count, a screenshot not written
     {"slipway", "play --level 1 --fps 1e9" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
     {"slipway", "play --level 1 --fps 2" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
@@ -185,7 +199,8 @@ TEST(CliBadInput, EachRowExitsWithItsCodeAndSaysWhatIsWrong) {
         const ProgramRun run = RunProgram(row.program, args);
         EXPECT_EQ(run.code, row.code) << row.program << " " << args << "\n" << run.out;
         EXPECT_NE(run.out.find(says), std::string::npos)
-            << row.program << " " << args << "\nwants: " << says << "\n" << run.out;
+            << row.program << " " << args << "\nwants: " << says << "\n"
+            << run.out;
     }
 }
 

@@ -179,6 +179,31 @@ TEST_F(SqlitePreferenceStoreTest, AnEarlierAsideFileIsNeverOverwritten) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first damaged file", "second damaged file"}));
 }
 
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyFileIsReadIntoMemoryWithOneErrorAndLeftAsItWas) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("Sound", 1);
+        store->SetString("LastSave", "{\"levels\":[]}");
+        EXPECT_TRUE(store->Durable());
+    }
+    testing::MarkSqliteReadOnly(file);
+    const std::string before = testing::ReadFile(file);
+    LogCapture log;
+    auto store = SqlitePreferenceStore::Open(file);
+    EXPECT_FALSE(store->Durable());
+    EXPECT_EQ(store->GetInt("Sound"), 1);
+    EXPECT_EQ(store->GetString("LastSave"), "{\"levels\":[]}");
+    store->SetString("LastSave", "won in memory");  // the game plays on; nothing is thrown
+    EXPECT_EQ(store->GetString("LastSave"), "won in memory");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find(file.string() + "\" is read-only"), std::string::npos)
+        << log.Lines()[0].text;
+    store.reset();
+    EXPECT_EQ(testing::ReadFile(file), before);
+    EXPECT_TRUE(AsideFiles().empty()) << "a read-only file is not damaged";
+}
+
 TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
     testing::WriteFile(folder / "plain-file", "not a folder");
     fs::create_directory(folder / "a-folder");

@@ -35,6 +35,14 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+/// Makes an SQLite file one that SQLite opens read-only: a write version (header byte 18) above
+/// 2. Unlike a file mode, that holds for root too.
+inline void MarkSqliteReadOnly(const std::filesystem::path& file) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(18);
+    f.put(3);
+}
+
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

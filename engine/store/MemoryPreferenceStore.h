@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Used by tests, and by the game when no folder can hold a stored file.
+/// Used by tests, and by the game when no folder can hold a stored file or the file is
+/// read-only.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     void SetInt(const std::string& key, int32_t value) override;
@@ -18,6 +19,7 @@ public:
     std::string GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
+    bool Durable() const override { return false; }
 
 private:
     std::unordered_map<std::string, std::variant<int32_t, std::string>> values_;

@@ -20,6 +20,8 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     /// Removes every key.
     virtual void DeleteAll() = 0;
+    /// False when what is set lasts only as long as the process (nothing reaches a file).
+    virtual bool Durable() const = 0;
 };
 
 }  // namespace engine

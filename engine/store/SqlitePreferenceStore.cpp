@@ -59,6 +59,23 @@ std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, const std::strin
                "); using a memory store, so nothing set in this run will be kept");
     return std::make_unique<MemoryPreferenceStore>();
 }
+// A read-only file (its mode, or a newer format that SQLite only reads) opens and passes every
+// check, then fails at the first set: its values are copied into memory instead, so the run
+// goes on with them and knows that nothing will be kept.
+std::unique_ptr<PreferenceStore> ReadOnlyCopy(const fs::path& file, sqlite3* db) {
+    auto copy = std::make_unique<MemoryPreferenceStore>();
+    SqliteStatement rows(db, "SELECT key, kind, int_value, text_value FROM prefs");
+    auto use = rows.Begin();
+    while (rows.Step()) {
+        if (rows.ColumnText(1) == "int")
+            copy->SetInt(rows.ColumnText(0), static_cast<int32_t>(rows.ColumnInt(2)));
+        else
+            copy->SetString(rows.ColumnText(0), rows.ColumnText(3));
+    }
+    Log::Error("preference file " + Quoted(file) +
+               " is read-only: what this run sets is kept in memory and will not be saved");
+    return copy;
+}
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, std::unique_ptr<Connection> connection)
@@ -82,6 +99,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         std::optional<StoreFileProblem> problem = Connect(file, connection->db);
         if (!problem) {
             try {
+                if (sqlite3_db_readonly(connection->db, "main") == 1)
+                    return ReadOnlyCopy(file, connection->db);
                 return std::unique_ptr<PreferenceStore>(
                     new SqlitePreferenceStore(file, std::move(connection)));
             } catch (const SqliteFailure& failure) {

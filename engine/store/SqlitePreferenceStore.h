@@ -18,7 +18,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
 public:
     /// Opens or creates the store at `file`, creating its folder. A damaged file is moved to
     /// "<name>.damaged-<UTC time>" and replaced by a fresh store; when no file can be used at
-    /// all the result is a memory store. Both cases are logged as errors; neither throws.
+    /// all the result is a memory store, and when the file is read-only a memory store that
+    /// starts with its values. Each case is logged as an error; none throws.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
 
     ~SqlitePreferenceStore() override;
@@ -31,6 +32,7 @@ public:
     std::string GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
+    bool Durable() const override { return true; }
 
     const std::filesystem::path& File() const { return file_; }
 

@@ -99,6 +99,7 @@ std::string ReportJson(const PlayReport& r) {
     j["stepsText"] = r.stepsText;
     j["resultText"] = r.resultText ? nlohmann::ordered_json(*r.resultText) : nlohmann::ordered_json(nullptr);
     j["lastSave"] = r.lastSave ? nlohmann::ordered_json(*r.lastSave) : nlohmann::ordered_json(nullptr);
+    j["saved"] = r.saved;
     return j.dump();
 }
 

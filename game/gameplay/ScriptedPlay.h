@@ -25,6 +25,7 @@ struct PlayReport {
     std::optional<int> stars;
     std::string timeText, stepsText;
     std::optional<std::string> resultText, lastSave;
+    bool saved = true;  // false when the preference store keeps nothing past this run
     int frames = 0;
 };
 

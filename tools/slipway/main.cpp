@@ -1,5 +1,6 @@
 // main.cpp: the slipway binary: the game in a window, a headless run, or scripted play.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <iostream>
@@ -31,6 +32,7 @@ int Fail(const std::string& message) {
 }
 
 struct Game {
+    std::filesystem::path prefsFile;
     std::unique_ptr<engine::PreferenceStore> prefs;
     std::shared_ptr<DesignerData> data;
     std::unique_ptr<engine::Engine> engine;
@@ -52,8 +54,9 @@ Game Start(const CommandLine& line) {
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir);
     // Tries in the editor are played for real, but their wins are not the player's: the editor
     // keeps its preferences in memory and leaves the stored ones alone.
+    game.prefsFile = dataFolder / "prefs.sqlite3";
     game.prefs = line.edit ? std::make_unique<engine::MemoryPreferenceStore>()
-                           : engine::SqlitePreferenceStore::Open(dataFolder / "prefs.sqlite3");
+                           : engine::SqlitePreferenceStore::Open(game.prefsFile);
     engine::PlayerPrefs::Use(game.prefs.get());
     LevelsDBController::SetDataFolder(dataFolder);
     game.data = LoadDesignerData();
@@ -132,7 +135,12 @@ int Play(const CommandLine& line, Game& game) {
     }
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
         return Fail("could not write the screenshot " + *line.screenshot);
+    report.saved = game.prefs->Durable();
     if (line.report) std::cout << ReportJson(report) << std::endl;
+    // A win that the store cannot keep is lost with the process: not a success.
+    if (report.outcome == "won" && !report.saved)
+        return Fail("level " + std::to_string(*line.level) + " was won, but nothing was saved: " +
+                    game.prefsFile.string() + " cannot be written (see the error above)");
     return 0;
 }
 }  // namespace
