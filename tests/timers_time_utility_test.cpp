@@ -186,7 +186,7 @@ TEST_F(TimeUtilityTest, ATimerCannotBeReset) {
 }
 
 TEST_F(TimeUtilityTest, ASecondTimeUtilityDestroysItsOwnObject) {
-    auto first = TimeUtility::Instance;
+    engine::Ref<TimeUtility> first = TimeUtility::Instance;
     ASSERT_TRUE(first);
     auto extra = engine.CreateObject("Extra");
     extra->AddComponent<TimeUtility>();
@@ -197,7 +197,7 @@ TEST_F(TimeUtilityTest, ASecondTimeUtilityDestroysItsOwnObject) {
 }
 
 TEST_F(TimeUtilityTest, UnloadingTheSceneDropsPendingCallbacksAndTheNextSceneTakesOver) {
-    auto first = TimeUtility::Instance;
+    engine::Ref<TimeUtility> first = TimeUtility::Instance;
     int oldCalls = 0, newCalls = 0;
     Timer pending = TimeUtility::Delay(0.2f, [&] { ++oldCalls; });
     TimeUtility::Interval(0.1f, Record(), true);

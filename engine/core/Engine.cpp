@@ -9,9 +9,15 @@
 namespace engine {
 
 Engine::Engine(std::vector<SceneDefinition> buildList)
-    : buildList_(std::move(buildList)), active_(std::make_unique<Scene>("Untitled", -1)) {}
+    : context_(std::make_shared<EngineContext>(EngineContext::CurrentShared())),
+      buildList_(std::move(buildList)),
+      active_(std::make_unique<Scene>("Untitled", -1)) {
+    // The engine made last is the one the facades talk to between frames (tests, start-up).
+    EngineContext::MakeCurrent(context_);
+}
 
 Engine::~Engine() {
+    if (&EngineContext::Current() == context_.get()) EngineContext::MakeCurrent(parentContext());
     // Routine frames go first: they may hold references into the scenes.
     for (auto& c : LiveComponents()) routines_.StopAll(c.get());
     for (auto& weak : components_)
@@ -21,6 +27,7 @@ Engine::~Engine() {
 // ---- frame loop ----
 
 void Engine::Frame(float seconds) {
+    const CurrentContextScope scope(context_);
     clock_.Advance(seconds);
     if (pendingScene_ >= 0) SwitchScene(std::exchange(pendingScene_, -1));
 
@@ -79,6 +86,7 @@ void Engine::CloseBatch() {
 
 void Engine::Awaken(Component& c) {
     if (c.IsDestroyed() || !c.owner_ || !c.owner_->activeInHierarchy()) return;
+    const CurrentContextScope scope(context_);
     if (!c.created_) {
         c.created_ = true;
         GuardedCall(c, "OnCreate", [&] { c.OnCreate(); });
@@ -95,6 +103,7 @@ void Engine::Awaken(Component& c) {
 
 void Engine::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
+    const CurrentContextScope scope(context_);
     c.enableCalled_ = false;
     GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -205,7 +214,10 @@ void Engine::LoadScene(int buildIndex) {
     pendingScene_ = buildIndex;
 }
 
-void Engine::LoadSceneNow(std::string_view name) { SwitchScene(IndexOf(name)); }
+void Engine::LoadSceneNow(std::string_view name) {
+    const CurrentContextScope scope(context_);
+    SwitchScene(IndexOf(name));
+}
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name) {
     return LoadSceneAsync(IndexOf(name));
@@ -287,6 +299,7 @@ std::vector<Ref<SceneObject>> Engine::FindObjectsWithTag(std::string_view tag) c
 }
 
 void Engine::SetPaused(bool paused) {
+    const CurrentContextScope scope(context_);
     for (auto& c : LiveComponents())
         if (c->owner_ && c->owner_->activeInHierarchy())
             GuardedCall(*c, "OnPause", [&] { c->OnPause(paused); });

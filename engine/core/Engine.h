@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Contacts.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Input.h"
 #include "engine/core/RoutineScheduler.h"
@@ -18,13 +19,21 @@
 namespace engine {
 
 /// One headless engine: everything runs on the calling thread, frame by frame, with the time
-/// and input handed in. Several engines may exist (tests); each owns its scenes.
+/// and input handed in. Several engines may exist (tests); each owns its scenes and its context
+/// (the store, assets folder, screen, sound, texts, log capture and single instances that the
+/// static facades reach), current while its game code runs and after it is made.
 class Engine {
 public:
     explicit Engine(std::vector<SceneDefinition> buildList = {});
     ~Engine();
     Engine(const Engine&) = delete;             // deleted on purpose: an engine owns its scenes
     Engine& operator=(const Engine&) = delete;  // deleted on purpose
+
+    /// What the static facades reach while this engine's game code runs.
+    EngineContext& context() { return *context_; }
+    const std::shared_ptr<EngineContext>& sharedContext() const { return context_; }
+    /// Makes this engine's context current (the last engine made already is).
+    void MakeCurrent() { EngineContext::MakeCurrent(context_); }
 
     // Time and input.
     const GameClock& clock() const { return clock_; }
@@ -129,6 +138,9 @@ private:
     void AddRoot(const std::shared_ptr<SceneObject>& object, Scene& scene);
     void RemoveRoot(SceneObject& object);
 
+    std::shared_ptr<EngineContext> parentContext() const { return context_->parent(); }
+
+    std::shared_ptr<EngineContext> context_;  // first: lives while the scenes are torn down
     std::vector<SceneDefinition> buildList_;
     GameClock clock_;
     Input input_;

@@ -3,10 +3,16 @@
 
 #include <iostream>
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 namespace {
-LogCapture* g_capture = nullptr;
-LogLevel g_stderrLevel = LogLevel::Info;
+/// The innermost capture made while this context was current.
+struct Captures {
+    LogCapture* innermost = nullptr;
+};
+
+LogLevel g_stderrLevel = LogLevel::Info;  // stderr is the process's, so this stays process-wide
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -23,8 +29,10 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (g_capture) {
-        g_capture->lines_.push_back({level, std::string(text)});
+    const Captures* captures = EngineContext::Current().Find<Captures>(
+        [](const Captures& c) { return c.innermost != nullptr; });
+    if (captures) {
+        captures->innermost->lines_.push_back({level, std::string(text)});
         return;
     }
     if (level >= g_stderrLevel) std::cerr << Prefix(level) << text << '\n';
@@ -32,8 +40,13 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetStderrLevel(LogLevel minimum) { g_stderrLevel = minimum; }
 
-LogCapture::LogCapture() : outer_(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = outer_; }
+LogCapture::LogCapture() : context_(EngineContext::CurrentShared()) {
+    LogCapture*& innermost = context_->Own<Captures>().innermost;
+    outer_ = innermost;
+    innermost = this;
+}
+
+LogCapture::~LogCapture() { context_->Own<Captures>().innermost = outer_; }
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

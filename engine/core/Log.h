@@ -2,11 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class EngineContext;
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -15,7 +18,8 @@ struct LogLine {
     std::string text;
 };
 
-/// Process-wide debug log. Lines go to stderr unless a capture is active.
+/// The debug log. Lines go to a capture of the current engine (or of the context it was made
+/// in), else to stderr.
 class Log {
 public:
     static void Info(std::string_view text);
@@ -27,7 +31,9 @@ public:
     static void SetStderrLevel(LogLevel minimum);
 };
 
-/// Collects every log line while it lives (nested captures stack; the innermost receives).
+/// Collects every log line of the engine current when it was made (and of engines made after it
+/// that have no capture of their own) while it lives; nested captures stack, the innermost
+/// receives.
 class LogCapture {
 public:
     LogCapture();
@@ -45,6 +51,7 @@ public:
 private:
     friend class Log;
     std::vector<LogLine> lines_;
+    std::shared_ptr<EngineContext> context_;  // where it is registered
     LogCapture* outer_ = nullptr;
 };
 

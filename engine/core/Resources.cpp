@@ -5,13 +5,22 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path g_root;
+struct AssetsFolder {
+    fs::path root;
+};
+
+const fs::path& RootNow() {
+    static const fs::path none;
+    const AssetsFolder* folder = EngineContext::Current().Find<AssetsFolder>();
+    return folder ? folder->root : none;
+}
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
@@ -38,7 +47,7 @@ bool StaysInside(const fs::path& file) {
     std::error_code error;
     const fs::path real = fs::canonical(file, error);
     if (error) return false;
-    const fs::path root = fs::canonical(g_root, error);
+    const fs::path root = fs::canonical(RootNow(), error);
     if (error) return false;
     const auto [stop, unused] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     return stop == root.end();
@@ -60,9 +69,11 @@ std::optional<std::string> ReadIfFile(const fs::path& file) {
 }
 }  // namespace
 
-void Resources::SetRoot(fs::path assetsFolder) { g_root = std::move(assetsFolder); }
+void Resources::SetRoot(fs::path assetsFolder) {
+    EngineContext::Current().Own<AssetsFolder>().root = std::move(assetsFolder);
+}
 
-const fs::path& Resources::Root() { return g_root; }
+const fs::path& Resources::Root() { return RootNow(); }
 
 void Resources::CheckName(std::string_view name) {
     if (const char* why = Refusal(name))
@@ -71,9 +82,10 @@ void Resources::CheckName(std::string_view name) {
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
     CheckName(name);
-    if (g_root.empty())
+    const fs::path& root = RootNow();
+    if (root.empty())
         throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
-    const fs::path base = g_root / fs::path(name);
+    const fs::path base = root / fs::path(name);
     for (const char* extension : {".json", ".txt", ""}) {
         fs::path file = base;
         file += extension;

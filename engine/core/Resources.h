@@ -15,7 +15,7 @@ public:
     Resources() = delete;  // deleted on purpose: static operations only
 
     static void SetRoot(std::filesystem::path assetsFolder);
-    /// The folder set by SetRoot; empty until then.
+    /// The folder set by SetRoot for the current engine (or before it existed); empty until then.
     static const std::filesystem::path& Root();
 
     /// The text of `<root>/<name>.json`, else `<root>/<name>.txt`, else `<root>/<name>`; nullopt

@@ -12,6 +12,7 @@
 namespace engine {
 
 int RunHeadless(Engine& engine, const RunOptions& options) {
+    const CurrentContextScope scope(engine.sharedContext());
     // Nothing here touches SDL: a headless run loads neither a display nor a sound library.
     const float step = options.fixedFrameTime > 0 ? options.fixedFrameTime : 1.0f / 60.0f;
     const int frames = options.frames >= 0 ? options.frames : 1;  // no player to quit: one frame
@@ -25,9 +26,10 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path) {
+    const CurrentContextScope scope(engine.sharedContext());  // its screen size
     // Drawn and compressed in bands of rows, on a few threads: a whole-frame buffer would be
     // the run's largest allocation, and touching its pages costs more than drawing it.
-    static TextCache texts;
+    TextCache& texts = engine.context().Own<TextCache>();  // glyphs kept between frames
     return PngWriter::WriteFile(
         path, DrawFramePng(BuildFrameDrawList(engine), Screen::width(), Screen::height(), texts, FrameStrips()));
 }

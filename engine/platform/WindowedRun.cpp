@@ -22,6 +22,7 @@ int NoDisplay(const std::string& why) {
 }  // namespace
 
 int RunWindowed(Engine& engine, const RunOptions& options) {
+    const CurrentContextScope scope(engine.sharedContext());  // its screen size and sound
     std::string error;
     const SdlCalls* sdl = LoadSdl(&error);
     if (!sdl) return NoDisplay(error);
@@ -30,7 +31,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
     auto audio = MixerAudioDevice::Open(*sdl);
     AudioDevice::Use(audio.get());
 
-    TextCache texts;
+    TextCache& texts = engine.context().Own<TextCache>();
     FramePainter painter(texts);
     FramePacer pacer(options.fixedFrameTime <= 0);  // a scripted run keeps its pace
     Uint64 last = sdl->SDL_GetTicks64();

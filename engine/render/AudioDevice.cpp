@@ -1,12 +1,22 @@
-// AudioDevice.cpp: the process-wide choice of sound output.
+// AudioDevice.cpp: the choice of sound output, per engine.
 #include "engine/render/AudioDevice.h"
+
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
-AudioDevice* current = nullptr;
+struct ChosenDevice {
+    AudioDevice* device = nullptr;
+};
+}  // namespace
+
+void AudioDevice::Use(AudioDevice* device) {
+    EngineContext::Current().Own<ChosenDevice>().device = device;
 }
 
-void AudioDevice::Use(AudioDevice* device) { current = device; }
-AudioDevice* AudioDevice::Current() { return current; }
+AudioDevice* AudioDevice::Current() {
+    const ChosenDevice* chosen = EngineContext::Current().Find<ChosenDevice>();
+    return chosen ? chosen->device : nullptr;
+}
 
 }  // namespace engine

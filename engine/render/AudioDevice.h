@@ -18,7 +18,8 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
 
-    /// Installs the device that sources use from now on (nullptr: none). Not owned.
+    /// Installs the device that the current engine's sources use from now on (nullptr: none).
+    /// Not owned.
     static void Use(AudioDevice* device);
     static AudioDevice* Current();
 };

@@ -17,17 +17,12 @@ public:
     static constexpr int kDefaultWidth = 720;
     static constexpr int kDefaultHeight = 1280;
 
-    static int width() { return width_; }
-    static int height() { return height_; }
-    /// Width, height and refresh rate of the current mode.
-    static Resolution currentResolution() { return {width_, height_, refreshRate_}; }
-    /// Set by the front end (and tests); sizes below 1 are raised to 1.
+    static int width() { return currentResolution().width; }
+    static int height() { return currentResolution().height; }
+    /// Width, height and refresh rate of the current engine's mode.
+    static Resolution currentResolution();
+    /// Set by the front end (and tests) for the current engine; sizes below 1 are raised to 1.
     static void SetSize(int width, int height, int refreshRate = 60);
-
-private:
-    static inline int width_ = kDefaultWidth;
-    static inline int height_ = kDefaultHeight;
-    static inline int refreshRate_ = 60;
 };
 
 }  // namespace engine

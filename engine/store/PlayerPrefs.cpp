@@ -1,20 +1,26 @@
-// PlayerPrefs.cpp: the one store the facade forwards to.
+// PlayerPrefs.cpp: the store the facade forwards to, chosen per engine.
 #include "engine/store/PlayerPrefs.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
 namespace {
-PreferenceStore* g_store = nullptr;
+struct ChosenStore {
+    PreferenceStore* store = nullptr;
+};
 }  // namespace
 
-void PlayerPrefs::Use(PreferenceStore* store) { g_store = store; }
+void PlayerPrefs::Use(PreferenceStore* store) {
+    EngineContext::Current().Own<ChosenStore>().store = store;
+}
 
 PreferenceStore& PlayerPrefs::Store() {
-    if (!g_store)
+    ChosenStore* chosen = EngineContext::Current().Find<ChosenStore>();
+    if (!chosen || !chosen->store)
         throw NullReferenceError(
             "PlayerPrefs has no preference store: call PlayerPrefs::Use first");
-    return *g_store;
+    return *chosen->store;
 }
 
 }  // namespace engine

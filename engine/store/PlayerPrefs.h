@@ -8,12 +8,14 @@
 
 namespace engine {
 
-/// Forwards to the store chosen with Use(); the app sets the stored file, tests a memory store.
+/// Forwards to the store chosen with Use() for the current engine (see EngineContext.h), or
+/// before it existed; the app sets the stored file, tests a memory store.
 class PlayerPrefs {
 public:
     PlayerPrefs() = delete;  // deleted on purpose: static operations only
 
-    /// Makes `store` the one every call goes to; the caller keeps it alive. nullptr clears it.
+    /// Makes `store` the one the current engine's calls go to; the caller keeps it alive. nullptr
+    /// clears it.
     static void Use(PreferenceStore* store);
     /// The store in use; NullReferenceError when none was set.
     static PreferenceStore& Store();

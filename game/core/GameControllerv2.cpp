@@ -10,7 +10,7 @@
 
 namespace slipway {
 
-engine::Ref<GameControllerv2> GameControllerv2::Instance;
+engine::EngineInstance<GameControllerv2> GameControllerv2::Instance;
 
 void GameControllerv2::OnCreate() { ClaimSingleInstance(Instance, *this); }
 

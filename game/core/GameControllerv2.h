@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/level/LevelsDB.h"
@@ -14,7 +15,7 @@ namespace slipway {
 class GameControllerv2 : public engine::Component {
 public:
     /// The live instance; the first one created keeps the post for the whole run.
-    static engine::Ref<GameControllerv2> Instance;
+    static engine::EngineInstance<GameControllerv2> Instance;
 
     int32_t levelIndex = 0;  // zero-based index within tier 0
     LevelsDBRef db;

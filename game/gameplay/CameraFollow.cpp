@@ -8,7 +8,7 @@
 
 namespace slipway {
 
-engine::Ref<CameraFollow> CameraFollow::Instance;
+engine::EngineInstance<CameraFollow> CameraFollow::Instance;
 
 void CameraFollow::OnCreate() {
     Instance = self<CameraFollow>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,7 +16,7 @@ public:
     bool zoomCameraOn = false;
     float cameraZoomSpeed = 1;                 // size units per second while zooming
     /// The last CameraFollow created.
-    static engine::Ref<CameraFollow> Instance;
+    static engine::EngineInstance<CameraFollow> Instance;
 
     void OnCreate() override;
     /// Switches the follow on and starts zooming in.

@@ -6,7 +6,7 @@
 
 namespace slipway {
 
-engine::Ref<FadeController> FadeController::Instance;
+engine::EngineInstance<FadeController> FadeController::Instance;
 
 void FadeController::OnCreate() { ClaimSingleInstance(Instance, *this); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animation.h"
 
@@ -13,7 +14,7 @@ namespace slipway {
 class FadeController : public engine::Component {
 public:
     /// The registered fade controller, or absent.
-    static engine::Ref<FadeController> Instance;
+    static engine::EngineInstance<FadeController> Instance;
 
     /// Becomes Instance, or destroys its own object when a live one exists.
     void OnCreate() override;

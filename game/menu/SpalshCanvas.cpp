@@ -6,7 +6,7 @@
 
 namespace slipway {
 
-engine::Ref<SpalshCanvas> SpalshCanvas::Instance;
+engine::EngineInstance<SpalshCanvas> SpalshCanvas::Instance;
 
 void SpalshCanvas::OnCreate() {
     engine().DontDestroyOnLoad(sceneObject());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineInstance.h"
 #include "engine/core/Ref.h"
 
 namespace slipway {
@@ -11,7 +12,7 @@ namespace slipway {
 class SpalshCanvas : public engine::Component {
 public:
     /// The registered splash canvas, or absent.
-    static engine::Ref<SpalshCanvas> Instance;
+    static engine::EngineInstance<SpalshCanvas> Instance;
 
     /// Marks its object persistent, then yields to a live Instance by destroying that object.
     void OnCreate() override;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
+#include "engine/core/EngineInstance.h"
 
 namespace slipway {
 
@@ -10,7 +10,7 @@ namespace slipway {
 /// newcomer destroys its own scene object and false comes back; otherwise it becomes `instance`.
 /// A destroyed instance reads as absent, so the next scene's component takes over.
 template <class T>
-bool ClaimSingleInstance(engine::Ref<T>& instance, T& component) {
+bool ClaimSingleInstance(engine::EngineInstance<T>& instance, T& component) {
     if (instance && instance.Get() != &component) {
         component.engine().Destroy(component.sceneObjectRef());
         return false;

@@ -7,7 +7,7 @@
 
 namespace slipway {
 
-engine::Ref<TimeUtility> TimeUtility::Instance;
+engine::EngineInstance<TimeUtility> TimeUtility::Instance;
 
 // The newcomer yields: timers keep running on the first one.
 void TimeUtility::OnCreate() { ClaimSingleInstance(Instance, *this); }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineInstance.h"
 #include "engine/core/Ref.h"
 #include "game/util/Timer.h"
 
@@ -16,7 +17,7 @@ namespace slipway {
 class TimeUtility : public engine::Component {
 public:
     /// The live TimeUtility, or absent (a destroyed one reads as absent).
-    static engine::Ref<TimeUtility> Instance;
+    static engine::EngineInstance<TimeUtility> Instance;
 
     /// Becomes Instance, or destroys its own object when a live one already exists.
     void OnCreate() override;
