@@ -16,6 +16,8 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What `./do bench` adds: hyperfine for start-up times, /usr/bin/time for peak memory, an X
 # server of its own and Inertia (sgt-puzzles) as the yardstick for an idle window.
 BENCH_PACKAGES=(hyperfine time xvfb sgt-puzzles)
+# What `./do format` and `./do format-check` need.
+FORMAT_PACKAGES=(clang-format)
 # What `./do coverage` adds: clang and the LLVM profile tools.
 COVERAGE_PACKAGES=(clang llvm)
 
@@ -33,6 +35,8 @@ usage: ./do VERB [ARGS...]
                    10000) and kill a saving game 1,000 times
   fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
                    --runs N for N executions each)
+  format           apply .clang-format to the C++ sources (no build)
+  format-check     list the C++ sources that .clang-format would change; fails if any
   setup            install the missing Debian packages only
 EOF
 }
@@ -96,6 +100,11 @@ case $verb in
     fuzz)
         preset=fuzz
         PACKAGES+=("${FUZZ_PACKAGES[@]}")
+        ;;
+    format | format-check)
+        PACKAGES=("${FORMAT_PACKAGES[@]}")
+        setup
+        exec "$ROOT/tools/format.sh" "$([ "$verb" = format ] && echo --apply || echo --check)"
         ;;
     setup)
         setup
