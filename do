@@ -11,6 +11,11 @@ PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils
 )
+# The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
+WEB_PACKAGES=(
+    cmake ninja-build emscripten node-acorn fonttools
+    nlohmann-json3-dev libstb-dev fonts-dejavu-core
+)
 # What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What `./do bench` adds: hyperfine for start-up times, /usr/bin/time for peak memory, an X
@@ -38,13 +43,17 @@ usage: ./do VERB [ARGS...]
   format           apply .clang-format to the C++ sources (no build)
   format-check     list the C++ sources that .clang-format would change; fails if any
   setup            install the missing Debian packages only
+  web              set up and build the web page in build/web
+  web-serve [--lan] [--port N]
+                   build it and serve it on 127.0.0.1 (--lan: on every address,
+                   for a phone on the same network)
 EOF
 }
 
-# Prints the packages of PACKAGES that dpkg does not list as installed.
+# Prints the packages among its arguments that dpkg does not list as installed.
 missing_packages() {
     local package
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         # One line per installed architecture; any of them will do.
         if ! dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null |
                 grep -qx installed; then
@@ -53,10 +62,12 @@ missing_packages() {
     done
 }
 
-# Installs what is missing; when nothing is, it touches neither apt nor the network.
+# Installs what is missing of its arguments (PACKAGES when none); when nothing is, it touches
+# neither apt nor the network.
 setup() {
+    (($#)) || set -- "${PACKAGES[@]}"
     local missing
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
 
     local -a as_root=()
@@ -84,9 +95,34 @@ build() {
     (cd "$ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs")
 }
 
+# Configures and builds the web page: emscripten's node tools need Debian's acorn on NODE_PATH.
+build_web() {
+    setup "${WEB_PACKAGES[@]}"
+    local jobs=${SLIPWAY_JOBS:-$(nproc)}
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    (cd "$ROOT" && emcmake cmake --preset web >/dev/null && cmake --build --preset web -j "$jobs")
+}
+
 verb=${1:-}
 (($#)) && shift
 case $verb in
+    web)
+        build_web
+        exit
+        ;;
+    web-serve)
+        host=127.0.0.1 port=8080
+        while (($#)); do
+            case $1 in
+                --lan) host=0.0.0.0 ;;
+                --port) port=${2:?--port needs a number}; shift ;;
+                *) usage >&2; exit 2 ;;
+            esac
+            shift
+        done
+        build_web
+        exec node "$ROOT/tools/slipway-web/serve.mjs" --dir "$ROOT/build/web" --host "$host" --port "$port"
+        ;;
     play | test | build) preset=default ;;
     bench)
         preset=default

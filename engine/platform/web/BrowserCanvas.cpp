@@ -1,0 +1,85 @@
+// BrowserCanvas.cpp: laying the canvas out in the window and putting frames onto it.
+#include "engine/platform/web/BrowserCanvas.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTallestShape = 22.0f / 9.0f;  // height over width
+
+EM_JS(double, slipway_window_width, (), { return window.innerWidth; });
+EM_JS(double, slipway_window_height, (), { return window.innerHeight; });
+
+// Puts the whole frame (RGBA bytes at `pixels`) onto the canvas, and counts frames shown
+// (Module.slipwayFrames) with the time of the first (Module.slipwayFirstFrame, ms from the
+// page's start) for whoever measures the page.
+EM_JS(void, slipway_canvas_present, (const void* pixels, int width, int height), {
+    const canvas = Module.canvas;
+    // A canvas that is read and written from memory takes whole frames as a copy, where a
+    // GPU canvas would upload each one.
+    if (!Module.slipwayContext)
+        Module.slipwayContext = canvas.getContext("2d", {alpha : false, willReadFrequently : true});
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.slipwayContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    Module.slipwayFrames = (Module.slipwayFrames || 0) + 1;
+    if (Module.slipwayFirstFrame == = undefined) Module.slipwayFirstFrame = performance.now();
+});
+
+EM_JS(void, slipway_canvas_place, (double left, double top, double width, double height), {
+    const style = Module.canvas.style;
+    style.left = left + "px";
+    style.top = top + "px";
+    style.width = width + "px";
+    style.height = height + "px";
+});
+
+}  // namespace
+
+Vec2 ScreenShapeFor(Vec2 window) {
+    const Vec2 standard{float(Screen::kDefaultWidth), float(Screen::kDefaultHeight)};
+    if (window.x <= 0 || window.y <= 0) return standard;
+    const float shape = std::min(window.y / window.x, kTallestShape);
+    if (shape <= standard.y / standard.x) return standard;
+    return {standard.x, std::round(standard.x * shape)};
+}
+
+bool BrowserCanvas::Layout() {
+    const Vec2 window{float(slipway_window_width()), float(slipway_window_height())};
+    if (window == window_ && logical_.x > 0) return false;
+    window_ = window;
+    const Vec2 logical = ScreenShapeFor(window);
+    box_ = Letterbox::Fit(window, logical);
+    const Rect& v = box_.viewport;
+    slipway_canvas_place(v.x, v.y, v.w, v.h);
+    if (logical == logical_) return false;
+    logical_ = logical;
+    emscripten_set_canvas_element_size("#canvas", int(logical.x), int(logical.y));
+    Screen::SetSize(int(logical.x), int(logical.y));
+    return true;
+}
+
+Vec2 BrowserCanvas::ToScreen(Vec2 page) const { return box_.WindowToScreen(page, logical_); }
+
+Vec2 BrowserCanvas::ToPage(Vec2 screen) const {
+    return {box_.viewport.x + screen.x * box_.scale,
+            box_.viewport.y + (logical_.y - screen.y) * box_.scale};
+}
+
+void BrowserCanvas::Present(const Texture& frame) {
+    rgba_.resize(frame.pixels.size());
+    // 0xAARRGGBB words to the bytes R, G, B, A: red and blue change places.
+    std::transform(frame.pixels.begin(), frame.pixels.end(), rgba_.begin(), [](uint32_t p) {
+        return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    });
+    slipway_canvas_present(rgba_.data(), frame.width, frame.height);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// BrowserCanvas.h: the page's canvas: its shape in the browser window, and showing frames on it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Letterbox.h"
+
+namespace engine {
+
+class Texture;
+
+/// The logical screen that fits a browser window: 720 points wide, 1280 high, except that a
+/// window taller than 9:16 (a phone held upright) gets a taller screen, so the game fills it
+/// (up to 9:22, past which it is letterboxed again). Pure, for tests and for the canvas.
+Vec2 ScreenShapeFor(Vec2 window);
+
+/// The canvas element "#canvas" inside the full-page "#stage". Its pixels are the logical
+/// screen's; its size on the page is the letterbox of the window.
+class BrowserCanvas {
+public:
+    /// Reads the window's size and lays the canvas out; true when the logical screen changed
+    /// (the engine's Screen is set to it).
+    bool Layout();
+    /// A point in the page's CSS pixels (from the window's top-left) as a logical screen
+    /// point (origin bottom-left, y up); points on the bars are held at the nearest edge.
+    Vec2 ToScreen(Vec2 page) const;
+    /// A logical screen point as a point of the page, the other way round.
+    Vec2 ToPage(Vec2 screen) const;
+    /// Shows a frame of the logical screen's size.
+    void Present(const Texture& frame);
+
+private:
+    Vec2 window_{0, 0};
+    Vec2 logical_{0, 0};
+    Letterbox box_;
+    std::vector<uint32_t> rgba_;  // the frame in the byte order of ImageData
+};
+
+}  // namespace engine
