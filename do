@@ -16,6 +16,8 @@ WEB_PACKAGES=(
     cmake ninja-build emscripten node-acorn fonttools
     nlohmann-json3-dev libstb-dev fonts-dejavu-core
 )
+# The browser test (./do web-test): Debian's Chromium, driven by puppeteer-core from npm.
+WEB_TEST_PACKAGES=(chromium)
 # What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What `./do bench` adds: hyperfine for start-up times, /usr/bin/time for peak memory, an X
@@ -47,6 +49,8 @@ usage: ./do VERB [ARGS...]
   web-serve [--lan] [--port N]
                    build it and serve it on 127.0.0.1 (--lan: on every address,
                    for a phone on the same network)
+  web-test         build it and play it in headless Chromium (tests/web/)
+  web-setup        install what the web build and its test need (CI: before .ci/run)
 EOF
 }
 
@@ -103,9 +107,28 @@ build_web() {
     (cd "$ROOT" && emcmake cmake --preset web >/dev/null && cmake --build --preset web -j "$jobs")
 }
 
+# Chromium, and npm when the system has no npm of its own (Debian's nodejs comes without it).
+setup_web_test() {
+    local -a packages=("${WEB_TEST_PACKAGES[@]}")
+    command -v npm >/dev/null || packages+=(npm)
+    setup "${packages[@]}"
+    (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 verb=${1:-}
 (($#)) && shift
 case $verb in
+    web-test)
+        build_web
+        setup_web_test
+        cd "$ROOT"
+        exec node --test tests/web/play_test.mjs
+        ;;
+    web-setup)
+        setup "${WEB_PACKAGES[@]}"
+        setup_web_test
+        exit
+        ;;
     web)
         build_web
         exit

@@ -2,6 +2,7 @@
 #include "scenes/GameHud.h"
 
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameShortcuts.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/LvlTextInGame.h"
@@ -163,10 +164,11 @@ GameHud BuildGameHud(engine::Engine& engine) {
 
     // The result panel, hidden until the level is won.
     hud.winScreen = ui::MakeImage(canvas, {.name = "WinScreen",
-                                           .size = {720, 1280},
                                            .color = look::kDim,
                                            .shape = engine::SpriteShape::Square})
                         .object;
+    // The dimming covers the whole screen, whatever its shape (a phone's is taller than 9:16).
+    hud.winScreen->GetComponent<engine::RectTransform>()->Stretch();
     Ref<SceneObject> card =
         ui::MakeImage(*hud.winScreen, {.name = "Card", .size = {600, 720}, .position = {0, 20}})
             .object;

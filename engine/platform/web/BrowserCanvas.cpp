@@ -15,22 +15,25 @@ namespace {
 
 constexpr float kTallestShape = 22.0f / 9.0f;  // height over width
 
+// clang-format off
 EM_JS(double, slipway_window_width, (), { return window.innerWidth; });
 EM_JS(double, slipway_window_height, (), { return window.innerHeight; });
 
-// Puts the whole frame (RGBA bytes at `pixels`) onto the canvas, and counts frames shown
-// (Module.slipwayFrames) with the time of the first (Module.slipwayFirstFrame, ms from the
-// page's start) for whoever measures the page.
-EM_JS(void, slipway_canvas_present, (const void* pixels, int width, int height), {
-    const canvas = Module.canvas;
-    // A canvas that is read and written from memory takes whole frames as a copy, where a
-    // GPU canvas would upload each one.
+// Puts a rectangle of the frame (RGBA bytes at `pixels`, the whole frame's rows) onto the
+// canvas. A canvas that is read and written from memory takes frames as a copy, where a GPU
+// canvas would upload each one.
+EM_JS(void, slipway_canvas_put, (const void* pixels, int width, int height, int x, int y, int w, int h), {
     if (!Module.slipwayContext)
-        Module.slipwayContext = canvas.getContext("2d", {alpha : false, willReadFrequently : true});
+        Module.slipwayContext = Module.canvas.getContext("2d", {alpha: false, willReadFrequently: true});
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Module.slipwayContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    Module.slipwayContext.putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
+});
+
+// Counts the frames shown (Module.slipwayFrames) and keeps the time of the first
+// (Module.slipwayFirstFrame, ms from the page's start), for whoever measures the page.
+EM_JS(void, slipway_canvas_shown, (), {
     Module.slipwayFrames = (Module.slipwayFrames || 0) + 1;
-    if (Module.slipwayFirstFrame == = undefined) Module.slipwayFirstFrame = performance.now();
+    if (Module.slipwayFirstFrame === undefined) Module.slipwayFirstFrame = performance.now();
 });
 
 EM_JS(void, slipway_canvas_place, (double left, double top, double width, double height), {
@@ -40,6 +43,7 @@ EM_JS(void, slipway_canvas_place, (double left, double top, double width, double
     style.width = width + "px";
     style.height = height + "px";
 });
+// clang-format on
 
 }  // namespace
 
@@ -73,13 +77,20 @@ Vec2 BrowserCanvas::ToPage(Vec2 screen) const {
             box_.viewport.y + (logical_.y - screen.y) * box_.scale};
 }
 
-void BrowserCanvas::Present(const Texture& frame) {
+void BrowserCanvas::Present(const Texture& frame, const std::vector<PixelRect>& changed) {
     rgba_.resize(frame.pixels.size());
-    // 0xAARRGGBB words to the bytes R, G, B, A: red and blue change places.
-    std::transform(frame.pixels.begin(), frame.pixels.end(), rgba_.begin(), [](uint32_t p) {
-        return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    });
-    slipway_canvas_present(rgba_.data(), frame.width, frame.height);
+    for (const PixelRect& r : changed) {
+        // 0xAARRGGBB words to the bytes R, G, B, A: red and blue change places.
+        for (int y = r.y; y < r.bottom(); ++y) {
+            const size_t row = static_cast<size_t>(y) * frame.width;
+            std::transform(frame.pixels.begin() + row + r.x, frame.pixels.begin() + row + r.right(),
+                           rgba_.begin() + row + r.x, [](uint32_t p) {
+                               return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+                           });
+        }
+        slipway_canvas_put(rgba_.data(), frame.width, frame.height, r.x, r.y, r.w, r.h);
+    }
+    slipway_canvas_shown();
 }
 
 }  // namespace engine

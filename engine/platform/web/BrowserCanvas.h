@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PixelView.h"
 
 namespace engine {
 
@@ -28,14 +29,14 @@ public:
     Vec2 ToScreen(Vec2 page) const;
     /// A logical screen point as a point of the page, the other way round.
     Vec2 ToPage(Vec2 screen) const;
-    /// Shows a frame of the logical screen's size.
-    void Present(const Texture& frame);
+    /// Shows the `changed` rectangles of a frame of the logical screen's size.
+    void Present(const Texture& frame, const std::vector<PixelRect>& changed);
 
 private:
     Vec2 window_{0, 0};
     Vec2 logical_{0, 0};
     Letterbox box_;
-    std::vector<uint32_t> rgba_;  // the frame in the byte order of ImageData
+    std::vector<uint32_t> rgba_;  // the frame in the byte order of ImageData, where it changed
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+// clang-format off
 EM_JS(void, slipway_data_flush, (), {
     if (Module.slipwayFlushing) return;
     Module.slipwayFlushing = true;
@@ -15,6 +16,7 @@ EM_JS(void, slipway_data_flush, (), {
             if (error) console.warn("slipway: the data folder could not be stored: " + error);
         });
 });
+// clang-format on
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace {
 
 // Every item of the game as one JSON object {key: item}, in memory from malloc; "{}" when
 // the browser has no storage. The caller frees it.
+// clang-format off
 EM_JS(char*, slipway_storage_read_all, (), {
     const items = {};
     try {
@@ -24,30 +25,23 @@ EM_JS(char*, slipway_storage_read_all, (), {
     } catch (e) {
         console.warn("slipway: no localStorage: " + e);
     }
-    const text = JSON.stringify(items);
-    const size = lengthBytesUTF8(text) + 1;
-    const out = _malloc(size);
-    stringToUTF8(text, out, size);
-    return out;
+    return allocateUTF8(JSON.stringify(items));
 });
+// clang-format on
 
 // 0 when stored, else a message from malloc (the caller frees it).
+// clang-format off
 EM_JS(char*, slipway_storage_write, (const char* key, const char* item), {
     try {
-        if (item)
-            localStorage.setItem("slipway:" + UTF8ToString(key), UTF8ToString(item));
-        else
-            localStorage.removeItem("slipway:" + UTF8ToString(key));
+        localStorage.setItem("slipway:" + UTF8ToString(key), UTF8ToString(item));
         return 0;
     } catch (e) {
-        const text = String(e);
-        const size = lengthBytesUTF8(text) + 1;
-        const out = _malloc(size);
-        stringToUTF8(text, out, size);
-        return out;
+        return allocateUTF8(String(e));
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, slipway_storage_clear, (), {
     try {
         const names = [];
@@ -58,6 +52,7 @@ EM_JS(void, slipway_storage_clear, (), {
         console.warn("slipway: no localStorage: " + e);
     }
 });
+// clang-format on
 
 std::string TakeText(char* text) {
     std::string out = text ? text : "";

@@ -14,11 +14,10 @@
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserInput.h"
 #include "engine/platform/web/WebAudioDevice.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/FrameDrawList.h"
+#include "engine/ui/FramePainter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -29,9 +28,10 @@ constexpr double kFlushMilliseconds = 2000;  // how often files go back to Index
 // Questions a test or a tool can ask the running page: Module.slipwayScene() names the open
 // scene; Module.slipwayLocate(name) gives where the first active object of that name shows
 // on the page ({x, y, width, height} in CSS pixels), or null.
+// clang-format off
 EM_JS(void, slipway_install_queries, (), {
-    Module.slipwayScene = () = > UTF8ToString(_slipway_scene());
-    Module.slipwayLocate = (name) = > {
+    Module.slipwayScene = () => UTF8ToString(_slipway_scene());
+    Module.slipwayLocate = (name) => {
         const size = lengthBytesUTF8(name) + 1;
         const text = _malloc(size);
         stringToUTF8(name, text, size);
@@ -41,48 +41,21 @@ EM_JS(void, slipway_install_queries, (), {
     };
 });
 
-EM_JS(void, slipway_open_page, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener"); });
-
-/// What a frame showed: its list, and the version of every picture it drew.
-struct ShownFrame {
-    DrawList list;
-    std::vector<unsigned> versions;
-};
-
-bool SameOp(const DrawOp& a, const DrawOp& b) {
-    return a.kind == b.kind && a.centre == b.centre && a.size == b.size &&
-           a.rotation == b.rotation && a.color == b.color && a.shape == b.shape &&
-           a.fill == b.fill && a.texture == b.texture && a.text == b.text &&
-           a.fontPixels == b.fontPixels && a.bold == b.bold && a.wrap == b.wrap &&
-           a.alignX == b.alignX && a.alignY == b.alignY;
-}
-
-std::vector<unsigned> VersionsOf(const DrawList& list) {
-    std::vector<unsigned> out;
-    for (const DrawOp& op : list.ops) out.push_back(op.texture ? op.texture->version() : 0);
-    return out;
-}
-
-bool SameFrame(const ShownFrame& shown, const DrawList& list,
-               const std::vector<unsigned>& versions) {
-    if (!(shown.list.background == list.background) || shown.list.ops.size() != list.ops.size())
-        return false;
-    for (size_t i = 0; i < list.ops.size(); ++i)
-        if (!SameOp(shown.list.ops[i], list.ops[i])) return false;
-    return shown.versions == versions;
-}
+EM_JS(void, slipway_open_page, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
 
 struct BrowserApp {
-    explicit BrowserApp(Engine& e) : engine(e), input(e, canvas) {}
+    explicit BrowserApp(Engine& e) : engine(e), input(e, canvas), painter(texts) {}
 
     Engine& engine;
     BrowserCanvas canvas;
     BrowserInput input;
     WebAudioDevice audio;
     TextCache texts;
+    FramePainter painter;
     std::unique_ptr<Texture> frame;
-    std::unique_ptr<ShownFrame> shown;  // none: the next frame is drawn whatever it shows
     double lastTime = -1;
     double lastFlush = 0;
     bool hidden = false;
@@ -92,16 +65,11 @@ struct BrowserApp {
         lastTime = now;
         if (canvas.Layout() || !frame) {
             frame = std::make_unique<Texture>(Screen::width(), Screen::height());
-            shown.reset();
+            painter.Invalidate();
         }
         engine.Frame(seconds);
-        DrawList list = BuildFrameDrawList(engine);
-        std::vector<unsigned> versions = VersionsOf(list);
-        if (!shown || !SameFrame(*shown, list, versions)) {
-            Rasterizer(*frame, texts).Draw(list);
-            canvas.Present(*frame);
-            shown = std::make_unique<ShownFrame>(ShownFrame{std::move(list), std::move(versions)});
-        }
+        const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
+        if (!changed.empty()) canvas.Present(*frame, changed);
         if (now - lastFlush >= kFlushMilliseconds) {
             lastFlush = now;
             FlushBrowserDataFolder();

@@ -14,13 +14,14 @@ namespace {
 // and the context, made on the first touch, click or key (browsers keep sound off until
 // then, and making it early costs the first frame time). Looping voices asked for before
 // wait in `waiting` and start with the context.
+// clang-format off
 EM_JS(int, slipway_audio_open, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context || !window.AudioBuffer) return 0;
     const audio =
-        {context : null, buffers : new Map(), voices : new Map(), waiting : new Map(), next : 1};
+        {context: null, buffers: new Map(), voices: new Map(), waiting: new Map(), next: 1};
     Module.slipwayAudio = audio;
-    audio.start = (id, buffer, volume, loop) = > {
+    audio.start = (id, buffer, volume, loop) => {
         const source = audio.context.createBufferSource();
         source.buffer = audio.buffers.get(buffer);
         source.loop = !!loop;
@@ -28,39 +29,42 @@ EM_JS(int, slipway_audio_open, (), {
         gain.gain.value = volume;
         source.connect(gain).connect(audio.context.destination);
         audio.voices.set(id, {source, gain});
-        source.onended = () = > audio.voices.delete(id);
+        source.onended = () => audio.voices.delete(id);
         source.start();
     };
-    const wake = () = > {
+    const wake = () => {
         try {
             if (!audio.context) audio.context = new Context();
-            if (audio.context.state != = "running") audio.context.resume();
-            audio.waiting.forEach((voice, id) =
-                                      > audio.start(id, voice.buffer, voice.volume, true));
+            if (audio.context.state !== "running") audio.context.resume();
+            audio.waiting.forEach((voice, id) => audio.start(id, voice.buffer, voice.volume, true));
             audio.waiting.clear();
         } catch (e) {
             console.warn("slipway: no sound: " + e);
         }
     };
-    for (const type of["touchend", "mousedown", "keydown"])
-        window.addEventListener(type, wake, {capture : true, passive : true});
+    for (const type of ["touchend", "mousedown", "keydown"])
+        window.addEventListener(type, wake, {capture: true, passive: true});
     return 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, slipway_audio_buffer, (const float* samples, int count, int rate), {
     const audio = Module.slipwayAudio;
     if (count <= 0) return 0;
-    const buffer = new AudioBuffer({length : count, sampleRate : rate, numberOfChannels : 1});
+    const buffer = new AudioBuffer({length: count, sampleRate: rate, numberOfChannels: 1});
     buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
     const id = audio.next++;
     audio.buffers.set(id, buffer);
     return id;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, slipway_audio_play, (int buffer, float volume, int loop), {
     const audio = Module.slipwayAudio;
     const id = audio.next++;
-    if (audio.context&& audio.context.state == = "running") {
+    if (audio.context && audio.context.state === "running") {
         audio.start(id, buffer, volume, loop);
         return id;
     }
@@ -69,7 +73,9 @@ EM_JS(int, slipway_audio_play, (int buffer, float volume, int loop), {
     audio.waiting.set(id, {buffer, volume});
     return id;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, slipway_audio_stop, (int voice), {
     Module.slipwayAudio.waiting.delete(voice);
     const found = Module.slipwayAudio.voices.get(voice);
@@ -78,14 +84,18 @@ EM_JS(void, slipway_audio_stop, (int voice), {
     found.source.stop();
     Module.slipwayAudio.voices.delete(voice);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, slipway_audio_volume, (int voice, float volume), {
     const waiting = Module.slipwayAudio.waiting.get(voice);
     if (waiting) waiting.volume = volume;
     const found = Module.slipwayAudio.voices.get(voice);
     if (found) found.gain.gain.value = volume;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, slipway_audio_close, (), {
     const audio = Module.slipwayAudio;
     if (!audio) return;
@@ -93,6 +103,7 @@ EM_JS(void, slipway_audio_close, (), {
     if (audio.context) audio.context.close();
     delete Module.slipwayAudio;
 });
+// clang-format on
 
 }  // namespace
 
@@ -109,7 +120,7 @@ int WebAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end()) return it->second.id;
     const int id = slipway_audio_buffer(
-        clip->samples.data(), static_cast<int>(clip->samples.size()), AudioClip::kSampleRate);
+        clip->samples().data(), static_cast<int>(clip->samples().size()), AudioClip::kSampleRate);
     buffers_.emplace(clip.get(), Buffer{clip, id});
     return id;
 }

@@ -1,0 +1,122 @@
+// page.mjs: the web build served locally and opened in headless Chromium as a phone would.
+import {mkdtemp, rm} from "node:fs/promises";
+import {tmpdir} from "node:os";
+import {dirname, join} from "node:path";
+import {fileURLToPath} from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+import {serve} from "../../tools/slipway-web/serve.mjs";
+
+export const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+
+/// A phone held upright: 390 x 844 CSS pixels at two device pixels each, with touch.
+export const PHONE = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+
+/// Serves build/web on a free port of 127.0.0.1; resolves to {url, close}.
+export async function servePage(dir = join(ROOT, "build", "web")) {
+    const server = await serve(dir, {host: "127.0.0.1", port: 0});
+    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+/// Starts Chromium ($CHROMIUM, else Debian's) headless on a profile folder of its own, which
+/// stays until `close` so a second launch on it finds what the first one stored.
+export async function launchBrowser(profile) {
+    const args = ["--headless=new", "--mute-audio"];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // root has no sandbox
+    return puppeteer.launch({
+        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profile,
+        args,
+    });
+}
+
+export async function makeProfile() {
+    return mkdtemp(join(tmpdir(), "slipway-chromium-"));
+}
+
+export async function removeProfile(profile) {
+    await rm(profile, {recursive: true, force: true});
+}
+
+/// Opens the page on a phone screen; resolves once it has drawn its first frame.
+export async function openPhonePage(browser, url, log = []) {
+    const page = await browser.newPage();
+    page.on("console", (message) => log.push(message.text()));
+    page.on("pageerror", (error) => log.push("page error: " + error.message));
+    await page.emulate({
+        viewport: PHONE,
+        userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile",
+    });
+    await page.goto(url);
+    await waitForFirstFrame(page);
+    return page;
+}
+
+export async function waitForFirstFrame(page) {
+    await page.waitForFunction(() => window.Module && Module.slipwayFrames >= 1, {timeout: 15000});
+}
+
+/// Waits until the game shows the scene `name`.
+export async function waitForScene(page, name, timeout = 10000) {
+    await page.waitForFunction((n) => window.Module?.slipwayScene?.() === n, {timeout}, name);
+}
+
+/// Where the object `name` shows on the page, once it is there.
+export async function locate(page, name, timeout = 10000) {
+    const handle = await page.waitForFunction((n) => window.Module?.slipwayLocate?.(n), {timeout}, name);
+    return handle.jsonValue();
+}
+
+export function centre(rect) {
+    return {x: rect.x + rect.width / 2, y: rect.y + rect.height / 2};
+}
+
+const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+
+export async function tap(page, at) {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await frame(page);
+    await page.touchscreen.touchEnd();
+}
+
+/// A finger's swipe from `from` by (dx, dy) CSS pixels over a few frames.
+export async function swipe(page, from, dx, dy) {
+    await page.touchscreen.touchStart(from.x, from.y);
+    const steps = 4;
+    for (let i = 1; i <= steps; ++i) {
+        await frame(page);
+        await page.touchscreen.touchMove(from.x + (dx * i) / steps, from.y + (dy * i) / steps);
+    }
+    await frame(page);
+    await page.touchscreen.touchEnd();
+}
+
+/// The canvas pixels under a rectangle of the page that are within `tolerance` of `rgb`.
+export async function countColour(page, rect, rgb, tolerance = 24) {
+    return page.evaluate(
+        (r, colour, tol) => {
+            const canvas = Module.canvas;
+            const box = canvas.getBoundingClientRect();
+            const sx = canvas.width / box.width, sy = canvas.height / box.height;
+            const x = Math.round((r.x - box.left) * sx), y = Math.round((r.y - box.top) * sy);
+            const w = Math.round(r.width * sx), h = Math.round(r.height * sy);
+            const data = canvas.getContext("2d").getImageData(x, y, w, h).data;
+            let count = 0;
+            for (let i = 0; i < data.length; i += 4)
+                if (Math.abs(data[i] - colour[0]) <= tol && Math.abs(data[i + 1] - colour[1]) <= tol &&
+                    Math.abs(data[i + 2] - colour[2]) <= tol)
+                    ++count;
+            return count;
+        },
+        rect, rgb, tolerance);
+}
+
+/// The progress record the game stored, as the browser keeps it.
+export async function storedProgress(page) {
+    const item = await page.evaluate(() => localStorage.getItem("slipway:LastSave"));
+    return item && item.startsWith("s:") ? JSON.parse(item.slice(2)) : null;
+}
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));

@@ -1,0 +1,114 @@
+// play_test.mjs: the web build on a phone in headless Chromium: the level select, level 1 won
+// with two swipes, its stars still there after a reload and after the browser restarts.
+//
+//   node --test tests/web/          (./do web-test builds the page and runs this)
+//
+// Screenshots go to build/web-test/ (or $SLIPWAY_WEB_SHOTS): menu, board, won, menu-after.
+import assert from "node:assert/strict";
+import {mkdir} from "node:fs/promises";
+import {join} from "node:path";
+import {after, before, test} from "node:test";
+
+import {
+    ROOT, PHONE, centre, countColour, launchBrowser, locate, makeProfile, openPhonePage,
+    removeProfile, servePage, sleep, storedProgress, swipe, tap, waitForScene,
+} from "./page.mjs";
+
+const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
+const GOLD = [244, 196, 48];  // a star that was earned
+const SLIDE_MS = 900;         // a slide across level 1 and its glide, with room to spare
+
+let site, profile, browser;
+const log = [];
+
+before(async () => {
+    await mkdir(SHOTS, {recursive: true});
+    site = await servePage();
+    profile = await makeProfile();
+    browser = await launchBrowser(profile);
+});
+
+after(async () => {
+    if (browser) await browser.close();
+    if (site) site.close();
+    if (profile) await removeProfile(profile);
+    const faults = log.filter((line) => /page error|Error in|error/i.test(line));
+    if (faults.length) console.log("page log:\n" + faults.join("\n"));
+});
+
+async function levelOneStars(page) {
+    const stars = await locate(page, "Level1");
+    return countColour(page, stars, GOLD);
+}
+
+test("the page fills a phone's screen and sizes stay in budget", async () => {
+    const page = await openPhonePage(browser, site.url, log);
+    const shape = await page.evaluate(() => {
+        const r = Module.canvas.getBoundingClientRect();
+        return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: Module.canvas.width};
+    });
+    assert.deepEqual({x: shape.x, y: shape.y}, {x: 0, y: 0});
+    assert.ok(Math.abs(shape.width - PHONE.width) < 1 && Math.abs(shape.height - PHONE.height) < 1,
+              `the canvas covers the screen: ${JSON.stringify(shape)}`);
+    assert.equal(shape.pixels, 720);
+
+    // Everything the page loaded, as the server sent it (gzip).
+    const sizes = await page.evaluate(() =>
+        performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
+            .map((e) => ({name: e.name.split("/").pop() || "index.html", bytes: e.encodedBodySize})));
+    const total = sizes.reduce((sum, e) => sum + e.bytes, 0);
+    const code = sizes.filter((e) => /\.(js|wasm)$/.test(e.name)).reduce((sum, e) => sum + e.bytes, 0);
+    const first = await page.evaluate(() => Module.slipwayFirstFrame);
+    console.log(`loaded ${(total / 1024).toFixed(0)} KB gzipped (wasm and JS ${(code / 1024).toFixed(0)} KB); ` +
+                `first frame ${first.toFixed(0)} ms after the page started`);
+    assert.ok(total <= 600 * 1024, `the page loads ${total} bytes: ${JSON.stringify(sizes)}`);
+    assert.ok(code <= 400 * 1024, `wasm and JS are ${code} bytes`);
+    await page.close();
+});
+
+test("level 1 is won with two swipes and its stars are kept", async () => {
+    let page = await openPhonePage(browser, site.url, log);
+    await waitForScene(page, "Menu");
+    assert.equal(await levelOneStars(page), 0, "a fresh profile has earned no stars");
+
+    // At rest the level select draws nothing.
+    await sleep(1000);
+    const still = await page.evaluate(() => Module.slipwayFrames);
+    await sleep(1000);
+    assert.equal(await page.evaluate(() => Module.slipwayFrames), still, "idle frames were drawn");
+    await page.screenshot({path: join(SHOTS, "menu.png")});
+
+    await tap(page, centre(await locate(page, "Level1")));
+    await waitForScene(page, "Game");
+    await sleep(500);
+    await page.screenshot({path: join(SHOTS, "board.png")});
+
+    // Level 1: the ball starts bottom left; up to the coin, then right out through the exit.
+    const middle = {x: PHONE.width / 2, y: PHONE.height / 2};
+    await swipe(page, middle, 0, -160);
+    await sleep(SLIDE_MS);
+    await swipe(page, middle, 160, 0);
+    await locate(page, "WinScreen", 8000);
+    await sleep(800);  // the panel's stars fill in
+    await page.screenshot({path: join(SHOTS, "won.png")});
+    const stored = await storedProgress(page);
+    assert.ok(stored, "the progress was stored");
+    assert.deepEqual(stored.levels[0], {index: 1, isComplete: true, isLocked: false, stars: 3});
+
+    await page.reload();
+    await waitForScene(page, "Menu");
+    await sleep(300);
+    assert.ok(await levelOneStars(page) > 100, "level 1 shows its gold stars after a reload");
+    await page.screenshot({path: join(SHOTS, "menu-after.png")});
+    await page.close();
+
+    // A browser that starts again on the same profile still has them.
+    await browser.close();
+    browser = await launchBrowser(profile);
+    page = await openPhonePage(browser, site.url, log);
+    await waitForScene(page, "Menu");
+    await sleep(300);
+    assert.ok(await levelOneStars(page) > 100, "level 1 shows its gold stars after a restart");
+    assert.deepEqual((await storedProgress(page)).levels[0].stars, 3);
+    await page.close();
+});
