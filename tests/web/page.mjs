@@ -63,6 +63,19 @@ export async function waitForScene(page, name, timeout = 10000) {
     await page.waitForFunction((n) => window.Module?.slipwayScene?.() === n, {timeout}, name);
 }
 
+/// Waits until the page has shown no new frame for `quietMs`; resolves to the frame count.
+export async function waitForStill(page, quietMs = 500, timeout = 10000) {
+    const start = Date.now();
+    let count = await page.evaluate(() => Module.slipwayFrames);
+    for (let since = Date.now(); Date.now() - since < quietMs;) {
+        if (Date.now() - start > timeout) throw new Error(`the page kept drawing for ${timeout} ms`);
+        await sleep(100);
+        const now = await page.evaluate(() => Module.slipwayFrames);
+        if (now !== count) [count, since] = [now, Date.now()];
+    }
+    return count;
+}
+
 /// Where the object `name` shows on the page, once it is there.
 export async function locate(page, name, timeout = 10000) {
     const handle = await page.waitForFunction((n) => window.Module?.slipwayLocate?.(n), {timeout}, name);

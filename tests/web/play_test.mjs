@@ -11,7 +11,7 @@ import {after, before, test} from "node:test";
 
 import {
     ROOT, PHONE, centre, countColour, launchBrowser, locate, makeProfile, openPhonePage,
-    removeProfile, servePage, sleep, storedProgress, swipe, tap, waitForScene,
+    removeProfile, servePage, sleep, storedProgress, swipe, tap, waitForScene, waitForStill,
 } from "./page.mjs";
 
 const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
@@ -69,13 +69,11 @@ test("the page fills a phone's screen and sizes stay in budget", async () => {
 test("level 1 is won with two swipes and its stars are kept", async () => {
     let page = await openPhonePage(browser, site.url, log);
     await waitForScene(page, "Menu");
-    assert.equal(await levelOneStars(page), 0, "a fresh profile has earned no stars");
-
-    // At rest the level select draws nothing.
-    await sleep(1000);
-    const still = await page.evaluate(() => Module.slipwayFrames);
+    // Once the splash has given way to the level select and it has settled, it draws nothing.
+    const still = await waitForStill(page);
     await sleep(1000);
     assert.equal(await page.evaluate(() => Module.slipwayFrames), still, "idle frames were drawn");
+    assert.equal(await levelOneStars(page), 0, "a fresh profile has earned no stars");
     await page.screenshot({path: join(SHOTS, "menu.png")});
 
     await tap(page, centre(await locate(page, "Level1")));
@@ -97,7 +95,7 @@ test("level 1 is won with two swipes and its stars are kept", async () => {
 
     await page.reload();
     await waitForScene(page, "Menu");
-    await sleep(300);
+    await waitForStill(page);
     assert.ok(await levelOneStars(page) > 100, "level 1 shows its gold stars after a reload");
     await page.screenshot({path: join(SHOTS, "menu-after.png")});
     await page.close();
@@ -107,7 +105,7 @@ test("level 1 is won with two swipes and its stars are kept", async () => {
     browser = await launchBrowser(profile);
     page = await openPhonePage(browser, site.url, log);
     await waitForScene(page, "Menu");
-    await sleep(300);
+    await waitForStill(page);
     assert.ok(await levelOneStars(page) > 100, "level 1 shows its gold stars after a restart");
     assert.deepEqual((await storedProgress(page)).levels[0].stars, 3);
     await page.close();
