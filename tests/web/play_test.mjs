@@ -89,6 +89,11 @@ test("level 1 is won with two swipes and its stars are kept", async () => {
     await locate(page, "WinScreen", 8000);
     await sleep(800);  // the panel's stars fill in
     await page.screenshot({path: join(SHOTS, "won.png")});
+    // The touches woke the page's sound, and the game's clips went to it.
+    const sound = await page.evaluate(() => ({
+        state: Module.slipwayAudio?.context?.state, clips: Module.slipwayAudio?.buffers.size ?? 0}));
+    assert.equal(sound.state, "running");
+    assert.ok(sound.clips > 0, `no clip reached Web Audio: ${JSON.stringify(sound)}`);
     const stored = await storedProgress(page);
     assert.ok(stored, "the progress was stored");
     assert.deepEqual(stored.levels[0], {index: 1, isComplete: true, isLocked: false, stars: 3});

@@ -26,6 +26,8 @@ public:
     std::string GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
+    /// False once the browser refused a write: from then on values last only for this visit.
+    bool Durable() const override { return !refused_; }
 
 private:
     BrowserPreferenceStore() = default;

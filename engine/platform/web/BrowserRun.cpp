@@ -14,6 +14,7 @@
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserInput.h"
 #include "engine/platform/web/WebAudioDevice.h"
+#include "engine/render/AudioDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
@@ -47,7 +48,9 @@ EM_JS(void, slipway_open_page, (const char* url), {
 // clang-format on
 
 struct BrowserApp {
-    explicit BrowserApp(Engine& e) : engine(e), input(e, canvas), painter(texts) {}
+    explicit BrowserApp(Engine& e) : engine(e), input(e, canvas), painter(texts) {
+        AudioDevice::Use(&audio);
+    }
 
     Engine& engine;
     BrowserCanvas canvas;
