@@ -17,6 +17,21 @@ struct Touch {
     Vec2 position;
 };
 
+/// Told of the input as it is fed, in order, and of the end of each frame: a session
+/// recorder watches the input this way, whichever front end feeds it.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void KeyPressed(Key key) = 0;
+    virtual void KeyReleased(Key key) = 0;
+    virtual void TouchBegan(Vec2 position) = 0;
+    virtual void TouchMoved(Vec2 position) = 0;
+    virtual void TouchEnded(Vec2 position) = 0;
+    virtual void PointerMoved(Vec2 position) = 0;
+    virtual void Scrolled(Vec2 notches) = 0;
+    virtual void FrameEnded() = 0;
+};
+
 /// What the player did this frame. Went-down flags and ended touches last one frame.
 class Input {
 public:
@@ -35,23 +50,32 @@ public:
     /// Wheel movement this frame, in notches: y up is away from the player, x right.
     Vec2 mouseScrollDelta() const { return scroll_; }
 
+    /// `observer` (or none) is told of everything fed from now on; it must outlive the watch.
+    void Watch(InputObserver* observer) { observer_ = observer; }
+
     // Feeding, by the front end or a test, before the frame runs.
     void PressKey(Key key) {
+        if (observer_) observer_->KeyPressed(key);
         down_[static_cast<int>(key)] = true;
         held_[static_cast<int>(key)] = true;
     }
-    void ReleaseKey(Key key) { held_[static_cast<int>(key)] = false; }
+    void ReleaseKey(Key key) {
+        if (observer_) observer_->KeyReleased(key);
+        held_[static_cast<int>(key)] = false;
+    }
     /// A touch begins, moves or ends at `position`; the pointer button follows it.
     /// A touch that begins is seen as begun for the whole frame, whatever follows in that frame:
     /// a quick flick (press, move and release between two frames) still starts at its press and
     /// ends on the next frame.
     void TouchBegan(Vec2 position) {
+        if (observer_) observer_->TouchBegan(position);
         SetTouch(TouchPhase::Began, position);
         pointerDown_ = pointerHeld_ = true;
         beganThisFrame_ = true;
         pendingEnd_ = false;
     }
     void TouchMoved(Vec2 position) {
+        if (observer_) observer_->TouchMoved(position);
         if (beganThisFrame_) {
             pointerPosition_ = position;
             return;
@@ -59,22 +83,22 @@ public:
         SetTouch(TouchPhase::Moved, position);
     }
     void TouchEnded(Vec2 position) {
-        if (beganThisFrame_) {
-            pendingEnd_ = true;
-            pendingEndAt_ = position;
-            pointerPosition_ = position;
-            return;
-        }
-        SetTouch(TouchPhase::Ended, position);
-        pointerUp_ = true;
-        pointerHeld_ = false;
+        if (observer_) observer_->TouchEnded(position);
+        EndTouch(position);
     }
-    void PointerMoved(Vec2 position) { pointerPosition_ = position; }
+    void PointerMoved(Vec2 position) {
+        if (observer_) observer_->PointerMoved(position);
+        pointerPosition_ = position;
+    }
     /// The wheel turned by `notches` (added up over the frame).
-    void Scroll(Vec2 notches) { scroll_ = scroll_ + notches; }
+    void Scroll(Vec2 notches) {
+        if (observer_) observer_->Scrolled(notches);
+        scroll_ = scroll_ + notches;
+    }
 
     /// Called by the engine when a frame is over: one-frame flags clear, an ended touch goes.
     void EndFrame() {
+        if (observer_) observer_->FrameEnded();
         down_.fill(false);
         pointerDown_ = pointerUp_ = false;
         scroll_ = {0, 0};
@@ -87,11 +111,22 @@ public:
         beganThisFrame_ = false;
         if (pendingEnd_) {
             pendingEnd_ = false;
-            TouchEnded(pendingEndAt_);
+            EndTouch(pendingEndAt_);
         }
     }
 
 private:
+    void EndTouch(Vec2 position) {
+        if (beganThisFrame_) {
+            pendingEnd_ = true;
+            pendingEndAt_ = position;
+            pointerPosition_ = position;
+            return;
+        }
+        SetTouch(TouchPhase::Ended, position);
+        pointerUp_ = true;
+        pointerHeld_ = false;
+    }
     void SetTouch(TouchPhase phase, Vec2 position) {
         touch_ = {phase, position};
         touchCount_ = 1;
@@ -106,6 +141,7 @@ private:
     bool beganThisFrame_ = false;
     bool pendingEnd_ = false;  // released in the frame it began: ends on the next
     Vec2 pendingEndAt_;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

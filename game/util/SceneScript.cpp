@@ -1,21 +1,36 @@
 // SceneScript.cpp: reading a script file, strictly: a step it cannot read is an error.
 #include "game/util/SceneScript.h"
 
+#include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/json/JsonValue.h"
+#include "engine/render/Screen.h"
 
 namespace slipway {
 
 using engine::JsonValue;
 
 namespace {
-// The reference canvas that tapAt points are given on.
-constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
 // Longer waits are a typing slip, not a test.
 constexpr double kLongestWait = 3600;
+// A recorded drag may leave the canvas (the window is larger, or the mouse left it), but not by
+// more than a screen would: farther is a damaged file.
+constexpr double kFarthestOffCanvas = 10000;
+// More wheel notches in one go than a hand could turn.
+constexpr double kMostNotches = 1000;
+
+const std::pair<const char*, ScriptStep::Kind> kPointSteps[] = {
+    {"tapAt", ScriptStep::Kind::TapAt}, {"press", ScriptStep::Kind::Press},
+    {"move", ScriptStep::Kind::Move},   {"release", ScriptStep::Kind::Release},
+    {"point", ScriptStep::Kind::Point}, {"scroll", ScriptStep::Kind::Scroll}};
+const std::pair<const char*, ScriptStep::Kind> kKeySteps[] = {
+    {"key", ScriptStep::Kind::Key},
+    {"keyDown", ScriptStep::Kind::KeyDown},
+    {"keyUp", ScriptStep::Kind::KeyUp}};
 
 const std::pair<const char*, engine::Key> kKeys[] = {
     {"left", engine::Key::Left},    {"right", engine::Key::Right}, {"up", engine::Key::Up},
@@ -31,6 +46,13 @@ std::optional<T> Lookup(const std::pair<const char*, T> (&table)[N], const std::
     for (const auto& [word, value] : table)
         if (name == word) return value;
     return std::nullopt;
+}
+
+template <class T, size_t N>
+const char* NameOf(const std::pair<const char*, T> (&table)[N], T value) {
+    for (const auto& [word, entry] : table)
+        if (entry == value) return word;
+    return nullptr;
 }
 
 template <class T, size_t N>
@@ -65,16 +87,25 @@ ScriptStep ReadStep(const std::string& key, const JsonValue& v, const std::strin
     } else if (key == "tap") {
         step.kind = ScriptStep::Kind::Tap;
         step.text = Text(v, what);
-    } else if (key == "tapAt") {
-        step.kind = ScriptStep::Kind::TapAt;
+    } else if (const auto point = Lookup(kPointSteps, key)) {
+        step.kind = *point;
         if (!v.IsArray() || v.AsArray().size() != 2)
             throw engine::ParseError(what + " must be [X, Y]");
-        step.at = {static_cast<float>(Number(v.AsArray()[0], what + " X")),
-                   static_cast<float>(Number(v.AsArray()[1], what + " Y"))};
-        if (step.at.x < 0 || step.at.x > kCanvasWidth || step.at.y < 0 || step.at.y > kCanvasHeight)
-            throw engine::ParseError(what + " must lie on the 720 x 1280 canvas");
-    } else if (key == "key") {
-        step.kind = ScriptStep::Kind::Key;
+        step.x = Number(v.AsArray()[0], what + " X");
+        step.y = Number(v.AsArray()[1], what + " Y");
+        const double w = kScriptCanvasWidth, h = kScriptCanvasHeight;
+        if (step.kind == ScriptStep::Kind::TapAt) {
+            if (step.x < 0 || step.x > w || step.y < 0 || step.y > h)
+                throw engine::ParseError(what + " must lie on the 720 x 1280 canvas");
+        } else if (step.kind == ScriptStep::Kind::Scroll) {
+            if (std::abs(step.x) > kMostNotches || std::abs(step.y) > kMostNotches)
+                throw engine::ParseError(what + " must be at most 1000 notches either way");
+        } else if (step.x < -kFarthestOffCanvas || step.x > w + kFarthestOffCanvas ||
+                   step.y < -kFarthestOffCanvas || step.y > h + kFarthestOffCanvas) {
+            throw engine::ParseError(what + " lies too far off the 720 x 1280 canvas");
+        }
+    } else if (const auto keyStep = Lookup(kKeySteps, key)) {
+        step.kind = *keyStep;
         const auto found = Lookup(kKeys, Text(v, what));
         if (!found) throw engine::ParseError(what + " must be one of " + Choices(kKeys));
         step.key = *found;
@@ -88,11 +119,48 @@ ScriptStep ReadStep(const std::string& key, const JsonValue& v, const std::strin
         step.text = Text(v, what);
     } else {
         throw engine::ParseError(where + ": unknown step \"" + key +
-                                 "\" (wait, tap, tapAt, key, swipe or screenshot)");
+                                 "\" (wait, tap, tapAt, key, swipe, screenshot, press, move, "
+                                 "release, point, keyDown, keyUp or scroll)");
     }
     return step;
 }
+/// The shortest text that reads back as the same double.
+std::string Digits(double n) {
+    char buffer[32];
+    const auto [end, fault] = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return fault == std::errc() ? std::string(buffer, end) : std::to_string(n);
+}
+
+std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
 }  // namespace
+
+std::string ScriptStepJson(const ScriptStep& step) {
+    auto one = [](const char* name, const std::string& value) {
+        return std::string("{\"") + name + "\": " + value + "}";
+    };
+    if (const char* name = NameOf(kPointSteps, step.kind))
+        return one(name, "[" + Digits(step.x) + ", " + Digits(step.y) + "]");
+    if (const char* name = NameOf(kKeySteps, step.kind)) return one(name, Quoted(NameOf(kKeys, step.key)));
+    switch (step.kind) {
+        case ScriptStep::Kind::Wait: return one("wait", Digits(step.seconds));
+        case ScriptStep::Kind::Tap: return one("tap", Quoted(step.text));
+        case ScriptStep::Kind::Swipe: return one("swipe", Quoted(NameOf(kDirectionNames, step.direction)));
+        case ScriptStep::Kind::Screenshot: return one("screenshot", Quoted(step.text));
+        default: throw engine::ArgumentError("a step of no kind");
+    }
+}
+
+void ScreenToScriptCanvas(engine::Vec2 screen, double& x, double& y) {
+    const double w = engine::Screen::width(), h = engine::Screen::height();
+    x = double(screen.x) * kScriptCanvasWidth / w;
+    y = (h - double(screen.y)) * kScriptCanvasHeight / h;
+}
+
+engine::Vec2 ScriptCanvasToScreen(double x, double y) {
+    const double w = engine::Screen::width(), h = engine::Screen::height();
+    return {static_cast<float>(x * w / kScriptCanvasWidth),
+            static_cast<float>(h - y * h / kScriptCanvasHeight)};
+}
 
 std::vector<ScriptStep> ParseSceneScript(const std::string& text, const std::string& fileName) {
     const std::string file = "script '" + fileName + "'";

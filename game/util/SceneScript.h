@@ -13,18 +13,48 @@
 
 namespace slipway {
 
+/// The reference canvas that script points are given on (top left 0, 0).
+inline constexpr float kScriptCanvasWidth = 720, kScriptCanvasHeight = 1280;
+
 /// One step of a script. In the file each step is an object with one member:
 /// {"wait": S}, {"tap": "PATH"}, {"tapAt": [X, Y]}, {"key": "left"}, {"swipe": "up"} or
-/// {"screenshot": "FILE.png"}.
+/// {"screenshot": "FILE.png"}; and the single pieces of input a recorded session is made of,
+/// fed with no frame run after them: {"press": [X, Y]}, {"move": [X, Y]}, {"release": [X, Y]}
+/// (a touch), {"point": [X, Y]} (the pointer moved with no touch), {"keyDown": "left"},
+/// {"keyUp": "left"} and {"scroll": [X, Y]} (wheel notches).
 struct ScriptStep {
-    enum class Kind { Wait, Tap, TapAt, Key, Swipe, Screenshot };
+    enum class Kind {
+        Wait,
+        Tap,
+        TapAt,
+        Key,
+        Swipe,
+        Screenshot,
+        Press,
+        Move,
+        Release,
+        Point,
+        KeyDown,
+        KeyUp,
+        Scroll
+    };
     Kind kind = Kind::Wait;
     double seconds = 0;  ///< wait
     std::string text;    ///< tap: object path; screenshot: file
-    engine::Vec2 at;     ///< tapAt: reference-canvas pixels, top left 0, 0
+    /// tapAt, press, move, release, point: canvas pixels (top left 0, 0), kept in double so
+    /// that a recorded point comes back to the very screen point; scroll: notches
+    double x = 0, y = 0;
     engine::Key key = engine::Key::Space;
     Direction direction = Direction::Down;  ///< swipe
 };
+
+/// The step as one line of a script file, read back by ParseSceneScript to the same step: a
+/// point or a wait is written with every digit it needs.
+std::string ScriptStepJson(const ScriptStep& step);
+
+/// A point of the logical screen (bottom left 0, 0) on the script canvas, and back.
+void ScreenToScriptCanvas(engine::Vec2 screen, double& x, double& y);
+engine::Vec2 ScriptCanvasToScreen(double x, double y);
 
 /// Reads a script: a JSON list of steps. A fault is an engine::ParseError naming `fileName`,
 /// the step (from 0) and what is wrong with it.

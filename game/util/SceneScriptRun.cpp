@@ -11,7 +11,6 @@
 namespace slipway {
 
 namespace {
-constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
 constexpr float kSwipeHalfLength = 160;  // screen points either side of the middle
 constexpr int kSwipeMoves = 6;
 
@@ -64,18 +63,26 @@ engine::Vec2 CentreOf(const engine::Engine& engine, const std::string& path) {
 class Runner {
 public:
     Runner(engine::Engine& engine, float fps, SceneScriptReport& report)
-        : engine_(engine), frame_(1.0f / fps), report_(report) {}
+        : engine_(engine), fps_(fps), frame_(1.0f / fps), report_(report) {}
 
     void Run(const ScriptStep& step, const std::function<bool(const std::string&)>& screenshot) {
         engine::Input& input = engine_.input();
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
-                Frames(static_cast<long long>(std::ceil(step.seconds / frame_ - 1e-6)));
+                // Counted in double: a recorded wait of N frames comes back as N frames.
+                Frames(static_cast<long long>(std::ceil(step.seconds * fps_ - 1e-6)));
                 break;
             case ScriptStep::Kind::Tap: Tap(CentreOf(engine_, step.text)); break;
-            case ScriptStep::Kind::TapAt:
-                Tap({step.at.x * engine::Screen::width() / kCanvasWidth,
-                     (kCanvasHeight - step.at.y) * engine::Screen::height() / kCanvasHeight});
+            case ScriptStep::Kind::TapAt: Tap(ScriptCanvasToScreen(step.x, step.y)); break;
+            // A recorded session's pieces of input: fed as they came, the frames are its waits.
+            case ScriptStep::Kind::Press: input.TouchBegan(ScriptCanvasToScreen(step.x, step.y)); break;
+            case ScriptStep::Kind::Move: input.TouchMoved(ScriptCanvasToScreen(step.x, step.y)); break;
+            case ScriptStep::Kind::Release: input.TouchEnded(ScriptCanvasToScreen(step.x, step.y)); break;
+            case ScriptStep::Kind::Point: input.PointerMoved(ScriptCanvasToScreen(step.x, step.y)); break;
+            case ScriptStep::Kind::KeyDown: input.PressKey(step.key); break;
+            case ScriptStep::Kind::KeyUp: input.ReleaseKey(step.key); break;
+            case ScriptStep::Kind::Scroll:
+                input.Scroll({static_cast<float>(step.x), static_cast<float>(step.y)});
                 break;
             case ScriptStep::Kind::Key:
                 input.PressKey(step.key);
@@ -121,6 +128,7 @@ private:
     }
 
     engine::Engine& engine_;
+    double fps_;
     float frame_;
     SceneScriptReport& report_;
 };

@@ -41,6 +41,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Word(app, "--data-dir", line.dataDir);
     Word(app, "--scene", line.scene);
     Word(app, "--script", line.script);
+    Word(app, "--record", line.record);
     // For play and for a script.
     app.add_option_function<std::string>("--fps", [&line](const std::string& word) {
         line.fps = NumberWithin(word, "--fps", 3, 1000);
@@ -82,6 +83,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (line.script && !line.headless) throw engine::ArgumentError("--script needs --headless");
     if (line.script && line.frames)
         throw engine::ArgumentError("--script runs as many frames as its steps take: no --frames");
+    if (line.record && (line.headless || line.play))
+        throw engine::ArgumentError("--record writes a session played in the window: not with "
+                                    "--headless or play");
     if (!line.script && !line.play && (line.fps || line.report))
         throw engine::ArgumentError("--fps and --report are for play or --script");
     return line;
@@ -89,6 +93,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 const char* UsageText() {
     return "usage: slipway [--level N] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
+           "              [--record FILE]\n"
            "       slipway --headless --frames N [--screenshot FILE.png] [--level N] [--scene "
            "NAME]\n"
            "       slipway play --level N [--assets DIR] [--data-dir DIR] [--fps F] [--moves "

@@ -22,6 +22,7 @@ struct CommandLine {
     std::optional<std::string> screenshot, assets, dataDir, moves, scene;
     std::optional<std::pair<int32_t, int32_t>> newSize;  // edit --new WxH: width, height
     std::optional<std::string> script;  // --headless --script FILE: a scripted run of every scene
+    std::optional<std::string> record;  // --record FILE: the window session written as a script
 };
 
 /// Parses argv[1..]; throws engine::ArgumentError with a message that names the bad argument.

@@ -20,12 +20,16 @@
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
 #include "game/util/SceneScript.h"
+#include "game/util/SessionRecorder.h"
 #include "scenes/DesignerData.h"
 #include "tools/slipway/CommandLine.h"
 
 using namespace slipway;
 
 namespace {
+// A recorded session runs at the frame rate that --script replays at by default.
+constexpr double kRecordedFps = 60;
+
 int Fail(const std::string& message) {
     std::cerr << "slipway: " << message << '\n';
     return 2;
@@ -158,6 +162,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.headless) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    // Opened first, so that a file it cannot write stops the game before it is played.
+    std::unique_ptr<SessionRecorder> recorder;
+    try {
+        if (line.record) recorder = std::make_unique<SessionRecorder>(*line.record, kRecordedFps);
+    } catch (const engine::EngineError& e) {
+        return Fail(e.what());
+    }
     Game game;
     try {
         game = Start(line);
@@ -172,9 +183,19 @@ int main(int argc, char** argv) {
     }
     engine::RunOptions options;
     options.frames = line.frames.value_or(-1);
-    if (!line.headless) return engine::RunWindowed(*game.engine, options);
-    const int code = engine::RunHeadless(*game.engine, options);
-    if (code == 0 && line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-        return Fail("could not write the screenshot " + *line.screenshot);
+    if (line.headless) {
+        const int code = engine::RunHeadless(*game.engine, options);
+        if (code == 0 && line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
+            return Fail("could not write the screenshot " + *line.screenshot);
+        return code;
+    }
+    if (recorder) {
+        // Frame N in the window is frame N of the replay: the same fixed frame time.
+        options.fixedFrameTime = static_cast<float>(1.0 / kRecordedFps);
+        game.engine->input().Watch(recorder.get());
+    }
+    const int code = engine::RunWindowed(*game.engine, options);
+    game.engine->input().Watch(nullptr);
+    if (recorder) recorder->Finish();
     return code;
 }

@@ -1,0 +1,100 @@
+// SessionRecorder.cpp: writing input steps and waits, and keeping the file a valid script.
+#include "game/util/SessionRecorder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+namespace slipway {
+
+SessionRecorder::SessionRecorder(const std::string& path, double fps) : path_(path), fps_(fps) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_)
+        throw engine::ArgumentError("--record: cannot write '" + path +
+                                    "': " + std::strerror(errno));
+    if (std::fputs("[", file_) < 0 || (closeAt_ = std::ftell(file_)) < 0 ||
+        std::fputs("\n]\n", file_) < 0 || std::fflush(file_) != 0) {
+        const std::string why = std::strerror(errno);
+        std::fclose(file_);
+        file_ = nullptr;
+        throw engine::ArgumentError("--record: cannot write '" + path + "': " + why);
+    }
+}
+
+SessionRecorder::~SessionRecorder() { Finish(); }
+
+void SessionRecorder::Finish() {
+    if (!file_) return;
+    CatchUp();
+    if (std::fclose(std::exchange(file_, nullptr)) != 0)
+        engine::Log::Error("the recorded session '" + path_ +
+                           "' may be incomplete: " + std::strerror(errno));
+}
+
+void SessionRecorder::Scrolled(engine::Vec2 notches) {
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::Scroll;
+    step.x = notches.x;
+    step.y = notches.y;
+    CatchUp();
+    Write(step);
+}
+
+void SessionRecorder::FrameEnded() {
+    if (heldMove_) CatchUp();
+    ++frames_;
+}
+
+void SessionRecorder::Key(ScriptStep::Kind kind, engine::Key key) {
+    ScriptStep step;
+    step.kind = kind;
+    step.key = key;
+    CatchUp();
+    Write(step);
+}
+
+void SessionRecorder::Point(ScriptStep::Kind kind, engine::Vec2 at) {
+    ScriptStep step;
+    step.kind = kind;
+    ScreenToScriptCanvas(at, step.x, step.y);
+    if (kind == ScriptStep::Kind::Move || kind == ScriptStep::Kind::Point) {
+        if (heldMove_ && heldMove_->kind != kind) CatchUp();
+        heldMove_ = step;  // a later move of the same frame replaces it
+        return;
+    }
+    CatchUp();
+    Write(step);
+}
+
+void SessionRecorder::CatchUp() {
+    if (frames_ > writtenFrames_) {
+        ScriptStep wait;
+        wait.kind = ScriptStep::Kind::Wait;
+        wait.seconds = static_cast<double>(frames_ - writtenFrames_) / fps_;
+        writtenFrames_ = frames_;
+        Write(wait);
+    }
+    if (heldMove_) Write(*std::exchange(heldMove_, std::nullopt));
+}
+
+void SessionRecorder::Write(const ScriptStep& step) {
+    if (!file_) return;
+    const std::string text = (first_ ? "\n  " : ",\n  ") + ScriptStepJson(step);
+    first_ = false;
+    long end = -1;
+    const bool written = std::fseek(file_, closeAt_, SEEK_SET) == 0 &&
+                         std::fputs(text.c_str(), file_) >= 0 && (end = std::ftell(file_)) >= 0 &&
+                         std::fputs("\n]\n", file_) >= 0 && std::fflush(file_) == 0;
+    if (written) {
+        closeAt_ = end;
+        return;
+    }
+    // A full disc, say: recording stops, said once; the game plays on.
+    engine::Log::Error("the recorded session '" + path_ + "' stops here: " + std::strerror(errno));
+    std::fclose(std::exchange(file_, nullptr));
+}
+
+}  // namespace slipway

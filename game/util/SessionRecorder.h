@@ -1,0 +1,61 @@
+// SessionRecorder.h: a session's input, as the front end feeds it, written as a replayable script.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "game/util/SceneScript.h"
+
+namespace slipway {
+
+/// Watches the engine's input (engine::Input::Watch) and writes every press, move, release,
+/// key and wheel turn as a script step, with the game time between them as waits, so that
+/// `slipway --headless --script FILE` run at the same frame rate feeds the same input before
+/// the same frames. The session must run at a fixed frame time of 1 / `fps`.
+///
+/// The file is a valid script after every step: each one is written and flushed as it comes,
+/// followed by the closing bracket, which the next step overwrites. A session cut short by a
+/// crash still replays up to its last input. Deleted copies: it owns an open file.
+class SessionRecorder : public engine::InputObserver {
+public:
+    /// Creates (or empties) `path`; throws engine::ArgumentError naming it when it cannot.
+    SessionRecorder(const std::string& path, double fps);
+    ~SessionRecorder() override;
+    SessionRecorder(const SessionRecorder&) = delete;             // deleted on purpose: owns a file
+    SessionRecorder& operator=(const SessionRecorder&) = delete;  // deleted on purpose
+
+    /// Writes the wait up to the last frame run and closes the file; later input is dropped.
+    void Finish();
+    /// Frames ended since recording began.
+    long long frames() const { return frames_; }
+
+    void KeyPressed(engine::Key key) override { Key(ScriptStep::Kind::KeyDown, key); }
+    void KeyReleased(engine::Key key) override { Key(ScriptStep::Kind::KeyUp, key); }
+    void TouchBegan(engine::Vec2 at) override { Point(ScriptStep::Kind::Press, at); }
+    void TouchMoved(engine::Vec2 at) override { Point(ScriptStep::Kind::Move, at); }
+    void TouchEnded(engine::Vec2 at) override { Point(ScriptStep::Kind::Release, at); }
+    void PointerMoved(engine::Vec2 at) override { Point(ScriptStep::Kind::Point, at); }
+    void Scrolled(engine::Vec2 notches) override;
+    void FrameEnded() override;
+
+private:
+    void Key(ScriptStep::Kind kind, engine::Key key);
+    void Point(ScriptStep::Kind kind, engine::Vec2 at);
+    /// Writes the held move, if any, then the wait since the last step written.
+    void CatchUp();
+    void Write(const ScriptStep& step);
+
+    std::string path_;
+    double fps_;
+    std::FILE* file_ = nullptr;
+    long closeAt_ = 0;  // where the closing bracket starts
+    bool first_ = true;
+    long long frames_ = 0, writtenFrames_ = 0;
+    // Only the last of a frame's moves counts, so a move waits for the next input or the
+    // frame's end before it is written.
+    std::optional<ScriptStep> heldMove_;
+};
+
+}  // namespace slipway

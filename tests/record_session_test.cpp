@@ -1,0 +1,201 @@
+// record_session_test.cpp: a session's input written by the recorder and replayed by the
+// script runner in a fresh game ends in the same scene, steps, stars and picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/App.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/Generation.h"
+#include "game/level/LevelsDBController.h"
+#include "game/util/SceneScript.h"
+#include "game/util/SessionRecorder.h"
+#include "scenes/DesignerData.h"
+#include "store_temp_folder.h"
+
+namespace slipway {
+namespace {
+
+/// The shipped game from its splash, with a store of its own.
+struct ShippedGame {
+    ShippedGame() {
+        engine::PlayerPrefs::Use(&prefs);
+        LevelsDBController::SetDataFolder({});
+        engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
+        data = LoadDesignerData();
+        engine = std::make_unique<engine::Engine>(MakeBuildList(data));
+        engine->LoadSceneNow("Splash");
+    }
+    ~ShippedGame() {
+        engine.reset();
+        engine::PlayerPrefs::Use(nullptr);
+    }
+    engine::MemoryPreferenceStore prefs;
+    std::shared_ptr<DesignerData> data;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+/// What a session ended in.
+struct End {
+    std::string scene;
+    int steps = -1, stars = -1;
+    Level firstLevel;
+    std::string picture;  // the PNG of the last frame
+    friend bool operator==(const End&, const End&) = default;
+};
+
+End EndOf(ShippedGame& game, const std::filesystem::path& shot) {
+    End end;
+    end.scene = game.engine->activeScene()->name();
+    if (auto board = game.engine->FindObjectOfType<Generation>()) {
+        end.steps = board->psteps;
+        end.stars = board->stars;
+    }
+    end.firstLevel = game.data->progress->levels.at(0);
+    if (engine::SaveScreenshot(*game.engine, shot.string()))
+        end.picture = engine::testing::ReadFile(shot);
+    return end;
+}
+
+/// A player's hand, fed to the input straight, as the window feeds it.
+class Hand {
+public:
+    explicit Hand(engine::Engine& engine) : engine_(engine) {}
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_.Frame(1 / 60.f);
+    }
+    engine::Vec2 CentreOf(const std::string& name) {
+        const engine::Rect r =
+            engine_.FindByName(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    /// A drag by `way` in `moves` frames, with a second, later move in some frames, as a
+    /// fast mouse gives them.
+    void Drag(engine::Vec2 from, engine::Vec2 way, int moves) {
+        engine_.input().TouchBegan(from);
+        Frames(1);
+        for (int i = 1; i <= moves; ++i) {
+            engine_.input().TouchMoved(from + way * ((i - 0.5f) / moves));
+            engine_.input().TouchMoved(from + way * (float(i) / moves) +
+                                       engine::Vec2{0.37f, 0.11f});
+            Frames(1);
+        }
+        engine_.input().TouchEnded(from + way);
+        Frames(2);
+    }
+
+private:
+    engine::Engine& engine_;
+};
+
+TEST(RecordedSession, ReplaysToTheSameSceneStepsStarsAndPicture) {
+    engine::testing::TempFolder folder;
+    const auto file = folder / "session.json";
+    End played;
+    {
+        ShippedGame game;
+        SessionRecorder recorder(file.string(), 60);
+        game.engine->input().Watch(&recorder);
+        Hand hand(*game.engine);
+        hand.Frames(100);
+        game.engine->input().PointerMoved({300.25f, 700.5f});  // a hover over the splash
+        hand.Frames(40);
+        // A flick on the first card: pressed and let go between two frames.
+        const engine::Vec2 card = hand.CentreOf("Level1");
+        game.engine->input().TouchBegan(card);
+        game.engine->input().TouchEnded(card);
+        hand.Frames(40);
+        ASSERT_EQ(game.engine->activeScene()->name(), "Game");
+        hand.Drag({360.3f, 500.7f}, {3, 310}, 5);  // up
+        hand.Frames(30);
+        game.engine->input().Scroll({0, 1});  // the wheel does nothing on the board
+        game.engine->input().PressKey(engine::Key::Right);
+        hand.Frames(3);
+        game.engine->input().ReleaseKey(engine::Key::Right);
+        hand.Frames(150);
+        game.engine->input().Watch(nullptr);
+        recorder.Finish();
+        played = EndOf(game, folder / "played.png");
+    }
+    ASSERT_EQ(played.scene, "Game");
+    ASSERT_EQ(played.steps, 2) << "the drag and the key both moved the ball";
+    ASSERT_EQ(played.stars, 3);
+    ASSERT_FALSE(played.picture.empty());
+
+    ShippedGame fresh;
+    const std::string text = engine::testing::ReadFile(file);
+    const SceneScriptReport report =
+        RunSceneScript(*fresh.engine, ParseSceneScript(text, file.string()), 60, nullptr);
+    ASSERT_FALSE(report.failedStep) << report.failure;
+    EXPECT_EQ(report.frames, 100 + 40 + 40 + 1 + 5 + 2 + 30 + 3 + 150) << text;
+    const End replayed = EndOf(fresh, folder / "replayed.png");
+    EXPECT_EQ(replayed.scene, played.scene);
+    EXPECT_EQ(replayed.steps, played.steps);
+    EXPECT_EQ(replayed.stars, played.stars);
+    EXPECT_EQ(replayed.firstLevel, played.firstLevel);
+    EXPECT_TRUE(replayed.picture == played.picture) << "the last frames differ";
+}
+
+TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused) {
+    engine::testing::TempFolder folder;
+    const auto file = folder / "session.json";
+    engine::Input input;
+    SessionRecorder recorder(file.string(), 60);
+    input.Watch(&recorder);
+    auto stepsOnDisc = [&] {
+        return ParseSceneScript(engine::testing::ReadFile(file), file.string()).size();
+    };
+    EXPECT_EQ(stepsOnDisc(), 0u);
+    input.EndFrame();
+    input.EndFrame();
+    input.TouchBegan({10, 20});
+    EXPECT_EQ(stepsOnDisc(), 2u) << "the wait of two frames, then the press";
+    input.TouchMoved({11, 20});
+    input.TouchMoved({12, 20});
+    input.EndFrame();
+    EXPECT_EQ(stepsOnDisc(), 3u) << "only the frame's last move";
+    input.PressKey(engine::Key::Escape);
+    const std::vector<ScriptStep> steps =
+        ParseSceneScript(engine::testing::ReadFile(file), file.string());
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_DOUBLE_EQ(steps[0].seconds * 60, 2);
+    EXPECT_EQ(steps[2].kind, ScriptStep::Kind::Move);
+    const engine::Vec2 moved = ScriptCanvasToScreen(steps[2].x, steps[2].y);
+    EXPECT_EQ(moved.x, 12);
+    EXPECT_EQ(moved.y, 20);
+    EXPECT_DOUBLE_EQ(steps[3].seconds * 60, 1);
+    EXPECT_EQ(steps[4].kind, ScriptStep::Kind::KeyDown);
+    input.Watch(nullptr);
+
+    EXPECT_THROW(SessionRecorder((folder / "missing/session.json").string(), 60),
+                 engine::ArgumentError);
+}
+
+TEST(RecordedSession, EveryStepReadsBackAsItWasWritten) {
+    const char* lines[] = {R"({"wait": 0.016666666666666666})",
+                           R"({"tap": "MenuCanvas/Levels/Container/Level1"})",
+                           R"({"tapAt": [197, 408]})",
+                           R"({"key": "escape"})",
+                           R"({"swipe": "left"})",
+                           R"({"screenshot": "a \"b\".png"})",
+                           R"({"press": [0.1, 1279.9000244140625]})",
+                           R"({"move": [-20.5, 1300]})",
+                           R"({"release": [720, 0]})",
+                           R"({"point": [3, 4]})",
+                           R"({"keyDown": "up"})",
+                           R"({"keyUp": "return"})",
+                           R"({"scroll": [0, -2]})"};
+    for (const char* line : lines) {
+        const auto steps = ParseSceneScript(std::string("[") + line + "]", "line");
+        ASSERT_EQ(steps.size(), 1u) << line;
+        EXPECT_EQ(ScriptStepJson(steps[0]), line);
+    }
+}
+
+}  // namespace
+}  // namespace slipway
