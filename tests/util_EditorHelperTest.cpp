@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/render/Animation.h"
+#include "game/level/LevelsDB.h"
 #include "game/util/EditorHelper.h"
 #include "game/util/EnumExtension.h"
 #include "game/util/ListExtension.h"
@@ -134,6 +135,12 @@ TEST(ListExtensionTest, WithIndexHasKeyShuffleAndParseEnum) {
     EXPECT_TRUE(ListExtension::IsEmpty(list));
     EXPECT_THROW(ListExtension::RemoveLast(list), engine::ArgumentError);
     EXPECT_THROW(ListExtension::Random(list), engine::ArgumentError);
+
+    const LevelsDB db{{Level{1, true, false, 3}, Level{2, false, true, 0}}};
+    LevelsDB copy = EditorHelper::CreateCloneObject(db);
+    EXPECT_EQ(copy.levels, db.levels);
+    copy.levels[0].stars = 1;
+    EXPECT_EQ(db.levels[0].stars, 3);  // a copy, not the same records
 
     EXPECT_EQ(EnumExtension::ParseEnum<Shade>("dARK"), Shade::Dark);
     EXPECT_THROW(EnumExtension::ParseEnum<Shade>("Darker"), engine::ParseError);

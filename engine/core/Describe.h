@@ -20,6 +20,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace engine {
 
@@ -90,7 +91,8 @@ constexpr std::string_view TypeName() {
 }
 
 /// Calls `visit(name, member)` for each field of `object`, in order.
-template <DescribedRecord T, class Visit>
+template <class T, class Visit>
+    requires DescribedRecord<std::remove_const_t<T>>
 void ForEachField(T& object, Visit&& visit) {
     static constexpr auto description = Describe(Type<std::remove_const_t<T>>{});
     std::apply([&](const auto&... field) { (visit(field.name, object.*(field.pointer)), ...); },

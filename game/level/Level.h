@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "engine/core/Describe.h"
+
 namespace slipway {
 
-/// Stored in this member order; see LevelsDBController for the text form.
+/// Stored in this member order (the description below); see LevelsDBController for the text form.
 struct Level {
     int32_t index = 0;        ///< the level's number in the menu, from 1
     bool isComplete = false;  ///< won at least once
@@ -14,5 +16,11 @@ struct Level {
 
     bool operator==(const Level&) const = default;
 };
+
+constexpr auto Describe(engine::Type<Level>) {
+    return engine::Record<Level>("Level", engine::Field("index", &Level::index),
+                                 engine::Field("isComplete", &Level::isComplete),
+                                 engine::Field("isLocked", &Level::isLocked), engine::Field("stars", &Level::stars));
+}
 
 }  // namespace slipway

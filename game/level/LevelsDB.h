@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Describe.h"
 #include "game/level/Level.h"
 
 namespace slipway {
@@ -13,6 +14,10 @@ namespace slipway {
 struct LevelsDB {
     std::vector<Level> levels;
 };
+
+constexpr auto Describe(engine::Type<LevelsDB>) {
+    return engine::Record<LevelsDB>("LevelsDB", engine::Field("levels", &LevelsDB::levels));
+}
 
 using LevelsDBRef = std::shared_ptr<LevelsDB>;
 

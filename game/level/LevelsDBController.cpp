@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/json/ObjectJson.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/level/DamagedSaveCopy.h"
 
@@ -20,60 +19,31 @@ std::filesystem::path& DataFolder() {
     return folder;
 }
 
+// The stored text as the field serializer reads it: the list stays absent when the text has no
+// "levels" member, so that LoadDb can leave the records be.
+struct StoredLevels {
+    std::optional<std::vector<Level>> levels;
+};
+constexpr auto Describe(engine::Type<StoredLevels>) {
+    return engine::Record<StoredLevels>("LevelsDB", engine::Field("levels", &StoredLevels::levels));
+}
+
 // Raised while reading the stored text; the message says what is wrong with it.
 struct BadShape : engine::ParseError {
     using engine::ParseError::ParseError;
 };
 
-int32_t ReadInt(const nlohmann::json& value, const char* member, size_t position) {
-    const bool fits = value.is_number_integer() &&
-                      (value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
-                                                  : value.get<int64_t>() >= INT32_MIN &&
-                                                        value.get<int64_t>() <= INT32_MAX);
-    if (!fits)
-        throw BadShape("record " + std::to_string(position) + " member \"" + member +
-                       "\" is not a 32-bit integer");
-    return value.get<int32_t>();
-}
-
-bool ReadBool(const nlohmann::json& value, const char* member, size_t position) {
-    if (!value.is_boolean())
-        throw BadShape("record " + std::to_string(position) + " member \"" + member +
-                       "\" is not true or false");
-    return value.get<bool>();
-}
-
-// Like the engine's field serializer: members that are missing keep a new record's values,
-// unknown members are ignored, a member of the wrong type spoils the whole text.
-Level ReadLevel(const nlohmann::json& record, size_t position) {
-    if (!record.is_object()) throw BadShape("record " + std::to_string(position) + " is not an object");
-    Level level;
-    if (auto it = record.find("index"); it != record.end()) level.index = ReadInt(*it, "index", position);
-    if (auto it = record.find("isComplete"); it != record.end())
-        level.isComplete = ReadBool(*it, "isComplete", position);
-    if (auto it = record.find("isLocked"); it != record.end())
-        level.isLocked = ReadBool(*it, "isLocked", position);
-    if (auto it = record.find("stars"); it != record.end()) level.stars = ReadInt(*it, "stars", position);
-    return level;
-}
-
-// The records of `text`, or nothing when it has no "levels" member. Throws BadShape.
+// Like every record the field serializer reads: members that are missing keep a new record's
+// values, unknown members are ignored, a member of the wrong type spoils the whole text.
+// Throws BadShape.
 std::optional<std::vector<Level>> ReadLevels(const std::string& text) {
-    if (text.empty()) throw BadShape("the text is empty");
-    nlohmann::json root;
+    StoredLevels stored;
     try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw BadShape(std::string("not JSON: ") + error.what());
+        engine::ReadJsonInto(text, stored);
+    } catch (const engine::ParseError& error) {
+        throw BadShape(error.what());
     }
-    if (!root.is_object()) throw BadShape("the text is not a JSON object");
-    auto found = root.find("levels");
-    if (found == root.end()) return std::nullopt;
-    if (!found->is_array()) throw BadShape("\"levels\" is not an array");
-    std::vector<Level> levels;
-    levels.reserve(found->size());
-    for (size_t p = 0; p < found->size(); ++p) levels.push_back(ReadLevel((*found)[p], p));
-    return levels;
+    return stored.levels;
 }
 
 // Reports damaged stored text and keeps a copy of it: the records in memory are not touched.
@@ -123,17 +93,7 @@ void LevelsDBController::CompleteLevel(int32_t index, int32_t stars, LevelsDB& d
     SaveDB(db);
 }
 
-std::string LevelsDBController::ToJson(const LevelsDB& db) {
-    nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    for (const Level& level : db.levels)
-        records.push_back({{"index", level.index},
-                           {"isComplete", level.isComplete},
-                           {"isLocked", level.isLocked},
-                           {"stars", level.stars}});
-    nlohmann::ordered_json root;
-    root["levels"] = std::move(records);
-    return root.dump();
-}
+std::string LevelsDBController::ToJson(const LevelsDB& db) { return engine::WriteJson(db); }
 
 void LevelsDBController::SaveDB(LevelsDB& db) {
     MergeStored(db);

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "game/util/JSON.h"
 #include "game/util/ListExtension.h"
 
 namespace slipway {
@@ -59,6 +60,11 @@ public:
     static std::string GenerateName(int32_t len);
     static void ClearAllPlayerPrefs();
 
+    /// A deep copy made by the object-field serializer: written out and read back as a new T.
+    template <class T>
+    static T CreateCloneObject(const T& obj) {
+        return JSON::UFrom<T>(JSON::UTo(obj));
+    }
     template <class T>
     static const T& SelectRandomFromList(const std::vector<T>& list) {
         return ListExtension::Random(list);
