@@ -8,6 +8,7 @@
 #include "game/core/GameControllerv2.h"
 #include "game/editor/EditorSession.h"
 #include "game/level/TierFile.h"
+#include "scenes/SaveNotice.h"
 
 namespace slipway {
 
@@ -47,6 +48,7 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     holder->db = data.progress;
     flow->AddComponent<DontDestroyOnLoad>();
     flow->AddComponent<engine::AudioSource>()->loop = true;  // the music source
+    ShowSaveNoticeOnce(engine, data);
 }
 
 }  // namespace slipway

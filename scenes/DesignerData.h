@@ -1,9 +1,12 @@
 // DesignerData.h: what the scene designer supplies for the whole run: tiers, progress, start level.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -20,6 +23,10 @@ struct DesignerData {
     int32_t startLevelIndex = 0;                    // designer start value of GameControllerv2.levelIndex
     std::filesystem::path assetsFolder;             // where the tiers came from (and editor saves go)
     std::shared_ptr<EditorSession> editor;          // the level in the editor, for `slipway edit`
+    /// The data folder when progress cannot be saved there this run (the store fell back to
+    /// memory); the player is told once.
+    std::optional<std::string> saveProblem;
+    std::shared_ptr<std::atomic<bool>> saveNoticeShown = std::make_shared<std::atomic<bool>>(false);
 };
 
 /// Loads tier 0 from the assets (Resources must have its root set). The progress asset starts

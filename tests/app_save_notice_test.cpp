@@ -1,0 +1,47 @@
+// app_save_notice_test.cpp: a data folder that cannot be written: the game still plays, and the
+// player is told once, on screen, that progress will not be kept.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels_run.h"
+#include "store_temp_folder.h"
+
+namespace {
+
+using slipway::testing::RunProgram;
+
+TEST(SaveNotice, ShownOnceForAFolderThatCannotBeWrittenAndNeverOtherwise) {
+    engine::testing::TempFolder root;
+    engine::testing::WriteFile(root / "a-file", "");
+    const std::string unwritable = (root / "a-file/data").string();  // below a plain file
+    const std::string writable = (root / "data").string();
+    const std::string notice = R"({"tap": "SaveNotice/Strip/Message"})";
+    const struct {
+        const char* what;
+        const std::string& dataDir;
+        std::string steps;
+        const char* failedStep;  // in the report: the notice's tap, or none
+    } cases[] = {
+        {"over the splash and the menu", unwritable, R"({"wait": 3}, )" + notice, "null"},
+        {"gone after a while", unwritable, R"({"wait": 9}, )" + notice, "1"},
+        {"not again when the menu comes back", unwritable,
+         R"({"wait": 9}, {"tap": "MenuCanvas/Levels/Container/Level1"}, {"wait": 1},
+            {"key": "escape"}, {"wait": 1}, )" +
+             notice,
+         "5"},
+        {"never for a folder that keeps progress", writable, R"({"wait": 3}, )" + notice, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto script = root / "script.json";
+        engine::testing::WriteFile(script, "[" + c.steps + "]");
+        const auto run = RunProgram("slipway", "--headless --report --script " + script.string() +
+                                                   " --data-dir " + c.dataDir);
+        EXPECT_EQ(run.code, std::string(c.failedStep) == "null" ? 0 : 1) << run.out;
+        EXPECT_NE(run.out.find(std::string("\"failedStep\":") + c.failedStep), std::string::npos)
+            << run.out;
+    }
+}
+
+}  // namespace
