@@ -66,9 +66,9 @@ ScriptStep Escape() {
     return step;
 }
 
-/// A tap on a random one of the first level cards.
+/// A tap on a random level card (many are locked or out of sight: those taps miss).
 std::vector<ScriptStep> OpenSteps(std::mt19937& random, int levelCount) {
-    std::uniform_int_distribution<int> level(1, std::min(levelCount, 4));
+    std::uniform_int_distribution<int> level(1, levelCount);
     ScriptStep tap = Step(ScriptStep::Kind::Tap);
     tap.text = "MenuCanvas/Levels/Container/Level" + std::to_string(level(random));
     return {tap, Wait(0.6)};
@@ -120,12 +120,12 @@ int main(int argc, char** argv) {
             RunSceneScript(*engine, OpenSteps(random, levelCount), kFps, noShots);
         frames += open.frames;
         if (open.failedStep || open.scene != "Game") {
-            // A locked card, or one scrolled out of sight: scroll back to the first cards.
-            frames +=
-                RunSceneScript(*engine, {Move(static_cast<int>(Direction::Right), true), Wait(0.5)},
-                               kFps, noShots)
-                    .frames;
-            ++missed;
+            // A locked card, or one out of sight: scroll the list a little either way.
+            const Direction way = random() % 2 ? Direction::Right : Direction::Left;
+            frames += RunSceneScript(*engine, {Move(static_cast<int>(way), true), Wait(0.5)}, kFps,
+                                     noShots)
+                          .frames;
+            if (++missed > 100 * (played + 10)) break;  // the menu stopped opening levels
             continue;
         }
         frames += RunSceneScript(*engine, PlaySteps(random), kFps, noShots).frames;
@@ -147,10 +147,11 @@ int main(int argc, char** argv) {
         if (++errors <= 20) errorLines.push_back(line.text);
     }
     const bool flat = lastPeak <= firstPeak + 1024;
+    const bool allPlayed = played == levels;
     nlohmann::json out = {{"levels", played},         {"frames", frames},
                           {"missedTaps", missed},     {"errors", errors},
                           {"errorLines", errorLines}, {"firstPeakKiB", firstPeak},
                           {"lastPeakKiB", lastPeak},  {"flat", flat}};
     std::cout << out.dump() << std::endl;
-    return errors == 0 && flat ? 0 : 1;
+    return errors == 0 && flat && allPlayed ? 0 : 1;
 }

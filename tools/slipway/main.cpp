@@ -64,8 +64,9 @@ Game Start(const CommandLine& line) {
     engine::PlayerPrefs::Use(game.prefs.get());
     LevelsDBController::SetDataFolder(dataFolder);
     game.data = LoadDesignerData();
-    // The store falls back to memory (and says why in the log) when its file cannot be written.
-    if (!line.edit && !dynamic_cast<engine::SqlitePreferenceStore*>(game.prefs.get()))
+    // The store keeps progress in memory only (and says why in the log) when its file cannot be
+    // written.
+    if (!line.edit && !game.prefs->Durable())
         game.data->saveProblem = dataFolder.string();
     const int levelCount = static_cast<int>(game.data->tiers[0]->mapLoaders.size());
     const int level = line.level.value_or(1);
