@@ -15,8 +15,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/LevelsDBController.h"
 #include "game/util/SceneScript.h"
 #include "scenes/DesignerData.h"
@@ -66,11 +68,27 @@ ScriptStep Escape() {
     return step;
 }
 
-/// A tap on a random level card (many are locked or out of sight: those taps miss).
-std::vector<ScriptStep> OpenSteps(std::mt19937& random, int levelCount) {
-    std::uniform_int_distribution<int> level(1, levelCount);
+/// The level cards whose middle is on the screen now (locked ones too: their taps miss).
+std::vector<int> CardsInSight(const engine::Engine& engine, int levelCount) {
+    std::vector<int> cards;
+    for (int n = 1; n <= levelCount; ++n) {
+        auto card = engine.FindByName("MenuCanvas/Levels/Container/Level" + std::to_string(n));
+        if (!card || !card->activeInHierarchy()) continue;
+        auto rect = card->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::Rect r = rect->ScreenRect();
+        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+        if (x >= 0 && y >= 0 && x <= engine::Screen::width() && y <= engine::Screen::height())
+            cards.push_back(n);
+    }
+    return cards;
+}
+
+/// A tap on a random card in sight, or on level 1's when none is.
+std::vector<ScriptStep> OpenSteps(std::mt19937& random, const std::vector<int>& cards) {
     ScriptStep tap = Step(ScriptStep::Kind::Tap);
-    tap.text = "MenuCanvas/Levels/Container/Level" + std::to_string(level(random));
+    const int level = cards.empty() ? 1 : cards[random() % cards.size()];
+    tap.text = "MenuCanvas/Levels/Container/Level" + std::to_string(level);
     return {tap, Wait(0.6)};
 }
 
@@ -113,11 +131,11 @@ int main(int argc, char** argv) {
 
     long long frames = RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
     long firstPeak = -1, lastPeak = -1;
-    int played = 0, missed = 0;
+    int played = 0, missed = 0, strayBoards = 0;
     ResetPeak();
     while (played < levels) {
-        const SceneScriptReport open =
-            RunSceneScript(*engine, OpenSteps(random, levelCount), kFps, noShots);
+        const SceneScriptReport open = RunSceneScript(
+            *engine, OpenSteps(random, CardsInSight(*engine, levelCount)), kFps, noShots);
         frames += open.frames;
         if (open.failedStep || open.scene != "Game") {
             // A locked card, or one out of sight: scroll the list a little either way.
@@ -125,6 +143,12 @@ int main(int argc, char** argv) {
             frames += RunSceneScript(*engine, {Move(static_cast<int>(way), true), Wait(0.5)}, kFps,
                                      noShots)
                           .frames;
+            // Still on a board after Escape (the menu was left again on its own): Escape again,
+            // as a player would, and count it.
+            if (open.scene == "Game") {
+                ++strayBoards;
+                frames += RunSceneScript(*engine, {Escape(), Wait(0.7)}, kFps, noShots).frames;
+            }
             if (++missed > 100 * (played + 10)) break;  // the menu stopped opening levels
             continue;
         }
@@ -148,10 +172,15 @@ int main(int argc, char** argv) {
     }
     const bool flat = lastPeak <= firstPeak + 1024;
     const bool allPlayed = played == levels;
-    nlohmann::json out = {{"levels", played},         {"frames", frames},
-                          {"missedTaps", missed},     {"errors", errors},
-                          {"errorLines", errorLines}, {"firstPeakKiB", firstPeak},
-                          {"lastPeakKiB", lastPeak},  {"flat", flat}};
+    nlohmann::json out = {{"levels", played},
+                          {"frames", frames},
+                          {"missedTaps", missed},
+                          {"boardsAfterEscape", strayBoards},
+                          {"errors", errors},
+                          {"errorLines", errorLines},
+                          {"firstPeakKiB", firstPeak},
+                          {"lastPeakKiB", lastPeak},
+                          {"flat", flat}};
     std::cout << out.dump() << std::endl;
     return errors == 0 && flat && allPlayed ? 0 : 1;
 }
