@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include "engine/core/Application.h"
+
 namespace {
 struct SlipwayRun {
     int code;
@@ -67,4 +69,10 @@ TEST(PlayCommand, LostAndStillPlayingOutcomes) {
     SlipwayRun idle = Slipway("play --level 1 --max-seconds 1 --fps 30 --report" + kAssets);
     ASSERT_EQ(idle.code, 0) << idle.out;
     EXPECT_EQ(nlohmann::json::parse(idle.out)["outcome"], "playing");
+}
+
+TEST(SlipwayBinary, VersionPrintsTheAppVersion) {
+    SlipwayRun run = Slipway("--version");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out, "slipway " + engine::Application::version() + "\n");
 }

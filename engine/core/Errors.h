@@ -39,6 +39,8 @@ ENGINE_ERROR_TYPE(OverflowError)
 ENGINE_ERROR_TYPE(NotSupportedError)
 /// A bad argument to an engine or tool call (a refused resource name, a bad flag).
 ENGINE_ERROR_TYPE(ArgumentError)
+/// A file that cannot be written or removed (a full disk, a folder without write access).
+ENGINE_ERROR_TYPE(IOError)
 
 #undef ENGINE_ERROR_TYPE
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SdlCalls.h"
 #include "engine/render/Screen.h"
@@ -53,7 +54,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& e
     Vec2 display{0, 0};
     if (sdl.SDL_GetDesktopDisplayMode(0, &mode) == 0) display = {float(mode.w), float(mode.h)};
     const Vec2 size = InitialWindowSize(Logical(), display, kWindowHeightShare);
-    w->window_ = sdl.SDL_CreateWindow("Slipway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+    w->window_ = sdl.SDL_CreateWindow(Application::title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                       int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("cannot open a window (") + sdl.SDL_GetError() + ")";

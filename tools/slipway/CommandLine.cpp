@@ -30,6 +30,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     cli::App app("slipway");
     app.add_flag("--headless", line.headless);
+    app.add_flag("--version", line.version);
     app.add_option_function<std::string>("--frames", [&line](const std::string& word) {
         line.frames = cli::WholeNumber(word, "--frames", 1);
     });
@@ -94,6 +95,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 const char* UsageText() {
     return "usage: slipway [--level N] [--scene NAME] [--assets DIR] [--data-dir DIR]\n"
            "              [--record FILE]\n"
+           "       slipway --version\n"
            "       slipway --headless --frames N [--screenshot FILE.png] [--level N] [--scene "
            "NAME]\n"
            "       slipway play --level N [--assets DIR] [--data-dir DIR] [--fps F] [--moves "

@@ -15,6 +15,7 @@ struct CommandLine {
     bool window = false;
     bool report = false;
     bool help = false;
+    bool version = false;
     std::optional<int> frames;
     std::optional<int> level;
     std::optional<float> fps;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,7 @@ Game Start(const CommandLine& line) {
     Game game;
     engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(line.assets));
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir);
+    engine::Application::SetPersistentDataPath(dataFolder);
     // Tries in the editor are played for real, but their wins are not the player's: the editor
     // keeps its preferences in memory and leaves the stored ones alone.
     game.prefsFile = dataFolder / "prefs.sqlite3";
@@ -163,6 +165,10 @@ int main(int argc, char** argv) {
     }
     if (line.help) {
         std::cout << UsageText();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "slipway " << engine::Application::version() << '\n';
         return 0;
     }
     if (line.headless) engine::Log::SetStderrLevel(engine::LogLevel::Warning);

@@ -1,0 +1,25 @@
+// Application.h: what the platform tells the game about the app: its version and its data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    Application() = delete;  // deleted on purpose: static operations only
+
+    /// The app's version, the project's version in the build ("0.1.0"); the one source for
+    /// --version, the window title and the log file.
+    static const std::string& version();
+    /// "Slipway 0.1.0": the window title.
+    static std::string title();
+
+    /// The folder where the game keeps what it writes. The front end sets it once at start-up;
+    /// before that it is the default data folder (ResolveDataFolder with no flag).
+    static std::filesystem::path persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path folder);
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// GameLog.cpp: formatting a log line and appending it to the file.
+#include "game/util/GameLog.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Errors.h"
+
+namespace slipway {
+
+std::string GameLog::LOGPATH;
+
+namespace {
+/// Local date and time with seconds, e.g. "2026-12-24 08:41:07".
+std::string LocalTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, n);
+}
+}  // namespace
+
+const std::string& GameLog::Path() {
+    if (LOGPATH.empty())
+        LOGPATH = (engine::Application::persistentDataPath() / "GameLog.log").string();
+    return LOGPATH;
+}
+
+const char* GameLog::TypeName(GameLogType type) {
+    switch (type) {
+        case GameLogType::Error: return "Error";
+        case GameLogType::Warning: return "Warning";
+        case GameLogType::Info: return "Info";
+        case GameLogType::JSON: return "JSON";
+    }
+    return "Info";
+}
+
+std::string GameLog::FormatLine(GameLogType type, const std::string& message) {
+    return std::string("[") + TypeName(type) + "][" + LocalTimeText() + "][" +
+           engine::Application::version() + "] " + message + "\n";
+}
+
+void GameLog::Log(const std::string& message) {
+    const std::string& path = Path();
+    const std::string line = FormatLine(GameLogType::Info, message);
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    if (file) file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    if (file) file.close();
+    if (!file) throw engine::IOError("cannot append to the log file \"" + path + "\"");
+}
+
+void GameLog::ClearLogs() {
+    std::error_code error;
+    std::filesystem::remove(Path(), error);
+    if (error)
+        throw engine::IOError("cannot delete the log file \"" + Path() + "\": " + error.message());
+}
+
+}  // namespace slipway
