@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "levels_run.h"
 
 namespace slipway {
@@ -29,6 +30,15 @@ std::string RowOf(const std::string& table, int number) {
         if (first == key) return line;
     }
     return "";
+}
+
+TEST(LevelsTool, VersionAndHelpGoToStdoutAndExitZero) {
+    const ProgramRun version = Levels("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "slipway-levels " + engine::Application::version() + "\n");
+    const ProgramRun help = Levels("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.rfind("usage: slipway-levels", 0), 0u) << help.out;
 }
 
 TEST(LevelsTool, ShippedPackPassesTheCheck) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/level/DamagedSaveCopy.h"
+#include "game/util/GameLog.h"
 #include "store_temp_folder.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ TEST(PrivateFiles, AFolderThatIsAlreadyThereKeepsItsMode) {
     EXPECT_EQ(ModeOf(root / "shared"), 0755u);
 }
 
-TEST(PrivateFiles, StoreFilesAndDamagedCopiesAre0600) {
+TEST(PrivateFiles, StoreFilesDamagedCopiesAndTheLogFileAre0600) {
     OpenUmask umask;
     LogCapture quiet;
     testing::TempFolder data;
@@ -58,6 +59,9 @@ TEST(PrivateFiles, StoreFilesAndDamagedCopiesAre0600) {
             EXPECT_EQ(ModeOf(entry.path()), 0600u) << entry.path();
     }
     const std::string kept = slipway::KeepDamagedSave(data.Path(), "{broken");
+    slipway::GameLog::LOGPATH = (data / "GameLog.log").string();
+    slipway::GameLog::Log("a line");
+    slipway::GameLog::LOGPATH.clear();
     for (auto& entry : fs::directory_iterator(data.Path()))
         EXPECT_EQ(ModeOf(entry.path()), 0600u) << entry.path() << " (" << kept << ")";
 }

@@ -3,10 +3,11 @@
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
+#include "engine/core/PrivateFiles.h"
 
 namespace slipway {
 
@@ -48,10 +49,12 @@ std::string GameLog::FormatLine(GameLogType type, const std::string& message) {
 void GameLog::Log(const std::string& message) {
     const std::string& path = Path();
     const std::string line = FormatLine(GameLogType::Info, message);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (file) file.write(line.data(), static_cast<std::streamsize>(line.size()));
-    if (file) file.close();
-    if (!file) throw engine::IOError("cannot append to the log file \"" + path + "\"");
+    // The log is the player's own: made readable by this account alone.
+    std::FILE* file = engine::OpenPrivateFile(path, "ab");
+    const bool written =
+        file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
+    if ((file && std::fclose(file) != 0) || !written)
+        throw engine::IOError("cannot append to the log file \"" + path + "\"");
 }
 
 void GameLog::ClearLogs() {

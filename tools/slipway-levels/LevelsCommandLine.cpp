@@ -1,6 +1,8 @@
 // LevelsCommandLine.cpp: reading the commands of slipway-levels.
 #include "tools/slipway-levels/LevelsCommandLine.h"
 
+#include <string_view>
+
 #include "engine/core/Errors.h"
 #include "game/level/MoveList.h"
 #include "tools/cli/App.h"
@@ -77,6 +79,11 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
     generate->add_option_function<std::string>(
         "--walls", [&line](const std::string& word) { line.generate.wallsFile = word; });
 
+    // --version alone, as every program of the game answers it.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        line.command = Command::Version;
+        return line;
+    }
     if (!app.Parse(argc, argv)) return line;
     if (check->parsed()) line.command = Command::Check;
     if (solve->parsed()) line.command = Command::Solve;

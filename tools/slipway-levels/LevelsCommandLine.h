@@ -30,7 +30,7 @@ struct GenerateOptions {
 };
 
 struct LevelsCommandLine {
-    enum class Command { Help, Check, Solve, Generate };
+    enum class Command { Help, Version, Check, Solve, Generate };
     Command command = Command::Help;
     CheckOptions check;
     SolveOptions solve;
@@ -38,7 +38,7 @@ struct LevelsCommandLine {
 };
 
 /// Parses argv[1..]; throws engine::ArgumentError naming the bad argument. -h or --help gives
-/// the command Help.
+/// the command Help, --version the command Version.
 LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv);
 
 /// The usage text: printed by --help and after a bad command line, quoted in README.md.

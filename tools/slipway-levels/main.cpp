@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "tools/slipway-levels/Commands.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     try {
         switch (line.command) {
             case Command::Help: std::cout << slipway::LevelsUsageText(); return 0;
+            case Command::Version:
+                std::cout << "slipway-levels " << engine::Application::version() << '\n';
+                return 0;
             case Command::Check: return slipway::RunCheck(line.check, std::cout);
             case Command::Solve: return slipway::RunSolve(line.solve, std::cout);
             case Command::Generate: return slipway::RunGenerate(line.generate, std::cout);

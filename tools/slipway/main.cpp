@@ -15,6 +15,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "game/util/GameLog.h"
+#include "game/util/JSON.h"
 #include "game/core/BetweenScenes.h"
 #include "game/editor/EditorSession.h"
 #include "game/gameplay/ScriptedPlay.h"
@@ -65,6 +67,15 @@ Game Start(const CommandLine& line) {
                            : engine::SqlitePreferenceStore::Open(game.prefsFile);
     engine::PlayerPrefs::Use(game.prefs.get());
     LevelsDBController::SetDataFolder(dataFolder);
+    // The JSON helpers' "Success Serializing" lines go to the log file; a line that cannot be
+    // written is dropped, as serializing never fails for the log's sake.
+    JSON::fileLog = [](const std::string& line) {
+        try {
+            GameLog::Log(line);
+        } catch (const engine::EngineError& e) {
+            engine::Log::Warning(e.what());
+        }
+    };
     game.data = LoadDesignerData();
     // The store keeps progress in memory only (and says why in the log) when its file cannot be
     // written.
