@@ -40,7 +40,8 @@ void SolveOnly(benchmark::State& state, const char* art) {
     }
 }
 
-BENCHMARK_CAPTURE(SolveOnly, TwelveByTwelveTwelveCoins, kTwelveByTwelve)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveOnly, TwelveByTwelveTwelveCoins, kTwelveByTwelve)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Analyse, TwelveByTwelveTwelveCoins, kTwelveByTwelve)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
-// generation_bench.cpp: the per-frame cost of the play loop on a 10 x 10 level while the ball slides.
+// generation_bench.cpp: the per-frame cost of the play loop on a 10 x 10 level while the ball
+// slides.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>

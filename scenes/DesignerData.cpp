@@ -36,7 +36,8 @@ std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData>
             {"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }},
             {"SampleScene", menu},
             {"Editor", [data](engine::Engine& engine) {
-                 if (!data->editor) data->editor = std::make_shared<EditorSession>(EditorSession::New(7, 9));
+                 if (!data->editor)
+                     data->editor = std::make_shared<EditorSession>(EditorSession::New(7, 9));
                  BuildEditorScene(engine, *data);
              }}};
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/level/MapsTiers.h"
 #include "game/level/LevelsDB.h"
+#include "game/level/MapsTiers.h"
 
 namespace slipway {
 
@@ -20,9 +20,9 @@ class EditorSession;
 struct DesignerData {
     std::vector<std::shared_ptr<MapsTiers>> tiers;  // tier 0 is the one the game plays
     LevelsDBRef progress;                           // the progress record asset
-    int32_t startLevelIndex = 0;                    // designer start value of GameControllerv2.levelIndex
-    std::filesystem::path assetsFolder;             // where the tiers came from (and editor saves go)
-    std::shared_ptr<EditorSession> editor;          // the level in the editor, for `slipway edit`
+    int32_t startLevelIndex = 0;            // designer start value of GameControllerv2.levelIndex
+    std::filesystem::path assetsFolder;     // where the tiers came from (and editor saves go)
+    std::shared_ptr<EditorSession> editor;  // the level in the editor, for `slipway edit`
     /// The data folder when progress cannot be saved there this run (the store fell back to
     /// memory); the player is told once.
     std::optional<std::string> saveProblem;

@@ -1,4 +1,5 @@
-// GameHud.h: the game scene's canvas: level, clock and step labels, coin slots, buttons, result panel.
+// GameHud.h: the game scene's canvas: level, clock and step labels, coin slots, buttons, result
+// panel.
 #pragma once
 
 #include "engine/core/Engine.h"

@@ -1,4 +1,5 @@
-// GameScene.cpp: the scene "Game": the bus and its controllers, the board camera, the ball, the HUD.
+// GameScene.cpp: the scene "Game": the bus and its controllers, the board camera, the ball, the
+// HUD.
 #include "engine/core/Contacts.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Animation.h"
@@ -36,7 +37,8 @@ engine::AnimationClip Nudge(const char* name, Vec3 rest, Vec3 offset) {
     return clip;
 }
 
-Ref<engine::AudioSource> SoundOn(SceneObject& parent, const char* name, std::shared_ptr<const engine::AudioClip> clip) {
+Ref<engine::AudioSource> SoundOn(SceneObject& parent, const char* name,
+                                 std::shared_ptr<const engine::AudioClip> clip) {
     auto source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
     source->clip = std::move(clip);
     return source;

@@ -11,8 +11,8 @@
 #include "scenes/DesignerData.h"
 #include "scenes/Look.h"
 #include "scenes/MainCamera.h"
-#include "scenes/UiKit.h"
 #include "scenes/ScreenAdaptation.h"
+#include "scenes/UiKit.h"
 
 namespace slipway {
 

@@ -22,7 +22,7 @@ namespace slipway::ui {
 
 struct CanvasOptions {
     std::string name{};
-    int sortingOrder = 0;  // higher canvases draw on top
+    int sortingOrder = 0;                         // higher canvases draw on top
     engine::Vec2 referenceResolution{720, 1280};  // the units its widgets are laid out in
 };
 
@@ -85,8 +85,8 @@ struct ButtonParts {
     engine::Ref<engine::Text> caption;
 };
 
-/// A full-screen canvas (720 x 1280 reference unless set, matching width and height halfway) with an
-/// event system beside it (one per scene).
+/// A full-screen canvas (720 x 1280 reference unless set, matching width and height halfway) with
+/// an event system beside it (one per scene).
 engine::Ref<engine::SceneObject> MakeCanvas(engine::Engine& engine, const CanvasOptions& options);
 /// An empty rectangle, to group or lay out other widgets.
 engine::Ref<engine::SceneObject> MakeRect(engine::SceneObject& parent, const RectOptions& options);

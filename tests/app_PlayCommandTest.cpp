@@ -1,14 +1,13 @@
 // app_PlayCommandTest.cpp: `slipway play` through the real binary: reports and outcomes (bad
 // input: cli_bad_input_test.cpp).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
+#include <string>
 
 #include "engine/core/Application.h"
 
@@ -21,23 +20,26 @@ struct SlipwayRun {
 // Runs slipway with `args` (stderr folded into the output) and a fresh data folder.
 SlipwayRun Slipway(const std::string& args) {
     static int runs = 0;
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("slipway-play-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+    const auto data =
+        std::filesystem::temp_directory_path() /
+        ("slipway-play-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
     std::filesystem::remove_all(data);
-    const std::string command = std::string(SLIPWAY_BINARY_DIR) + "/slipway " + args + " --data-dir " +
-                                data.string() + " 2>&1";
+    const std::string command = std::string(SLIPWAY_BINARY_DIR) + "/slipway " + args +
+                                " --data-dir " + data.string() + " 2>&1";
     SlipwayRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::filesystem::remove_all(data);
     return run;
 }
 
-const std::string kAssets = std::string(" --assets ") + SLIPWAY_SOURCE_DIR + "/tests/fixtures/play-assets";
+const std::string kAssets =
+    std::string(" --assets ") + SLIPWAY_SOURCE_DIR + "/tests/fixtures/play-assets";
 }  // namespace
 
 TEST(PlayCommand, WinsAndReportsEveryField) {
@@ -51,7 +53,8 @@ TEST(PlayCommand, WinsAndReportsEveryField) {
     EXPECT_EQ(report["coinsLeft"], 0);
     EXPECT_EQ(report["stars"], 3);
     EXPECT_EQ(report["stepsText"], "2");
-    EXPECT_EQ(report["resultText"], "Your time is " + report["timeText"].get<std::string>() + "s you made 2 steps");
+    EXPECT_EQ(report["resultText"],
+              "Your time is " + report["timeText"].get<std::string>() + "s you made 2 steps");
     auto saved = nlohmann::json::parse(report["lastSave"].get<std::string>());
     EXPECT_EQ(saved["levels"][0]["isComplete"], true);
     EXPECT_EQ(saved["levels"][0]["stars"], 3);

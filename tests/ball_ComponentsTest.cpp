@@ -8,8 +8,8 @@
 #include "game_fixture.h"
 
 using namespace slipway;
-using slipway::testing::GameFixture;
 using engine::Vec3;
+using slipway::testing::GameFixture;
 
 TEST(BallComponents, BallScaleFollowsTheCellWidth) {
     const std::pair<const char*, float> cases[] = {

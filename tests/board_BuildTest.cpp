@@ -1,15 +1,18 @@
-// board_BuildTest.cpp: building boards: exit coding and runway, coins and slots, edge marks, clearing.
+// board_BuildTest.cpp: building boards: exit coding and runway, coins and slots, edge marks,
+// clearing.
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
 #include "game_fixture.h"
 
 using namespace slipway;
-using slipway::testing::GameFixture;
 using engine::Vec3;
+using slipway::testing::GameFixture;
 
 namespace {
-bool EdgeShown(const engine::Ref<engine::SceneObject>& square) { return square->GetChild(0)->activeSelf(); }
+bool EdgeShown(const engine::Ref<engine::SceneObject>& square) {
+    return square->GetChild(0)->activeSelf();
+}
 
 // The square of cell (r, c): squares are made row by row, and a runway follows its exit.
 engine::Ref<engine::SceneObject> SquareAt(const Generation& gen, int r, int c) {
@@ -25,9 +28,10 @@ engine::Ref<engine::SceneObject> SquareAt(const Generation& gen, int r, int c) {
 }  // namespace
 
 TEST(BoardBuild, TopExitIsCodedWithTenRunwaySquaresUpwards) {
-    GameFixture game({{"#E#\n"
-                       "#o#\n"
-                       "###\n"}});
+    GameFixture game(
+        {{"#E#\n"
+          "#o#\n"
+          "###\n"}});
     Generation& gen = game.gen();
     ASSERT_TRUE(gen.haveMap);
     EXPECT_EQ((*gen.Map)[0][1], kExitTop);
@@ -46,12 +50,13 @@ TEST(BoardBuild, TopExitIsCodedWithTenRunwaySquaresUpwards) {
 }
 
 TEST(BoardBuild, ExitSideByPositionCornersTakeTheFirstMatch) {
-    struct Case { const char* art; int row, col, code; };
+    struct Case {
+        const char* art;
+        int row, col, code;
+    };
     const Case cases[] = {
-        {"E##\n#o#\n###\n", 0, 0, kExitTop},
-        {"###\n#o#\nE##\n", 2, 0, kExitBottom},
-        {"###\n#o#\n##E\n", 2, 2, kExitBottom},
-        {"###\nEo#\n###\n", 1, 0, kExitLeft},
+        {"E##\n#o#\n###\n", 0, 0, kExitTop},    {"###\n#o#\nE##\n", 2, 0, kExitBottom},
+        {"###\n#o#\n##E\n", 2, 2, kExitBottom}, {"###\nEo#\n###\n", 1, 0, kExitLeft},
         {"###\n#oE\n###\n", 1, 2, kExitRight},
     };
     for (const Case& c : cases) {
@@ -62,10 +67,11 @@ TEST(BoardBuild, ExitSideByPositionCornersTakeTheFirstMatch) {
 }
 
 TEST(BoardBuild, LeftExitRunwayGoesLeftWithEdgeMarks) {
-    GameFixture game({{"#####\n"
-                       "#o..#\n"
-                       "E...#\n"
-                       "#####\n"}});
+    GameFixture game(
+        {{"#####\n"
+          "#o..#\n"
+          "E...#\n"
+          "#####\n"}});
     Generation& gen = game.gen();
     EXPECT_EQ(gen.OutInt, kExitLeft);
     EXPECT_EQ(gen.TheOut, (Vec3{-gen.elementSize.x, 0, 0}));
@@ -77,11 +83,12 @@ TEST(BoardBuild, LeftExitRunwayGoesLeftWithEdgeMarks) {
 }
 
 TEST(BoardBuild, CoinsAreNumberedInBuildingOrderWithTheirSlots) {
-    GameFixture game({{"#####\n"
-                       "#c.c#\n"
-                       "#.o.E\n"
-                       "#c..#\n"
-                       "#####\n"}});
+    GameFixture game(
+        {{"#####\n"
+          "#c.c#\n"
+          "#.o.E\n"
+          "#c..#\n"
+          "#####\n"}});
     Generation& gen = game.gen();
     EXPECT_EQ((*gen.Map)[1][1], 101);
     EXPECT_EQ((*gen.Map)[1][3], 102);
@@ -97,9 +104,10 @@ TEST(BoardBuild, CoinsAreNumberedInBuildingOrderWithTheirSlots) {
 }
 
 TEST(BoardBuild, EdgeMarksUnderWallsAndOnTheTopRowOnly) {
-    GameFixture game({{"...\n"
-                       ".#o\n"
-                       "..E\n"}});
+    GameFixture game(
+        {{"...\n"
+          ".#o\n"
+          "..E\n"}});
     Generation& gen = game.gen();
     EXPECT_TRUE(EdgeShown(SquareAt(gen, 0, 0)));   // top row
     EXPECT_FALSE(EdgeShown(SquareAt(gen, 1, 0)));  // road under road
@@ -110,11 +118,12 @@ TEST(BoardBuild, EdgeMarksUnderWallsAndOnTheTopRowOnly) {
 }
 
 TEST(BoardBuild, NonSquareBoardGetsNonSquareCells) {
-    GameFixture game({{"....o.....\n"
-                       "..........\n"
-                       "..........\n"
-                       "..........\n"
-                       ".........E\n"}});
+    GameFixture game(
+        {{"....o.....\n"
+          "..........\n"
+          "..........\n"
+          "..........\n"
+          ".........E\n"}});
     EXPECT_FLOAT_EQ(game.gen().elementSize.x, 0.5f);
     EXPECT_FLOAT_EQ(game.gen().elementSize.y, 1.0f);
 }

@@ -51,7 +51,8 @@ TEST_F(LifecycleTest, CreationAndEnableAtCreationStartBeforeFirstFrame) {
     EXPECT_EQ(trace, (std::vector<std::string>{"a.create", "a.enable"}));
     engine.Frame(0.1f);
     engine.Frame(0.1f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.frame", "a.frame"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.frame", "a.frame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentSkipsFrames) {
@@ -71,7 +72,8 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentSkipsF
     EXPECT_EQ(trace.back(), "a.disable");
     r->SetEnabled(true);
     engine.Frame(0.1f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.create", "a.enable", "a.disable", "a.enable", "a.start", "a.frame"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.create", "a.enable", "a.disable", "a.enable",
+                                               "a.start", "a.frame"}));
 }
 
 TEST_F(LifecycleTest, DestroyAtEndOfFrameTakesChildrenAndReferencesReadAbsent) {

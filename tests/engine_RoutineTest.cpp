@@ -1,10 +1,11 @@
-// engine_RoutineTest.cpp: routines run to their first wait, wait on game time, stop, die with owner.
+// engine_RoutineTest.cpp: routines run to their first wait, wait on game time, stop, die with
+// owner.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-
-#include <limits>
 
 using namespace engine;
 

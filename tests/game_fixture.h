@@ -2,12 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -53,7 +52,8 @@ inline std::shared_ptr<MapsTiers> TierOf(const std::vector<FixtureLevel>& levels
         loader->MapJson = LevelFileText(level, loader->MapJsonName);
         loader->spawnPoint = {level.spawn.col, level.spawn.row};
         loader->MaxSteps = levels[i].maxSteps;
-        tier->mapLoaders.push_back(std::make_shared<LevelObject>(LevelObject{loader->MapJsonName, loader}));
+        tier->mapLoaders.push_back(
+            std::make_shared<LevelObject>(LevelObject{loader->MapJsonName, loader}));
     }
     return tier;
 }

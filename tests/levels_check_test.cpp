@@ -33,7 +33,8 @@ const CheckCase kCheckCases[] = {
      engine::GridPoint{3, 1}},
     {"spawn on a deadly cell", "#E#\n#.#\n#x#", 1, "spawn (1,2) is not on open road",
      engine::GridPoint{1, 2}},
-    {"spawn on a coin", "#E#\n#.#\n#c#", 1, "spawn (1,2) is not on open road", engine::GridPoint{1, 2}},
+    {"spawn on a coin", "#E#\n#.#\n#c#", 1, "spawn (1,2) is not on open road",
+     engine::GridPoint{1, 2}},
     {"too many coins", "#E##############\n#occccccccccccc#\n################", 0,
      "13 coins, more than the 12 coin slots"},
 };

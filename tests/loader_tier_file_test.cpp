@@ -104,8 +104,8 @@ TEST_F(LoaderTierResources, AMissingFileIsNamedWithTheEntryThatWantsIt) {
     thrown = testing::ThrownBy(load);
     EXPECT_EQ(thrown.kind, "ArgumentError");
     // Both files are named by their place on disk.
-    EXPECT_TRUE(thrown.Names("Data/Tiers/tier0', entry 2: level file '" + (root.Path() / "Maps/level9").string() +
-                             "' not found"))
+    EXPECT_TRUE(thrown.Names("Data/Tiers/tier0', entry 2: level file '" +
+                             (root.Path() / "Maps/level9").string() + "' not found"))
         << thrown.message;
 }
 

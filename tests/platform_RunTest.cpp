@@ -1,4 +1,5 @@
-// platform_RunTest.cpp: headless runs and their screenshots, and a window asked for with no display.
+// platform_RunTest.cpp: headless runs and their screenshots, and a window asked for with no
+// display.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,6 +64,8 @@ TEST(RunWindowed, WithNoDisplayItSaysSoAndFails) {
     EXPECT_NE(code, 0);
     EXPECT_NE(said.find("no display"), std::string::npos) << said;
     EXPECT_EQ(scene.engine.clock().frameCount(), 0) << "nothing runs invisibly";
-    if (before) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    if (before)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
 }

@@ -1,11 +1,12 @@
-// play_LoopTest.cpp: the play loop: swipes and keys, steps, coins and the exit, deaths, labels, stars.
+// play_LoopTest.cpp: the play loop: swipes and keys, steps, coins and the exit, deaths, labels,
+// stars.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Animation.h"
-#include "game/core/Models.h"
 #include "engine/render/AudioSource.h"
 #include "game/core/GameControllerv2.h"
+#include "game/core/Models.h"
 #include "game/gameplay/ClockText.h"
 #include "game/gameplay/ScriptedPlay.h"
 #include "game_fixture.h"
@@ -87,10 +88,11 @@ TEST(PlayLoop, RequestOrderDownBeforeRightAndUpBeforeLeft) {
 }
 
 TEST(PlayLoop, MoveAgainstAWallCountsWithNoBumpAndNoSound) {
-    GameFixture game({{"#####\n"
-                       "#o..#\n"
-                       "#...#\n"
-                       "###E#\n"}});
+    GameFixture game(
+        {{"#####\n"
+          "#o..#\n"
+          "#...#\n"
+          "###E#\n"}});
     game.Settle();
     Generation& gen = game.gen();
     game.Press(Key::Up);
@@ -159,9 +161,10 @@ TEST(PlayLoop, LossReportsTheAttemptAndRestartsAfterPointEightSeconds) {
 }
 
 TEST(PlayLoop, LabelsStopAfterTheWinAndKeepTheCountFromBefore) {
-    GameFixture game({{"#####\n"
-                       "#o..#\n"
-                       "###E#\n"}});
+    GameFixture game(
+        {{"#####\n"
+          "#o..#\n"
+          "###E#\n"}});
     game.Move(Key::Right);
     game.Move(Key::Left);
     game.Move(Key::Right);
@@ -191,10 +194,13 @@ TEST(PlayLoop, StarsByCoinsLeftAreShownAndRecorded) {
         "#cocc.#\n"
         "#.#####\n"
         "#E#####\n";
-    struct Case { std::vector<Key> keys; int stars; };
+    struct Case {
+        std::vector<Key> keys;
+        int stars;
+    };
     const Case cases[] = {
-        {{Key::Left, Key::Down}, 1},               // one taken, two left
-        {{Key::Right, Key::Left, Key::Down}, 3},   // all three
+        {{Key::Left, Key::Down}, 1},              // one taken, two left
+        {{Key::Right, Key::Left, Key::Down}, 3},  // all three
     };
     for (const Case& c : cases) {
         GameFixture game({{level}});
@@ -261,11 +267,12 @@ TEST(PlayLoop, AFastSlideStillTakesACoinAndMeetsADeadlyCell) {
 TEST(PlayLoop, TheGlideOntoTheSpawnVisitsNothing) {
     // The board's centre, where the ball starts its glide, holds a coin and a deadly cell lies
     // on the way to the spawn.
-    GameFixture game({{"#####\n"
-                       "#..o#\n"
-                       "#.xc#\n"
-                       "#...#\n"
-                       "##E##\n"}});
+    GameFixture game(
+        {{"#####\n"
+          "#..o#\n"
+          "#.xc#\n"
+          "#...#\n"
+          "##E##\n"}});
     game.Settle();
     EXPECT_TRUE(game.gen().canPlay);
     EXPECT_EQ(game.gen().CoinG.size(), 1u);

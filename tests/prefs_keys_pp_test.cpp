@@ -83,8 +83,8 @@ TEST_F(PPTest, DateTimeIsStoredAsLocalTextAndReadsBackToTheSecond) {
 
     const auto now = std::chrono::system_clock::now();
     PP::SetDateTime("Now", now);
-    EXPECT_TRUE(std::regex_match(store.GetString("Now"),
-                                 std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
+    EXPECT_TRUE(
+        std::regex_match(store.GetString("Now"), std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
         << store.GetString("Now");
     EXPECT_EQ(PP::GetDateTime("Now"), std::chrono::floor<std::chrono::seconds>(now));
 }
@@ -99,8 +99,9 @@ TEST_F(PPTest, AMissingDateTimeReadsAsNow) {
 }
 
 TEST_F(PPTest, TextThatIsNoDateTimeIsAParseError) {
-    for (const char* text : {"", "yesterday", "2026-03-07 21:05:03", "13/07/2026 21:05:03",
-                             "02/30/2026 10:00:00", "03/07/2026 25:00:00", "03/07/2026 21:05:03 PM"}) {
+    for (const char* text :
+         {"", "yesterday", "2026-03-07 21:05:03", "13/07/2026 21:05:03", "02/30/2026 10:00:00",
+          "03/07/2026 25:00:00", "03/07/2026 21:05:03 PM"}) {
         store.SetString("When", text);
         EXPECT_THROW(PP::GetDateTime("When"), engine::ParseError) << '"' << text << '"';
     }

@@ -38,7 +38,8 @@ protected:
     std::string Stored() const { return store.GetString("LastSave"); }
     std::vector<std::filesystem::path> KeptFiles() const {
         std::vector<std::filesystem::path> files;
-        for (auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
+        for (auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -55,10 +56,9 @@ TEST_F(LevelsDBControllerTest, SaveWritesTheCompactFormByteForByte) {
 
     db.levels = {{1, true, false, 3}, {2, false, true, 0}, {12, true, false, 1}};
     LevelsDBController::SaveDB(db);
-    EXPECT_EQ(Stored(),
-              R"({"levels":[{"index":1,"isComplete":true,"isLocked":false,"stars":3},)"
-              R"({"index":2,"isComplete":false,"isLocked":true,"stars":0},)"
-              R"({"index":12,"isComplete":true,"isLocked":false,"stars":1}]})");
+    EXPECT_EQ(Stored(), R"({"levels":[{"index":1,"isComplete":true,"isLocked":false,"stars":3},)"
+                        R"({"index":2,"isComplete":false,"isLocked":true,"stars":0},)"
+                        R"({"index":12,"isComplete":true,"isLocked":false,"stars":1}]})");
 }
 
 TEST_F(LevelsDBControllerTest, CompleteLevelMarksTheRecordKeepsTheBetterStarsAndSaves) {
@@ -88,14 +88,17 @@ TEST_F(LevelsDBControllerTest, TheStoredTextHoldsEveryRecordIncludingUntouchedOn
 TEST_F(LevelsDBControllerTest, CompletingPastTheEndAddsTheMenuRecordsInsteadOfLosingTheWin) {
     LevelsDB empty;
     LevelsDBController::CompleteLevel(2, 2, empty);
-    EXPECT_EQ(empty.levels, (std::vector<Level>{{1, false, false, 0}, {2, false, true, 0}, {3, true, false, 2}}));
+    EXPECT_EQ(empty.levels,
+              (std::vector<Level>{{1, false, false, 0}, {2, false, true, 0}, {3, true, false, 2}}));
 
     store.DeleteAll();  // a store of its own: the next records are another player's
     LevelsDB some = MenuRecords(2);
     some.levels[1] = {2, true, false, 3};
     LevelsDBController::CompleteLevel(3, 1, some);
-    EXPECT_EQ(some.levels, (std::vector<Level>{{1, false, false, 0}, {2, true, false, 3},
-                                               {3, false, true, 0}, {4, true, false, 1}}));
+    EXPECT_EQ(
+        some.levels,
+        (std::vector<Level>{
+            {1, false, false, 0}, {2, true, false, 3}, {3, false, true, 0}, {4, true, false, 1}}));
     EXPECT_EQ(Stored(), LevelsDBController::ToJson(some));
 }
 
@@ -114,9 +117,11 @@ TEST_F(LevelsDBControllerTest, MergeKeepsEveryWinOfEitherListByPosition) {
         {{{2, false, true, 0}}, {{2, false, true, 0}}, {{2, false, true, 0}}},
         {{{2, true, true, 1}}, {{2, false, true, 0}}, {{2, true, false, 1}}},
         // the longer list sets the length, from either side
-        {{{1, true, false, 3}}, {{1, false, false, 0}, {2, true, false, 2}},
+        {{{1, true, false, 3}},
+         {{1, false, false, 0}, {2, true, false, 2}},
          {{1, true, false, 3}, {2, true, false, 2}}},
-        {{{1, false, false, 0}, {2, false, true, 0}, {3, true, false, 1}}, {{1, true, false, 2}},
+        {{{1, false, false, 0}, {2, false, true, 0}, {3, true, false, 1}},
+         {{1, true, false, 2}},
          {{1, true, false, 2}, {2, false, true, 0}, {3, true, false, 1}}},
         {{}, {}, {}},
     };
@@ -134,8 +139,8 @@ TEST_F(LevelsDBControllerTest, TwoGamesOnOneStoreKeepEachOthersWins) {
     LevelsDBController::CompleteLevel(0, 1, second);  // a worse result than the first game's
     LevelsDB read;
     LevelsDBController::LoadDb(read);
-    const std::vector<Level> both = {{1, true, false, 3}, {2, false, true, 0}, {3, true, false, 2},
-                                     {4, false, true, 0}};
+    const std::vector<Level> both = {
+        {1, true, false, 3}, {2, false, true, 0}, {3, true, false, 2}, {4, false, true, 0}};
     EXPECT_EQ(read.levels, both);
     EXPECT_EQ(second.levels, both) << "the saving game holds what it saved";
 
@@ -160,7 +165,8 @@ TEST_F(LevelsDBControllerTest, LoadDbReplacesTheRecordsWithExactlyTheStoredOnes)
                     R"({"isLocked":true,"index":2,"extra":[1,2]},{}]})");
     LevelsDBController::LoadDb(db);
     // Members come by name; a missing one keeps a new record's value, an unknown one is ignored.
-    EXPECT_EQ(db.levels, (std::vector<Level>{{1, true, false, 3}, {2, false, true, 0}, {0, false, false, 0}}));
+    EXPECT_EQ(db.levels,
+              (std::vector<Level>{{1, true, false, 3}, {2, false, true, 0}, {0, false, false, 0}}));
 
     store.SetString("LastSave", R"({"other":1})");
     LevelsDBController::LoadDb(db);
@@ -180,7 +186,10 @@ TEST_F(LevelsDBControllerTest, ClearAllEmptiesTheRecordsAndLoadDbRestoresThem) {
 }
 
 TEST_F(LevelsDBControllerTest, SaveLoadSaveGivesTheSameText) {
-    LevelsDB db{{{1, true, false, 3}, {2, true, false, 1}, {3, false, false, 0}, {4, false, true, 0},
+    LevelsDB db{{{1, true, false, 3},
+                 {2, true, false, 1},
+                 {3, false, false, 0},
+                 {4, false, true, 0},
                  {-7, true, true, 2147483647}}};
     LevelsDBController::SaveDB(db);
     const std::string first = Stored();
@@ -245,7 +254,8 @@ TEST_F(LevelsDBControllerTest, DamagedTextIsLoggedKeptInAFileAndLeavesTheRecords
         kept.push_back(ReadFile(file));
     }
     for (const Case& c : cases)
-        EXPECT_NE(std::find(kept.begin(), kept.end(), c.text), kept.end()) << "no copy of " << c.text;
+        EXPECT_NE(std::find(kept.begin(), kept.end(), c.text), kept.end())
+            << "no copy of " << c.text;
 }
 
 TEST_F(LevelsDBControllerTest, TheSameDamagedTextIsKeptOnceHoweverOftenItIsRead) {

@@ -36,7 +36,8 @@ struct Animated {
 
 TEST(Animation, CurvesInterpolateLinearlyAndHoldTheirEnds) {
     const std::vector<Keyframe<float>> curve{{1, 10.0f}, {2, 20.0f}, {4, 0.0f}};
-    const std::pair<float, float> cases[] = {{0, 10}, {1, 10}, {1.5f, 15}, {2, 20}, {3, 10}, {4, 0}, {9, 0}};
+    const std::pair<float, float> cases[] = {{0, 10}, {1, 10}, {1.5f, 15}, {2, 20},
+                                             {3, 10}, {4, 0},  {9, 0}};
     for (auto [time, value] : cases) EXPECT_FLOAT_EQ(*Sample(curve, time), value) << "at " << time;
     EXPECT_FALSE(Sample(std::vector<Keyframe<float>>{}, 1).has_value());
 }

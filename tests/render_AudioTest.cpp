@@ -53,7 +53,8 @@ struct Sourced {
 }  // namespace
 
 TEST(AudioSynth, ToneHasItsLengthPitchAndPeakAndFadesAtBothEnds) {
-    const auto tone = AudioSynth::Tone(440, 0.5f, {0.01f, 0.05f, 0.6f, 0.05f}, Waveform::Sine, 0.5f);
+    const auto tone =
+        AudioSynth::Tone(440, 0.5f, {0.01f, 0.05f, 0.6f, 0.05f}, Waveform::Sine, 0.5f);
     ASSERT_EQ(tone.size(), size_t(0.5f * AudioClip::kSampleRate));
     EXPECT_NEAR(Peak(tone), 0.5f, 0.01f);
     EXPECT_NEAR(CrossingsPerSecond(tone, 4410, 17640), 880, 10);
@@ -63,13 +64,15 @@ TEST(AudioSynth, ToneHasItsLengthPitchAndPeakAndFadesAtBothEnds) {
 
 TEST(AudioSynth, EnvelopeRisesDecaysHoldsAndReleases) {
     const Envelope e{0.1f, 0.1f, 0.5f, 0.2f};
-    const std::pair<float, float> cases[] = {{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f},
+    const std::pair<float, float> cases[] = {{0, 0},       {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f},
                                              {0.5f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0}, {-1, 0}};
     for (auto [t, level] : cases) EXPECT_NEAR(e.At(t, 1.0f), level, 1e-4f) << "at " << t;
     // A square wave is all peaks, so its samples trace the envelope itself.
     const auto square = AudioSynth::Tone(100, 1.0f, e, Waveform::Square, 0.5f);
     for (size_t i = 0; i < square.size(); i += 441)
-        EXPECT_NEAR(std::abs(square[i]), 0.5f * e.At(float(i) / AudioClip::kSampleRate, 1.0f), 1e-3f) << i;
+        EXPECT_NEAR(std::abs(square[i]), 0.5f * e.At(float(i) / AudioClip::kSampleRate, 1.0f),
+                    1e-3f)
+            << i;
 }
 
 TEST(AudioSynth, SweepGlidesFromOnePitchToTheOther) {
@@ -88,7 +91,8 @@ TEST(AudioSynth, NoiseIsRepeatableBySeedAndMixesClip) {
     EXPECT_FLOAT_EQ(mixed[9], 0.8f);
     const auto joined = AudioSynth::Concat({AudioSynth::Silence(0.01f), loud});
     EXPECT_EQ(joined.size(), 441u + 10u);
-    EXPECT_LE(Peak(AudioSynth::Chord({261.6f, 329.6f, 392}, 0.3f, {}, Waveform::Square, 0.6f)), 0.6f + 1e-5f);
+    EXPECT_LE(Peak(AudioSynth::Chord({261.6f, 329.6f, 392}, 0.3f, {}, Waveform::Square, 0.6f)),
+              0.6f + 1e-5f);
 }
 
 TEST(AudioSource, WithNoDeviceItPlaysSilentlyForTheClipsLengthOnGameTime) {

@@ -1,10 +1,11 @@
-// render_FramePngTest.cpp: a frame drawn in strips and bands saves exactly what one whole frame shows.
+// render_FramePngTest.cpp: a frame drawn in strips and bands saves exactly what one whole frame
+// shows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "engine/render/PngReader.h"
 #include "engine/render/FramePng.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/PngWriter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,14 +34,16 @@ TEST(FramePng, StripsAndBandsMatchAWholeFrameDrawing) {
     const std::string path = ::testing::TempDir() + "frame_strips.png";
     for (int strips : {1, 3, 7}) {
         TextCache texts;
-        ASSERT_TRUE(PngWriter::WriteFile(path, DrawFramePng(BuildFrameDrawList(scene.engine), 720, 1280, texts, strips)));
+        ASSERT_TRUE(PngWriter::WriteFile(
+            path, DrawFramePng(BuildFrameDrawList(scene.engine), 720, 1280, texts, strips)));
         std::string error;
         auto back = ReadPng(path, &error);
         ASSERT_TRUE(back) << error;
         ASSERT_EQ(back->width, 720);
         ASSERT_EQ(back->height, 1280);
         int different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i) different += (back->pixels[i] | 0xFF000000u) != whole.pixels[i];
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += (back->pixels[i] | 0xFF000000u) != whole.pixels[i];
         EXPECT_EQ(different, 0) << strips << " strips";
     }
     std::remove(path.c_str());

@@ -26,7 +26,8 @@ TEST(RenderFrame, ASquareSpriteCoversItsCellAndNothingElse) {
     scene.Sprite({0, 0, 0}, 2, kRed);
     scene.Draw();
     EXPECT_TRUE(Near(scene.PixelAt(kCx, kCy), kRed));
-    EXPECT_TRUE(Near(scene.PixelAt(kCx + kUnit - 2, kCy + kUnit - 2), kRed));  // just inside its corner
+    EXPECT_TRUE(
+        Near(scene.PixelAt(kCx + kUnit - 2, kCy + kUnit - 2), kRed));  // just inside its corner
     EXPECT_TRUE(Near(scene.PixelAt(kCx + kUnit + 2, kCy), kBackground));
     EXPECT_TRUE(Near(scene.PixelAt(2, 2), kBackground));
     EXPECT_TRUE(Near(scene.PixelAt(719, 1279), kBackground));
@@ -48,8 +49,9 @@ TEST(RenderFrame, ACircleLeavesItsBoundingCornersAndRoundedSquaresTheirTips) {
     scene.Draw();
     const float left = kCx - 1.5f * kUnit, right = kCx + 1.5f * kUnit;
     EXPECT_TRUE(Near(scene.PixelAt(left, kCy), kRed));
-    EXPECT_TRUE(Near(scene.PixelAt(left + 0.95f * kUnit, kCy), kRed));         // inside on the axis
-    EXPECT_TRUE(Near(scene.PixelAt(left + 0.9f * kUnit, kCy + 0.9f * kUnit), kBackground));  // corner
+    EXPECT_TRUE(Near(scene.PixelAt(left + 0.95f * kUnit, kCy), kRed));  // inside on the axis
+    EXPECT_TRUE(
+        Near(scene.PixelAt(left + 0.9f * kUnit, kCy + 0.9f * kUnit), kBackground));  // corner
     EXPECT_TRUE(Near(scene.PixelAt(right + 0.9f * kUnit, kCy + 0.5f * kUnit), kGreen));
     EXPECT_TRUE(Near(scene.PixelAt(right + 0.98f * kUnit, kCy + 0.98f * kUnit), kBackground));
 }
@@ -180,8 +182,9 @@ TEST(RenderFrame, ATextLabelDrawsInkInsideItsRectangleOnly) {
 }
 
 TEST(RenderFrame, TextAlignmentPlacesTheInk) {
-    const std::pair<TextAlignment, float> cases[] = {
-        {TextAlignment::MiddleLeft, -1}, {TextAlignment::MiddleCenter, 0}, {TextAlignment::MiddleRight, 1}};
+    const std::pair<TextAlignment, float> cases[] = {{TextAlignment::MiddleLeft, -1},
+                                                     {TextAlignment::MiddleCenter, 0},
+                                                     {TextAlignment::MiddleRight, 1}};
     for (auto [alignment, side] : cases) {
         RenderScene scene;
         auto label = scene.Widget({600, 100})->AddComponent<Text>();
@@ -198,8 +201,10 @@ TEST(RenderFrame, TextAlignmentPlacesTheInk) {
                 }
         ASSERT_GT(count, 0);
         const float middle = sum / float(count) - kCx;  // ink centre relative to the screen centre
-        if (side == 0) EXPECT_NEAR(middle, 0, 20);
-        else EXPECT_GT(middle * side, 200);
+        if (side == 0)
+            EXPECT_NEAR(middle, 0, 20);
+        else
+            EXPECT_GT(middle * side, 200);
     }
 }
 

@@ -18,8 +18,8 @@ TEST(Letterbox, FitsTheScreenCentredWithBarsOnTheSpareSides) {
     const Case cases[] = {
         {{720, 1280}, {0, 0, 720, 1280}, 1},
         {{360, 640}, {0, 0, 360, 640}, 0.5f},
-        {{1000, 1280}, {140, 0, 720, 1280}, 1},       // wider: bars left and right
-        {{720, 1600}, {0, 160, 720, 1280}, 1},        // taller: bars above and below
+        {{1000, 1280}, {140, 0, 720, 1280}, 1},  // wider: bars left and right
+        {{720, 1600}, {0, 160, 720, 1280}, 1},   // taller: bars above and below
         {{1920, 1080}, {656, 0, 607.5f, 1080}, 0.84375f},
     };
     for (const Case& c : cases) {
@@ -33,7 +33,8 @@ TEST(Letterbox, FitsTheScreenCentredWithBarsOnTheSpareSides) {
 }
 
 TEST(Letterbox, WindowPointsBecomeScreenPointsWithYUpAndBarsHeldAtTheEdge) {
-    const Letterbox box = Letterbox::Fit({1000, 640}, kLogical);  // scale 0.5, bars of 320 each side
+    const Letterbox box =
+        Letterbox::Fit({1000, 640}, kLogical);  // scale 0.5, bars of 320 each side
     struct Case {
         Vec2 window, screen;
     };
@@ -52,6 +53,7 @@ TEST(Letterbox, WindowPointsBecomeScreenPointsWithYUpAndBarsHeldAtTheEdge) {
 
 TEST(Letterbox, TheWindowOpensAtMostAtEightyFivePercentOfTheDisplayHeight) {
     EXPECT_EQ(InitialWindowSize(kLogical, {2560, 1440}, 0.85f), (Vec2{689, 1224}));
-    EXPECT_EQ(InitialWindowSize(kLogical, {3840, 2160}, 0.85f), (Vec2{720, 1280})) << "never enlarged";
+    EXPECT_EQ(InitialWindowSize(kLogical, {3840, 2160}, 0.85f), (Vec2{720, 1280}))
+        << "never enlarged";
     EXPECT_EQ(InitialWindowSize(kLogical, {0, 0}, 0.85f), (Vec2{720, 1280})) << "unknown display";
 }

@@ -47,7 +47,8 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
         for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);  // the ball glides onto its spawn
         engine::Texture frame(engine::Screen::width(), engine::Screen::height());
         engine::RenderFrame(engine, frame, texts);
-        engine::PngWriter::Write((out / ("level" + std::to_string(index + 1) + ".png")).string(), frame);
+        engine::PngWriter::Write((out / ("level" + std::to_string(index + 1) + ".png")).string(),
+                                 frame);
 
         const Generation& gen = *engine.FindObjectOfType<Generation>();
         const engine::Camera& camera = *engine::Camera::Main(engine);
@@ -57,7 +58,8 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
         EXPECT_TRUE(Near(ball, look::kBall)) << level << " ball pixel " << std::hex << ball;
         for (auto& coin : gen.CoinG) {
             const engine::Vec3 at = coin->transform().position();
-            if (gen.ConvertToMatrix(at.y, at.x) == gen.ConvertToMatrix(gen.MetaPosition.y, gen.MetaPosition.x))
+            if (gen.ConvertToMatrix(at.y, at.x) ==
+                gen.ConvertToMatrix(gen.MetaPosition.y, gen.MetaPosition.x))
                 continue;  // under the ball
             const uint32_t pixel = PixelAt(frame, camera, coin->transform().position());
             EXPECT_TRUE(Near(pixel, look::kGold)) << level << " coin pixel " << std::hex << pixel;
@@ -66,11 +68,14 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
         int roads = 0;
         for (size_t r = 0; r < gen.Map->size(); ++r)
             for (size_t c = 0; c < (*gen.Map)[r].size(); ++c) {
-                const engine::Vec2 centre = gen.ConvertToWorld(static_cast<int32_t>(c), static_cast<int32_t>(r));
-                const uint32_t pixel = PixelAt(frame, camera, {centre.x + gen.elementSize.x * 0.3f, centre.y, 0});
+                const engine::Vec2 centre =
+                    gen.ConvertToWorld(static_cast<int32_t>(c), static_cast<int32_t>(r));
+                const uint32_t pixel =
+                    PixelAt(frame, camera, {centre.x + gen.elementSize.x * 0.3f, centre.y, 0});
                 const int32_t code = (*gen.Map)[r][c];
                 if (code == Wall) {
-                    EXPECT_TRUE(Near(pixel, look::kBackground)) << level << " wall " << r << "," << c;
+                    EXPECT_TRUE(Near(pixel, look::kBackground))
+                        << level << " wall " << r << "," << c;
                 }
                 if (code == Road && Near(pixel, look::kRoad)) ++roads;
             }
@@ -78,7 +83,8 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
         // The labels: light ink in the top bar.
         int ink = 0;
         for (int y = 60; y < 160; ++y)
-            for (int x = 0; x < frame.width; ++x) ink += Near(frame.pixels[y * frame.width + x], look::kInk, 40) ? 1 : 0;
+            for (int x = 0; x < frame.width; ++x)
+                ink += Near(frame.pixels[y * frame.width + x], look::kInk, 40) ? 1 : 0;
         EXPECT_GT(ink, 500) << level;
         engine::PlayerPrefs::Use(nullptr);
     }
@@ -87,11 +93,12 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
 
 // Exits at the top and the bottom, two coins; moving left takes one of them.
 TEST(LevelScreenshot, TakenSlotsClosedGatesAndRunwaysUnderTheBars) {
-    slipway::testing::GameFixture game({{"##E##\n"
-                                         "#c..#\n"
-                                         "#c.o#\n"
-                                         "#...#\n"
-                                         "##E##\n"}});
+    slipway::testing::GameFixture game(
+        {{"##E##\n"
+          "#c..#\n"
+          "#c.o#\n"
+          "#...#\n"
+          "##E##\n"}});
     engine::TextCache texts;
     engine::Texture frame(engine::Screen::width(), engine::Screen::height());
     Generation& gen = game.gen();
@@ -122,7 +129,8 @@ TEST(LevelScreenshot, TakenSlotsClosedGatesAndRunwaysUnderTheBars) {
     // Both runways run nine cells off the board, past the screen's edges, but under the bars.
     const int x = static_cast<int>(camera.WorldToScreenPoint({topExit.x, topExit.y, 0}).x);
     for (int y : {4, frame.height - 4})
-        EXPECT_TRUE(Near(frame.GetPixel(x, y), look::kBackground)) << "runway over the bar at y " << y;
+        EXPECT_TRUE(Near(frame.GetPixel(x, y), look::kBackground))
+            << "runway over the bar at y " << y;
     EXPECT_TRUE(Near(exitPixel({topExit.x, topExit.y + gen.elementSize.y * 0.6f}), look::kRoad))
         << "the runway shows between the bars";
 }

@@ -21,7 +21,8 @@ Texture Picture(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             uint32_t p = 0xFF203040;
-            if (y > height / 2) p = 0xFF000000u | uint32_t(x * 255 / width) << 16 | uint32_t(y & 0xFF);
+            if (y > height / 2)
+                p = 0xFF000000u | uint32_t(x * 255 / width) << 16 | uint32_t(y & 0xFF);
             if (x % 17 == 3 && y > height / 4) p = 0xFF000000u | (random() & 0xFFFFFF);
             if (x == width - 1) p = 0xFFFFFFFF;
             t.pixels[size_t(y) * width + x] = p;

@@ -35,11 +35,13 @@ public:
         camera = eye->AddComponent<engine::Camera>();
         camera->backgroundColor = kBackground;
     }
-    ~RenderScene() { engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+    ~RenderScene() {
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
 
-    engine::Ref<engine::SpriteRenderer> Sprite(engine::Vec3 at, float size, engine::Color color,
-                                               engine::SpriteShape shape = engine::SpriteShape::Square,
-                                               int sortingOrder = 0) {
+    engine::Ref<engine::SpriteRenderer> Sprite(
+        engine::Vec3 at, float size, engine::Color color,
+        engine::SpriteShape shape = engine::SpriteShape::Square, int sortingOrder = 0) {
         auto o = engine.CreateObject("Sprite");
         o->transform().SetLocalPosition(at);
         o->transform().SetLocalScale({size, size, 1});

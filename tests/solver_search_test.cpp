@@ -274,7 +274,8 @@ TEST(Solver, RefusesBoardsOverItsSizeLimitsNamingThem) {
         Solver solver(wide, {1, 1});
         ADD_FAILURE() << "a board of 256 x 257 cells was solved";
     } catch (const engine::ArgumentError& error) {
-        EXPECT_NE(std::string(error.what()).find("limit of 65536"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("limit of 65536"), std::string::npos)
+            << error.what();
     }
     // Positions are cells x 2^coins: 64 x 64 cells take 12 coins, one more row does not.
     EXPECT_EQ(Solver::SizeProblem(Solver::kMaxCells, 0), std::nullopt);

@@ -15,7 +15,9 @@ constexpr float kFrame = 1 / 60.f;
 
 // Two scenes, each with a TimeUtility on an object named "Timers".
 std::vector<engine::SceneDefinition> TwoScenes() {
-    auto withTimers = [](engine::Engine& e) { e.CreateObject("Timers")->AddComponent<TimeUtility>(); };
+    auto withTimers = [](engine::Engine& e) {
+        e.CreateObject("Timers")->AddComponent<TimeUtility>();
+    };
     return {{"First", withTimers}, {"Second", withTimers}};
 }
 
@@ -122,7 +124,8 @@ TEST_F(TimeUtilityTest, IntervalWithoutOnStartMakesItsFirstCallOnePeriodLaterWit
 
 TEST_F(TimeUtilityTest, IntervalWithoutIndexKeepsTheSameCourse) {
     std::vector<long long> frames;
-    TimeUtility::Interval(0.1f, [&] { frames.push_back(engine.clock().frameCount()); }, true);
+    TimeUtility::Interval(
+        0.1f, [&] { frames.push_back(engine.clock().frameCount()); }, true);
     Run(12);
     EXPECT_EQ(frames, (std::vector<long long>{0, 6, 12}));
 }
@@ -134,19 +137,18 @@ TEST_F(TimeUtilityTest, CountedIntervalCallsZeroToNThenEndsByItself) {
         std::vector<Call> expected;
     };
     const std::vector<Case> cases = {
-        {3, true, {{0, 0}, {1, 6}, {2, 12}, {3, 18}}},
-        {0, true, {{0, 0}}},
-        {-1, true, {}},
-        {3, false, {{0, 6}, {1, 12}, {2, 18}, {3, 24}}},
-        {0, false, {{0, 6}}},
-        {-5, false, {}},
+        {3, true, {{0, 0}, {1, 6}, {2, 12}, {3, 18}}},   {0, true, {{0, 0}}},  {-1, true, {}},
+        {3, false, {{0, 6}, {1, 12}, {2, 18}, {3, 24}}}, {0, false, {{0, 6}}}, {-5, false, {}},
     };
     for (const Case& c : cases) {
         calls.clear();
         const long long start = engine.clock().frameCount();
-        TimeUtility::Interval(0.1f, c.iterations, [&](int32_t index) {
-            calls.push_back({index, engine.clock().frameCount() - start});
-        }, c.onStart);
+        TimeUtility::Interval(
+            0.1f, c.iterations,
+            [&](int32_t index) {
+                calls.push_back({index, engine.clock().frameCount() - start});
+            },
+            c.onStart);
         Run(60);
         EXPECT_EQ(calls, c.expected) << "iterations " << c.iterations << ", onStart " << c.onStart;
         EXPECT_EQ(engine.routines().LiveCount(), 0u) << "iterations " << c.iterations;
@@ -156,7 +158,9 @@ TEST_F(TimeUtilityTest, CountedIntervalCallsZeroToNThenEndsByItself) {
 TEST_F(TimeUtilityTest, SchedulingWithoutALiveInstanceIsANullReferenceInTheCaller) {
     TimeUtility::Instance = nullptr;
     EXPECT_THROW(TimeUtility::Delay(0.1f, [] {}), engine::NullReferenceError);
-    EXPECT_THROW(TimeUtility::Interval(0.1f, [] {}, true), engine::NullReferenceError);
+    EXPECT_THROW(TimeUtility::Interval(
+                     0.1f, [] {}, true),
+                 engine::NullReferenceError);
     EXPECT_THROW(TimeUtility::Interval(0.1f, Record(), true), engine::NullReferenceError);
     EXPECT_THROW(TimeUtility::Interval(0.1f, 3, Record(), true), engine::NullReferenceError);
     EXPECT_THROW(TimeUtility::StopAllDelays(), engine::NullReferenceError);
@@ -168,12 +172,17 @@ TEST_F(TimeUtilityTest, AnAbsentOrFailingCallbackEndsItsOwnRoutineOnly) {
     TimeUtility::Delay(0, nullptr);  // nothing is called yet, so nothing fails yet
     EXPECT_FALSE(log.Contains("NullReferenceError"));
     TimeUtility::Interval(0.1f, Timer::Callback{}, false);
-    TimeUtility::Interval(0.1f, [](int32_t index) {
-        if (index == 1) throw engine::InvalidOperationError("bump");
-    }, true);
+    TimeUtility::Interval(
+        0.1f,
+        [](int32_t index) {
+            if (index == 1) throw engine::InvalidOperationError("bump");
+        },
+        true);
     Timer survivor = TimeUtility::Interval(0.1f, Record(), true);
     Run(30);
-    EXPECT_EQ(log.Count("NullReferenceError in TimeUtility on Timers.routine: timer callback is absent"), 2);
+    EXPECT_EQ(
+        log.Count("NullReferenceError in TimeUtility on Timers.routine: timer callback is absent"),
+        2);
     EXPECT_TRUE(log.Contains("InvalidOperationError"));
     EXPECT_EQ(calls.size(), 6u);
     EXPECT_EQ(engine.routines().LiveCount(), 1u);  // the recording interval alone goes on

@@ -24,8 +24,8 @@ TEST(CanvasScaler, MatchesWidthHeightOrALogBlendOfThem) {
         float scale;
     };
     const Case cases[] = {
-        {{720, 1280}, 0, 1},      {{1080, 1920}, 0, 1.5f}, {{1080, 1920}, 1, 1.5f},
-        {{1440, 1280}, 0, 2},     {{1440, 1280}, 1, 1},    {{1440, 1280}, 0.5f, 1.41421f},
+        {{720, 1280}, 0, 1},    {{1080, 1920}, 0, 1.5f}, {{1080, 1920}, 1, 1.5f},
+        {{1440, 1280}, 0, 2},   {{1440, 1280}, 1, 1},    {{1440, 1280}, 0.5f, 1.41421f},
         {{360, 2560}, 0.5f, 1},  // half as wide, twice as tall
     };
     for (const Case& c : cases)
@@ -50,7 +50,8 @@ TEST(RectTransform, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
     rt->pivot = {0, 1};
     rt->SetAnchoredPosition({10, -20});
     ExpectRect(rt->ScreenRect(), {370, 570, 100, 50}, "top-left pivot");
-    EXPECT_EQ(rt->transform().localPosition().x, 10) << "the anchored position is the local position";
+    EXPECT_EQ(rt->transform().localPosition().x, 10)
+        << "the anchored position is the local position";
 
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 0};
@@ -88,7 +89,8 @@ TEST(GridLayoutGroup, PlacesActiveChildrenInRowsFromTheTopLeft) {
     layout->constraint = GridConstraint::FixedColumnCount;
     layout->constraintCount = 3;
     std::vector<Ref<RectTransform>> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(RectTransform::Of(*scene.Widget({10, 10}, {0, 0}, grid)));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(RectTransform::Of(*scene.Widget({10, 10}, {0, 0}, grid)));
     cells[1]->sceneObject().SetActive(false);  // skipped: the others close up
     LayoutRebuilder::ForceRebuildLayoutImmediate(*RectTransform::Of(*grid));
 
@@ -108,8 +110,9 @@ TEST(GridLayoutGroup, CountsColumnsAndRowsByItsConstraint) {
     const Case cases[] = {
         {GridConstraint::FixedColumnCount, GridAxis::Horizontal, 4, 10, 4, 3},
         {GridConstraint::FixedRowCount, GridAxis::Horizontal, 2, 15, 8, 2},
-        {GridConstraint::Flexible, GridAxis::Horizontal, 0, 10, 3, 4},  // 3 cells of 100 + 2 gaps fit 330
-        {GridConstraint::Flexible, GridAxis::Vertical, 0, 10, 4, 3},    // 3 rows of 100 fit 330 too
+        {GridConstraint::Flexible, GridAxis::Horizontal, 0, 10, 3,
+         4},  // 3 cells of 100 + 2 gaps fit 330
+        {GridConstraint::Flexible, GridAxis::Vertical, 0, 10, 4, 3},  // 3 rows of 100 fit 330 too
         {GridConstraint::Flexible, GridAxis::Horizontal, 0, 2, 2, 1},
     };
     RenderScene scene;
@@ -136,7 +139,8 @@ TEST(GridLayoutGroup, VerticalStartAxisFillsColumnsAndAlignmentCentresTheBlock) 
     layout->startAxis = GridAxis::Vertical;
     layout->childAlignment = TextAlignment::MiddleCenter;
     std::vector<Ref<RectTransform>> cells;
-    for (int i = 0; i < 3; ++i) cells.push_back(RectTransform::Of(*scene.Widget({10, 10}, {0, 0}, grid)));
+    for (int i = 0; i < 3; ++i)
+        cells.push_back(RectTransform::Of(*scene.Widget({10, 10}, {0, 0}, grid)));
     scene.engine.Frame(1 / 60.0f);  // grids lay out every frame too
     // A block of 2 x 2 cells (200 x 200) in the middle of the 600 x 300 rectangle.
     ExpectRect(cells[0]->ScreenRect(), {260, 640, 100, 100}, "top of the first column");

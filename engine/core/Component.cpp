@@ -23,9 +23,12 @@ std::string TypeNameOf(const Component& component) {
     size_t start = 0;
     int depth = 0;  // inside template arguments the namespaces stay
     for (size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        else if (name[i] == '>') --depth;
-        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') start = i + 2;
+        if (name[i] == '<')
+            ++depth;
+        else if (name[i] == '>')
+            --depth;
+        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':')
+            start = i + 2;
     }
     return name.substr(start);
 }
@@ -51,8 +54,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy() || !created_) return;
-    if (enabled) engine().Awaken(*this);
-    else engine().DisableComponent(*this);
+    if (enabled)
+        engine().Awaken(*this);
+    else
+        engine().DisableComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

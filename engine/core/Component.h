@@ -24,14 +24,14 @@ public:
     Component& operator=(const Component&) = delete;  // deleted on purpose
 
     // The handlers.
-    virtual void OnCreate() {}                       ///< creation handler (once)
-    virtual void OnEnable() {}                       ///< each time it becomes enabled
-    virtual void OnDisable() {}                      ///< each time it stops being enabled
-    virtual void OnStart() {}                        ///< before its first frame
-    virtual void OnFrame() {}                        ///< per-frame handler
-    virtual void OnContact(Collider2D& /*other*/) {} ///< a 2D trigger was entered
-    virtual void OnPause(bool /*paused*/) {}         ///< the app was paused or resumed
-    virtual void OnDestroyed() {}                    ///< the component is being destroyed
+    virtual void OnCreate() {}                        ///< creation handler (once)
+    virtual void OnEnable() {}                        ///< each time it becomes enabled
+    virtual void OnDisable() {}                       ///< each time it stops being enabled
+    virtual void OnStart() {}                         ///< before its first frame
+    virtual void OnFrame() {}                         ///< per-frame handler
+    virtual void OnContact(Collider2D& /*other*/) {}  ///< a 2D trigger was entered
+    virtual void OnPause(bool /*paused*/) {}          ///< the app was paused or resumed
+    virtual void OnDestroyed() {}                     ///< the component is being destroyed
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

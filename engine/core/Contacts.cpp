@@ -28,8 +28,10 @@ WorldShape ToWorld(const Collider2D& c) {
 }
 
 bool CircleBox(const WorldShape& circle, const WorldShape& box) {
-    float dx = std::clamp(circle.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x) - circle.centre.x;
-    float dy = std::clamp(circle.centre.y, box.centre.y - box.half.y, box.centre.y + box.half.y) - circle.centre.y;
+    float dx = std::clamp(circle.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x) -
+               circle.centre.x;
+    float dy = std::clamp(circle.centre.y, box.centre.y - box.half.y, box.centre.y + box.half.y) -
+               circle.centre.y;
     return dx * dx + dy * dy <= circle.radius * circle.radius;
 }
 }  // namespace
@@ -69,8 +71,7 @@ void ContactSystem::Step(Engine& engine) {
     auto notify = [](Collider2D& self, Collider2D& other) {
         if (self.IsDestroyed() || other.IsDestroyed()) return;
         for (auto& c : self.sceneObject().components())
-            if (c->isActiveAndEnabled())
-                GuardedCall(*c, "OnContact", [&] { c->OnContact(other); });
+            if (c->isActiveAndEnabled()) GuardedCall(*c, "OnContact", [&] { c->OnContact(other); });
     };
     for (auto& [a, b] : entered) {
         notify(*a, *b);

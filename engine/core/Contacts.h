@@ -16,8 +16,8 @@ class Collider2D : public Component {
 public:
     enum class Shape { Box, Circle };
     Shape shape = Shape::Box;
-    Vec2 size{1, 1};     // box, in local units
-    float radius = 0.5f; // circle, in local units
+    Vec2 size{1, 1};      // box, in local units
+    float radius = 0.5f;  // circle, in local units
     Vec2 offset{0, 0};
 
     /// True when the two areas overlap in world space.

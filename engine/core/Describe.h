@@ -92,7 +92,7 @@ constexpr std::string_view TypeName() {
 
 /// Calls `visit(name, member)` for each field of `object`, in order.
 template <class T, class Visit>
-    requires DescribedRecord<std::remove_const_t<T>>
+requires DescribedRecord<std::remove_const_t<T>>
 void ForEachField(T& object, Visit&& visit) {
     static constexpr auto description = Describe(Type<std::remove_const_t<T>>{});
     std::apply([&](const auto&... field) { (visit(field.name, object.*(field.pointer)), ...); },

@@ -71,9 +71,12 @@ std::vector<std::shared_ptr<Collider2D>> Engine::LiveColliders() const {
 
 void Engine::Register(const std::shared_ptr<Component>& component) {
     components_.push_back(component);
-    if (auto collider = std::dynamic_pointer_cast<Collider2D>(component)) colliders_.push_back(collider);
-    if (batchDepth_ > 0) pendingCreation_.push_back(component);
-    else Awaken(*component);
+    if (auto collider = std::dynamic_pointer_cast<Collider2D>(component))
+        colliders_.push_back(collider);
+    if (batchDepth_ > 0)
+        pendingCreation_.push_back(component);
+    else
+        Awaken(*component);
 }
 
 void Engine::CloseBatch() {
@@ -95,7 +98,8 @@ void Engine::Awaken(Component& c) {
     bool doomed = false;
     for (auto& w : destroyQueue_)
         if (auto o = w.lock(); o && (o.get() == &c || o.get() == c.owner_)) doomed = true;
-    if (c.enabled_ && !c.enableCalled_ && !doomed && !c.IsDestroyed() && c.owner_->activeInHierarchy()) {
+    if (c.enabled_ && !c.enableCalled_ && !doomed && !c.IsDestroyed() &&
+        c.owner_->activeInHierarchy()) {
         c.enableCalled_ = true;
         GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
     }
@@ -161,8 +165,10 @@ void Engine::ProcessDestroys() {
         for (auto& w : queue) {
             auto target = w.lock();
             if (!target || target->IsDestroyed()) continue;
-            if (auto o = std::dynamic_pointer_cast<SceneObject>(target)) DestroyNow(*o);
-            else if (auto c = std::dynamic_pointer_cast<Component>(target)) DestroyComponentNow(*c);
+            if (auto o = std::dynamic_pointer_cast<SceneObject>(target))
+                DestroyNow(*o);
+            else if (auto c = std::dynamic_pointer_cast<Component>(target))
+                DestroyComponentNow(*c);
         }
     }
 }
@@ -174,7 +180,8 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.created_) GuardedCall(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     routines_.StopAll(&c);
     c.destroyed_ = true;
-    if (c.owner_) std::erase_if(c.owner_->components_, [&](const auto& p) { return p.get() == &c; });
+    if (c.owner_)
+        std::erase_if(c.owner_->components_, [&](const auto& p) { return p.get() == &c; });
 }
 
 void Engine::DestroyNow(SceneObject& object) {
@@ -189,8 +196,10 @@ void Engine::DestroyNow(SceneObject& object) {
         c->destroyed_ = true;
     }
     object.destroyed_ = true;
-    if (auto p = object.parent_.lock()) p->Detach(object);
-    else RemoveRoot(object);
+    if (auto p = object.parent_.lock())
+        p->Detach(object);
+    else
+        RemoveRoot(object);
 }
 
 // ---- scenes ----
@@ -256,7 +265,8 @@ void Engine::SwitchScene(int buildIndex) {
     }
 }
 
-void Engine::SubscribeSceneLoaded(const Component& owner, std::function<void(const Scene&)> callback) {
+void Engine::SubscribeSceneLoaded(const Component& owner,
+                                  std::function<void(const Scene&)> callback) {
     sceneLoaded_.push_back({owner.shared_from_this(), std::move(callback)});
 }
 

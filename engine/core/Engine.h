@@ -97,7 +97,8 @@ public:
         std::vector<Ref<T>> all;
         ForEachActiveObject([&](SceneObject& o) {
             for (auto& c : o.components())
-                if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->IsDestroyed()) all.emplace_back(t);
+                if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->IsDestroyed())
+                    all.emplace_back(t);
             return true;
         });
         return all;

@@ -14,11 +14,11 @@ public:
     virtual const char* Kind() const noexcept { return "EngineError"; }
 };
 
-#define ENGINE_ERROR_TYPE(Name)                                              \
-    class Name : public EngineError {                                        \
-    public:                                                                  \
-        using EngineError::EngineError;                                      \
-        const char* Kind() const noexcept override { return #Name; }         \
+#define ENGINE_ERROR_TYPE(Name)                                      \
+    class Name : public EngineError {                                \
+    public:                                                          \
+        using EngineError::EngineError;                              \
+        const char* Kind() const noexcept override { return #Name; } \
     };
 
 /// Access through an absent reference (a destroyed object, an unset field).

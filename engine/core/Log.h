@@ -38,7 +38,7 @@ class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
-    LogCapture(const LogCapture&) = delete;             // deleted on purpose: one capture, one owner
+    LogCapture(const LogCapture&) = delete;  // deleted on purpose: one capture, one owner
     LogCapture& operator=(const LogCapture&) = delete;  // deleted on purpose
 
     const std::vector<LogLine>& Lines() const { return lines_; }

@@ -13,7 +13,7 @@ class RoutineScheduler;
 
 /// What a suspended routine waits for.
 struct RoutineWait {
-    double resumeAt = 0;     // game time at which it may resume
+    double resumeAt = 0;       // game time at which it may resume
     long long afterFrame = 0;  // it never resumes in the frame it suspended in
 };
 

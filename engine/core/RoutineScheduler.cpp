@@ -45,7 +45,8 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
     if (promise.error) {
         auto error = std::exchange(promise.error, nullptr);
         auto owner = state->owner.lock();
-        ReportHandlerError(error, owner ? owner->DescribeForLog() : std::string("routine"), "routine");
+        ReportHandlerError(error, owner ? owner->DescribeForLog() : std::string("routine"),
+                           "routine");
         Finish(*state);
     } else if (state->stopRequested || state->handle.done()) {
         Finish(*state);
@@ -71,8 +72,10 @@ void RoutineScheduler::StopAll(const Component* owner) {
     for (auto& state : routines_) {
         if (!state->handle) continue;
         if (state->owner.lock().get() != owner) continue;
-        if (state->running) state->stopRequested = true;
-        else Finish(*state);
+        if (state->running)
+            state->stopRequested = true;
+        else
+            Finish(*state);
     }
 }
 
@@ -98,7 +101,8 @@ void RoutineScheduler::ResumeDue() {
 double RoutineScheduler::NextDue() const {
     double due = std::numeric_limits<double>::infinity();
     for (const auto& state : routines_)
-        if (state->handle && !state->handle.done()) due = std::min(due, state->handle.promise().wait.resumeAt);
+        if (state->handle && !state->handle.done())
+            due = std::min(due, state->handle.promise().wait.resumeAt);
     return due;
 }
 

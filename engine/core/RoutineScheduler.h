@@ -16,7 +16,7 @@ class RoutineState {
 public:
     Routine::Handle handle;
     std::weak_ptr<Component> owner;
-    bool running = false;       // inside a resume: destroying the frame must wait
+    bool running = false;  // inside a resume: destroying the frame must wait
     bool stopRequested = false;
     bool IsFinished() const { return !handle || handle.done(); }
     ~RoutineState();

@@ -44,8 +44,8 @@ void SceneObject::PropagateActivation(bool becameActive) {
 
 Ref<SceneObject> SceneObject::GetChild(int index) const {
     if (index < 0 || index >= childCount())
-        throw IndexOutOfRangeError("child " + std::to_string(index) + " of '" + name + "' (it has " +
-                                   std::to_string(childCount()) + ")");
+        throw IndexOutOfRangeError("child " + std::to_string(index) + " of '" + name +
+                                   "' (it has " + std::to_string(childCount()) + ")");
     return Ref<SceneObject>(children_[index]);
 }
 
@@ -81,8 +81,10 @@ void SceneObject::Detach(SceneObject& child) {
 void SceneObject::SetParent(const Ref<SceneObject>& newParent) {
     auto me = std::static_pointer_cast<SceneObject>(shared_from_this());
     Scene* home = scene();
-    if (auto old = parent_.lock()) old->Detach(*this);
-    else engine_.RemoveRoot(*this);
+    if (auto old = parent_.lock())
+        old->Detach(*this);
+    else
+        engine_.RemoveRoot(*this);
     if (SceneObject* p = newParent.Get()) {
         parent_ = std::static_pointer_cast<SceneObject>(p->shared_from_this());
         p->children_.push_back(me);

@@ -45,10 +45,13 @@ public:
     Ref<SceneObject> Find(std::string_view path) const;
     /// Makes a new child object, last among the children.
     Ref<SceneObject> CreateChild(std::string childName);
-    /// Moves this object under `newParent` (absent: to the scene's roots), keeping its local values.
+    /// Moves this object under `newParent` (absent: to the scene's roots), keeping its local
+    /// values.
     void SetParent(const Ref<SceneObject>& newParent);
     const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
-    Ref<SceneObject> self() { return Ref<SceneObject>(std::static_pointer_cast<SceneObject>(shared_from_this())); }
+    Ref<SceneObject> self() {
+        return Ref<SceneObject>(std::static_pointer_cast<SceneObject>(shared_from_this()));
+    }
 
     // Components.
     template <class T, class... Args>
@@ -76,7 +79,8 @@ public:
     void GetComponentsInChildren(std::vector<Ref<T>>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->IsDestroyed()) out.emplace_back(t);
+            if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->IsDestroyed())
+                out.emplace_back(t);
         for (auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }

@@ -11,9 +11,9 @@ class Engine;
 
 struct RunOptions {
     bool headless = false;
-    int frames = -1;                         ///< -1: until the player quits
-    std::optional<std::string> screenshot;   ///< PNG of the last frame run
-    float fixedFrameTime = 0;                ///< 0: real time (headless: 1/60 s)
+    int frames = -1;                           ///< -1: until the player quits
+    std::optional<std::string> screenshot;     ///< PNG of the last frame run
+    float fixedFrameTime = 0;                  ///< 0: real time (headless: 1/60 s)
     std::function<void(Engine&)> beforeFrame;  ///< called before each frame, to feed input
     std::function<bool(Engine&)> until;        ///< called after each frame; true ends the run
 };

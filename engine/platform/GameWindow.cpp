@@ -26,13 +26,16 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_LEFT: key = Key::Left; return true;
         case SDLK_RIGHT: key = Key::Right; return true;
         case SDLK_SPACE: key = Key::Space; return true;
-        case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Return; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Return; return true;
         case SDLK_ESCAPE: key = Key::Escape; return true;
         default: return false;
     }
 }
 
-Vec2 Logical() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 Logical() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 }  // namespace
 
@@ -54,8 +57,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& e
     Vec2 display{0, 0};
     if (sdl.SDL_GetDesktopDisplayMode(0, &mode) == 0) display = {float(mode.w), float(mode.h)};
     const Vec2 size = InitialWindowSize(Logical(), display, kWindowHeightShare);
-    w->window_ = sdl.SDL_CreateWindow(Application::title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
-                                      int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = sdl.SDL_CreateWindow(Application::title().c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("cannot open a window (") + sdl.SDL_GetError() + ")";
         return nullptr;
@@ -87,7 +91,8 @@ bool GameWindow::Pump(Engine& engine) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     lost_ = true;
                 HandleWindowEvent(engine, e.window.event);
                 break;
@@ -106,11 +111,14 @@ bool GameWindow::Pump(Engine& engine) {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                if (mouseHeld_) input.TouchMoved(ToScreen({float(e.motion.x), float(e.motion.y)}));
-                else input.PointerMoved(ToScreen({float(e.motion.x), float(e.motion.y)}));
+                if (mouseHeld_)
+                    input.TouchMoved(ToScreen({float(e.motion.x), float(e.motion.y)}));
+                else
+                    input.PointerMoved(ToScreen({float(e.motion.x), float(e.motion.y)}));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseHeld_ && e.button.which != SDL_TOUCH_MOUSEID) {
+                if (e.button.button == SDL_BUTTON_LEFT && mouseHeld_ &&
+                    e.button.which != SDL_TOUCH_MOUSEID) {
                     mouseHeld_ = false;
                     input.TouchEnded(ToScreen({float(e.button.x), float(e.button.y)}));
                 }
@@ -128,8 +136,10 @@ bool GameWindow::Pump(Engine& engine) {
                 int w = 0, h = 0;
                 sdl_.SDL_GetWindowSize(window_, &w, &h);
                 const Vec2 at = ToScreen({e.tfinger.x * w, e.tfinger.y * h});
-                if (e.type == SDL_FINGERDOWN) input.TouchBegan(at);
-                else if (e.type == SDL_FINGERMOTION) input.TouchMoved(at);
+                if (e.type == SDL_FINGERDOWN)
+                    input.TouchBegan(at);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.TouchMoved(at);
                 else {
                     input.TouchEnded(at);
                     finger_ = -1;
@@ -155,10 +165,13 @@ PixelView GameWindow::Pixels() {
     surface_ = sdl_.SDL_GetWindowSurface(window_);  // made again by SDL after a resize
     if (!surface_ || surface_->w <= 0 || surface_->h <= 0) return {};
     const Uint32 format = surface_->format->format;
-    direct_ = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && surface_->pitch % 4 == 0;
+    direct_ = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+              surface_->pitch % 4 == 0;
     if (direct_)
-        return {static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
-    if (converted_.width != surface_->w || converted_.height != surface_->h) converted_ = Texture(surface_->w, surface_->h);
+        return {static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                surface_->pitch / 4};
+    if (converted_.width != surface_->w || converted_.height != surface_->h)
+        converted_ = Texture(surface_->w, surface_->h);
     return PixelView::Of(converted_);
 }
 
@@ -171,14 +184,16 @@ void GameWindow::Present(const std::vector<PixelRect>& rects) {
         shown.push_back({in.x, in.y, in.w, in.h});
         if (direct_) continue;  // drawn in place
         const int bytes = SDL_BYTESPERPIXEL(surface_->format->format);
-        sdl_.SDL_ConvertPixels(in.w, in.h, SDL_PIXELFORMAT_ARGB8888,
-                               converted_.pixels.data() + static_cast<size_t>(in.y) * converted_.width + in.x,
-                               converted_.width * 4, surface_->format->format,
-                               static_cast<Uint8*>(surface_->pixels) + static_cast<size_t>(in.y) * surface_->pitch +
-                                   static_cast<size_t>(in.x) * bytes,
-                               surface_->pitch);
+        sdl_.SDL_ConvertPixels(
+            in.w, in.h, SDL_PIXELFORMAT_ARGB8888,
+            converted_.pixels.data() + static_cast<size_t>(in.y) * converted_.width + in.x,
+            converted_.width * 4, surface_->format->format,
+            static_cast<Uint8*>(surface_->pixels) + static_cast<size_t>(in.y) * surface_->pitch +
+                static_cast<size_t>(in.x) * bytes,
+            surface_->pitch);
     }
-    if (!shown.empty()) sdl_.SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    if (!shown.empty())
+        sdl_.SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
 }
 
 void GameWindow::WaitForEvent(int milliseconds) {

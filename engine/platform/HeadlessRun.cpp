@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/FramePng.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/FrameDrawList.h"
@@ -30,8 +30,8 @@ bool SaveScreenshot(Engine& engine, const std::string& path) {
     // Drawn and compressed in bands of rows, on a few threads: a whole-frame buffer would be
     // the run's largest allocation, and touching its pages costs more than drawing it.
     TextCache& texts = engine.context().Own<TextCache>();  // glyphs kept between frames
-    return PngWriter::WriteFile(
-        path, DrawFramePng(BuildFrameDrawList(engine), Screen::width(), Screen::height(), texts, FrameStrips()));
+    return PngWriter::WriteFile(path, DrawFramePng(BuildFrameDrawList(engine), Screen::width(),
+                                                   Screen::height(), texts, FrameStrips()));
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 constexpr int kChannels = 16;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const SdlCalls& sdl) {
@@ -43,7 +45,8 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& cl
     Converted c;
     c.clip = clip;
     c.samples.reserve(clip->samples().size());
-    for (float s : clip->samples()) c.samples.push_back(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    for (float s : clip->samples())
+        c.samples.push_back(static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     if (c.samples.empty()) return nullptr;
     c.chunk = mix_.Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
                                      static_cast<Uint32>(c.samples.size() * sizeof(int16_t)));
@@ -79,7 +82,8 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) mix_.Mix_Volume(channel, MixerVolume(volume));
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        mix_.Mix_Volume(channel, MixerVolume(volume));
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ public:
 
     static std::unique_ptr<MixerAudioDevice> Open(const SdlCalls& sdl);
     ~MixerAudioDevice() override;
-    MixerAudioDevice(const MixerAudioDevice&) = delete;             // deleted on purpose: owns the device
+    MixerAudioDevice(const MixerAudioDevice&) = delete;  // deleted on purpose: owns the device
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;  // deleted on purpose
 
     int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;

@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-/// Opens `library` and fills every call of `table`; false with `error` set when anything is missing.
+/// Opens `library` and fills every call of `table`; false with `error` set when anything is
+/// missing.
 template <class Table, class FillAll>
 bool Open(const char* library, Table& table, FillAll fillAll, std::string& error) {
     void* handle = dlopen(library, RTLD_NOW | RTLD_GLOBAL);
@@ -18,11 +19,11 @@ bool Open(const char* library, Table& table, FillAll fillAll, std::string& error
     return fillAll(handle, table, error);
 }
 
-#define SLIPWAY_FILL_CALL(name)                                                        \
-    table.name = reinterpret_cast<decltype(table.name)>(dlsym(handle, #name));         \
-    if (!table.name) {                                                                 \
-        error = std::string("missing function ") + #name;                              \
-        return false;                                                                  \
+#define SLIPWAY_FILL_CALL(name)                                                \
+    table.name = reinterpret_cast<decltype(table.name)>(dlsym(handle, #name)); \
+    if (!table.name) {                                                         \
+        error = std::string("missing function ") + #name;                      \
+        return false;                                                          \
     }
 
 bool FillSdl(void* handle, SdlCalls& table, std::string& error) {

@@ -9,6 +9,8 @@ namespace engine {
 
 // Loaded at run time rather than linked: the display and sound libraries (and the fifty they
 // pull in) cost more start-up time than a whole headless run may take.
+// The formatter does not settle on these lists of calls.
+// clang-format off
 #define SLIPWAY_SDL_CALLS(X)                                                                       \
     X(SDL_Init) X(SDL_InitSubSystem) X(SDL_Quit) X(SDL_GetError) X(SDL_SetHint)                    \
     X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_CreateWindow)                  \
@@ -20,6 +22,7 @@ namespace engine {
     X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_QuickLoad_RAW)                \
     X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_HaltChannel) X(Mix_Volume) X(Mix_Playing)       \
     X(Mix_GetChunk)
+// clang-format on
 
 #define SLIPWAY_DECLARE_CALL(name) decltype(&::name) name = nullptr;
 

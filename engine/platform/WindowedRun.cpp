@@ -42,18 +42,22 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
         if (steps.still > 0) engine.Frame(static_cast<float>(steps.still));
         if (!window->Pump(engine)) break;
         if (options.beforeFrame) options.beforeFrame(engine);
-        engine.Frame(options.fixedFrameTime > 0 ? options.fixedFrameTime : static_cast<float>(steps.frame));
+        engine.Frame(options.fixedFrameTime > 0 ? options.fixedFrameTime
+                                                : static_cast<float>(steps.frame));
         if (window->TakeLost()) painter.Invalidate();
         const std::vector<PixelRect> changed = painter.Paint(engine, window->Pixels());
         window->Present(changed);
         if (options.until && options.until(engine)) break;
 
-        const FrameWait wait = pacer.End(!changed.empty(), engine.SecondsUntilDue(), window->idle());
+        const FrameWait wait =
+            pacer.End(!changed.empty(), engine.SecondsUntilDue(), window->idle());
         const Uint64 budget = static_cast<Uint64>(std::llround(wait.seconds * 1000.0));
         const Uint64 spent = sdl->SDL_GetTicks64() - start;
         if (spent >= budget) continue;
-        if (wait.untilEvent) window->WaitForEvent(static_cast<int>(budget - spent));
-        else sdl->SDL_Delay(static_cast<Uint32>(budget - spent));
+        if (wait.untilEvent)
+            window->WaitForEvent(static_cast<int>(budget - spent));
+        else
+            sdl->SDL_Delay(static_cast<Uint32>(budget - spent));
     }
 
     int code = 0;

@@ -74,7 +74,8 @@ float GroupAlpha(const SceneObject& object) {
     float alpha = 1;
     for (const SceneObject* o = &object; o; o = o->parent().Get())
         for (auto& c : o->components())
-            if (auto* a = dynamic_cast<const Animation*>(c.get()); a && !a->IsDestroyed()) alpha *= a->alpha();
+            if (auto* a = dynamic_cast<const Animation*>(c.get()); a && !a->IsDestroyed())
+                alpha *= a->alpha();
     return alpha;
 }
 

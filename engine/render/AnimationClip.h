@@ -24,7 +24,8 @@ struct AnimationClip {
     bool loop = false;
     std::vector<Keyframe<Vec3>> localPosition{};
     std::vector<Keyframe<Vec3>> localScale{};
-    std::vector<Keyframe<float>> alpha{};  ///< multiplies the colours of the object and its children
+    std::vector<Keyframe<float>>
+        alpha{};  ///< multiplies the colours of the object and its children
 };
 
 /// The value of a curve at `time`; nothing for an empty curve.

@@ -12,7 +12,8 @@ void AudioSource::Play() {
     playing_ = true;
     startedAt_ = engine().time();
     sentVolume_ = mute ? 0 : volume;
-    if (AudioDevice* device = AudioDevice::Current()) voice_ = device->Play(clip, sentVolume_, loop);
+    if (AudioDevice* device = AudioDevice::Current())
+        voice_ = device->Play(clip, sentVolume_, loop);
 }
 
 void AudioSource::Stop() {

@@ -20,7 +20,8 @@ constexpr int kSineSteps = 2048;
 /// cost more than the rest of a headless start.
 const std::array<float, kSineSteps + 1> kSine = [] {
     std::array<float, kSineSteps + 1> t{};
-    for (int i = 0; i <= kSineSteps; ++i) t[i] = std::sin(kTwoPi * static_cast<float>(i) / kSineSteps);
+    for (int i = 0; i <= kSineSteps; ++i)
+        t[i] = std::sin(kTwoPi * static_cast<float>(i) / kSineSteps);
     return t;
 }();
 
@@ -31,7 +32,8 @@ constexpr double kTurn = 4294967296.0;
 
 float SineAt(uint32_t phase) {
     const uint32_t i = phase >> kIndexShift;
-    const float frac = static_cast<float>(phase & ((1u << kIndexShift) - 1)) * (1.0f / (1u << kIndexShift));
+    const float frac =
+        static_cast<float>(phase & ((1u << kIndexShift) - 1)) * (1.0f / (1u << kIndexShift));
     return kSine[i] + (kSine[i + 1] - kSine[i]) * frac;
 }
 
@@ -50,13 +52,16 @@ void Cycles(std::vector<float>& out, double step, double glide, Shape shape) {
 void Shape(std::vector<float>& out, Envelope e, float seconds, float gain) {
     const double rate = AudioClip::kSampleRate;
     const size_t n = out.size();
-    auto at = [&](float t) { return std::min(n, static_cast<size_t>(std::max(0.0, std::ceil(t * rate)))); };
+    auto at = [&](float t) {
+        return std::min(n, static_cast<size_t>(std::max(0.0, std::ceil(t * rate))));
+    };
     const size_t attackEnd = e.attack > 0 ? at(e.attack) : 0;
     const size_t decayEnd = e.decay > 0 ? at(e.attack + e.decay) : attackEnd;
     size_t i = 0;
     for (; i < attackEnd; ++i) out[i] *= gain * static_cast<float>(i / rate / e.attack);
     for (; i < decayEnd; ++i)
-        out[i] *= gain * (1 - (1 - e.sustain) * static_cast<float>((i / rate - e.attack) / e.decay));
+        out[i] *=
+            gain * (1 - (1 - e.sustain) * static_cast<float>((i / rate - e.attack) / e.decay));
     for (; i < n; ++i) out[i] *= gain * e.sustain;
     if (e.release <= 0) return;
     for (size_t k = at(seconds - e.release); k < n; ++k)
@@ -64,16 +69,24 @@ void Shape(std::vector<float>& out, Envelope e, float seconds, float gain) {
 }
 
 /// A tone starting at `hz` whose pitch is multiplied by `glide` every sample.
-std::vector<float> Oscillate(float hz, double glide, float seconds, Envelope envelope, Waveform wave, float gain) {
+std::vector<float> Oscillate(float hz, double glide, float seconds, Envelope envelope,
+                             Waveform wave, float gain) {
     std::vector<float> out(SampleCount(seconds));
     const double step = hz / static_cast<double>(AudioClip::kSampleRate) * kTurn;
     switch (wave) {
         case Waveform::Sine: Cycles(out, step, glide, SineAt); break;
-        case Waveform::Square: Cycles(out, step, glide, [](uint32_t p) { return p < 0x80000000u ? 1.0f : -1.0f; }); break;
-        case Waveform::Triangle:
-            Cycles(out, step, glide, [](uint32_t p) { return 4 * std::abs(static_cast<float>(p / kTurn) - 0.5f) - 1; });
+        case Waveform::Square:
+            Cycles(out, step, glide, [](uint32_t p) { return p < 0x80000000u ? 1.0f : -1.0f; });
             break;
-        case Waveform::Saw: Cycles(out, step, glide, [](uint32_t p) { return 2 * static_cast<float>(p / kTurn) - 1; }); break;
+        case Waveform::Triangle:
+            Cycles(out, step, glide, [](uint32_t p) {
+                return 4 * std::abs(static_cast<float>(p / kTurn) - 0.5f) - 1;
+            });
+            break;
+        case Waveform::Saw:
+            Cycles(out, step, glide,
+                   [](uint32_t p) { return 2 * static_cast<float>(p / kTurn) - 1; });
+            break;
     }
     Shape(out, envelope, seconds, gain);
     return out;
@@ -84,15 +97,19 @@ std::vector<float> Oscillate(float hz, double glide, float seconds, Envelope env
 float Envelope::At(float t, float length) const {
     if (t < 0 || t >= length) return 0;
     float level;
-    if (attack > 0 && t < attack) level = t / attack;
-    else if (decay > 0 && t < attack + decay) level = 1 - (1 - sustain) * (t - attack) / decay;
-    else level = sustain;
+    if (attack > 0 && t < attack)
+        level = t / attack;
+    else if (decay > 0 && t < attack + decay)
+        level = 1 - (1 - sustain) * (t - attack) / decay;
+    else
+        level = sustain;
     const float untilEnd = length - t;
     if (release > 0 && untilEnd < release) level *= untilEnd / release;
     return level;
 }
 
-std::vector<float> AudioSynth::Tone(float hz, float seconds, Envelope envelope, Waveform wave, float gain) {
+std::vector<float> AudioSynth::Tone(float hz, float seconds, Envelope envelope, Waveform wave,
+                                    float gain) {
     return Oscillate(hz, 1.0, seconds, envelope, wave, gain);
 }
 
@@ -121,7 +138,9 @@ std::vector<float> AudioSynth::Chord(const std::vector<float>& hz, float seconds
     return out;
 }
 
-std::vector<float> AudioSynth::Silence(float seconds) { return std::vector<float>(SampleCount(seconds)); }
+std::vector<float> AudioSynth::Silence(float seconds) {
+    return std::vector<float>(SampleCount(seconds));
+}
 
 std::vector<float> AudioSynth::Concat(const std::vector<std::vector<float>>& parts) {
     std::vector<float> out;
@@ -142,7 +161,8 @@ std::shared_ptr<const AudioClip> AudioSynth::Clip(std::string name, std::vector<
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> AudioSynth::ClipOnFirstPlay(std::string name, std::function<std::vector<float>()> make) {
+std::shared_ptr<const AudioClip> AudioSynth::ClipOnFirstPlay(
+    std::string name, std::function<std::vector<float>()> make) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(make));
 }
 

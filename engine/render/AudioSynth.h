@@ -35,8 +35,9 @@ public:
     static std::vector<float> Noise(float seconds, Envelope envelope = {}, uint32_t seed = 1,
                                     float gain = 0.3f);
     /// Several tones at once, mixed to `gain`.
-    static std::vector<float> Chord(const std::vector<float>& hz, float seconds, Envelope envelope = {},
-                                    Waveform wave = Waveform::Sine, float gain = 0.5f);
+    static std::vector<float> Chord(const std::vector<float>& hz, float seconds,
+                                    Envelope envelope = {}, Waveform wave = Waveform::Sine,
+                                    float gain = 0.5f);
     static std::vector<float> Silence(float seconds);
 
     /// One after the other.
@@ -46,8 +47,8 @@ public:
 
     static std::shared_ptr<const AudioClip> Clip(std::string name, std::vector<float> samples);
     /// A clip whose samples `make` synthesises when it is first played.
-    static std::shared_ptr<const AudioClip> ClipOnFirstPlay(std::string name,
-                                                            std::function<std::vector<float>()> make);
+    static std::shared_ptr<const AudioClip> ClipOnFirstPlay(
+        std::string name, std::function<std::vector<float>()> make);
 };
 
 }  // namespace engine

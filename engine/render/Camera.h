@@ -12,7 +12,7 @@ class Engine;
 /// whole logical screen: `orthographicSize` world units from the centre to the top edge.
 class Camera : public Component {
 public:
-    float orthographicSize = 5;                        ///< half the view height, world units
+    float orthographicSize = 5;                         ///< half the view height, world units
     Color backgroundColor = Color::Rgba8(49, 77, 121);  ///< what the screen clears to
 
     /// The screen's size in points.

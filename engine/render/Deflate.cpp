@@ -6,13 +6,14 @@
 namespace engine {
 namespace {
 
-constexpr std::array<int, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<int, 29> kLengthBase{3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                          15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                          67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> kLengthExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                            2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> kDistanceBase{1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                            33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
-                                            1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> kDistanceBase{
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<int, 30> kDistanceExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                              6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr uint32_t kAdlerModulus = 65521;
@@ -44,7 +45,8 @@ Packed LiteralCode(int byte) {
 Packed LengthCode(int length) {
     const int i = Bucket(kLengthBase, length);
     const int symbol = 257 + i;
-    Packed p = symbol < 280 ? Packed{Reverse(symbol - 256, 7), 7} : Packed{Reverse(0xC0 + (symbol - 280), 8), 8};
+    Packed p = symbol < 280 ? Packed{Reverse(symbol - 256, 7), 7}
+                            : Packed{Reverse(0xC0 + (symbol - 280), 8), 8};
     p.bits |= static_cast<uint32_t>(length - kLengthBase[i]) << p.count;
     p.count += kLengthExtra[i];
     return p;
@@ -68,7 +70,6 @@ std::array<Packed, N> Table(F code, int first) {
 const auto kLiterals = Table<256>(LiteralCode, 0);
 const auto kLengths = Table<256>(LengthCode, 3);  // lengths 3..258
 
-
 }  // namespace
 
 // ---- Adler-32 ----
@@ -79,7 +80,8 @@ void Adler32::Add(const uint8_t* data, size_t size) {
     size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         const uint8_t* d = data + i;
-        weighted += 8 * sum + 8u * d[0] + 7u * d[1] + 6u * d[2] + 5u * d[3] + 4u * d[4] + 3u * d[5] + 2u * d[6] + d[7];
+        weighted += 8 * sum + 8u * d[0] + 7u * d[1] + 6u * d[2] + 5u * d[3] + 4u * d[4] +
+                    3u * d[5] + 2u * d[6] + d[7];
         sum += 0u + d[0] + d[1] + d[2] + d[3] + d[4] + d[5] + d[6] + d[7];
     }
     for (; i < size; ++i) {
@@ -149,7 +151,8 @@ std::vector<uint8_t> DeflatePiece::Finish() {
     Bits(0, 3);  // an empty stored block, not the last: it brings the stream to a byte boundary
     for (; used_ > 0; used_ -= 8, buffer_ >>= 8) out_.push_back(static_cast<uint8_t>(buffer_));
     used_ = 0;
-    out_.insert(out_.end(), {0x00, 0x00, 0xFF, 0xFF});  // its length, 0, and the length's complement
+    out_.insert(out_.end(),
+                {0x00, 0x00, 0xFF, 0xFF});  // its length, 0, and the length's complement
     return std::move(out_);
 }
 
@@ -161,7 +164,8 @@ std::vector<uint8_t> ZlibStream(const std::vector<std::vector<uint8_t>>& pieces,
     out.insert(out.end(), {0x78, 0x01});  // zlib header: deflate, 32 KiB window, fastest
     for (auto& p : pieces) out.insert(out.end(), p.begin(), p.end());
     out.insert(out.end(), {0x03, 0x00});  // the last block: fixed codes, nothing but its end
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(adler >> shift));
     return out;
 }
 

@@ -21,7 +21,7 @@ struct DrawOp {
     float rotation = 0;  ///< degrees, counter-clockwise as seen
     Color color;         ///< tint, alpha included
     SpriteShape shape = SpriteShape::Square;
-    float fill = 1;      ///< shows only the left part, 0..1
+    float fill = 1;                          ///< shows only the left part, 0..1
     std::shared_ptr<const Texture> texture;  ///< Picture
     // Text: laid out inside the op's rectangle.
     std::string text;
@@ -30,7 +30,8 @@ struct DrawOp {
     bool wrap = false;
     float alignX = 0;  ///< 0 left, 0.5 centre, 1 right
     float alignY = 0;  ///< 0 top, 0.5 middle, 1 bottom
-    std::shared_ptr<const TextBitmap> textMask;  ///< the laid-out text, once a rasterizer prepared it
+    std::shared_ptr<const TextBitmap>
+        textMask;  ///< the laid-out text, once a rasterizer prepared it
 };
 
 /// A whole frame: the clear colour, then the ops back to front.

@@ -1,12 +1,13 @@
 // Font.cpp: reading the face, breaking lines and drawing glyphs with stb_truetype.
 #include "engine/render/Font.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,8 +24,8 @@
 namespace engine {
 
 struct Font::Face {
-    std::string bytes;                   // owned bytes, or
-    void* mapped = nullptr;              // a mapping of the file
+    std::string bytes;       // owned bytes, or
+    void* mapped = nullptr;  // a mapping of the file
     size_t size = 0;
     const unsigned char* data = nullptr;
     stbtt_fontinfo info{};
@@ -120,12 +121,13 @@ Font::Glyph Font::Draw(int glyph, int pixels, float shiftX) const {
     Glyph out;
     const float scale = Scale(pixels);
     int x0, y0, x1, y1;
-    stbtt_GetGlyphBitmapBoxSubpixel(&face_->info, glyph, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBoxSubpixel(&face_->info, glyph, scale, scale, shiftX, 0, &x0, &y0, &x1,
+                                    &y1);
     if (x1 <= x0 || y1 <= y0) return out;
     out = {x0, y0, x1 - x0, y1 - y0, {}};
     out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
-    stbtt_MakeGlyphBitmapSubpixel(&face_->info, out.coverage.data(), out.width, out.height, out.width,
-                                  scale, scale, shiftX, 0, glyph);
+    stbtt_MakeGlyphBitmapSubpixel(&face_->info, out.coverage.data(), out.width, out.height,
+                                  out.width, scale, scale, shiftX, 0, glyph);
     return out;
 }
 

@@ -9,11 +9,12 @@
 
 namespace engine {
 
-/// A TrueType font file turned into glyph masks (TextCache lays texts out from them). Loading is lazy: a run that draws no text
-/// never reads a font.
+/// A TrueType font file turned into glyph masks (TextCache lays texts out from them). Loading is
+/// lazy: a run that draws no text never reads a font.
 class Font {
 public:
-    /// The shared regular or bold face; absent (with one warning in the log) when its file is missing.
+    /// The shared regular or bold face; absent (with one warning in the log) when its file is
+    /// missing.
     static Font* Get(bool bold);
     /// Where the faces are read from.
     static std::string PathOf(bool bold);

@@ -16,12 +16,14 @@ namespace {
 constexpr int kBandRows = 32;
 
 /// Screen rows [top, bottom): drawn a band at a time into `rows`.
-void DrawStrip(const DrawList& list, int width, int top, int bottom, TextCache& texts, PngRows& rows) {
+void DrawStrip(const DrawList& list, int width, int top, int bottom, TextCache& texts,
+               PngRows& rows) {
     Texture band(width, kBandRows);
     for (int y = top; y < bottom; y += kBandRows) {
         if (bottom - y < band.height) band = Texture(width, bottom - y);
         Rasterizer(band, texts, y).Draw(list);
-        for (int r = 0; r < band.height; ++r) rows.AddRow(band.pixels.data() + static_cast<size_t>(r) * width);
+        for (int r = 0; r < band.height; ++r)
+            rows.AddRow(band.pixels.data() + static_cast<size_t>(r) * width);
     }
 }
 
@@ -32,16 +34,20 @@ int FrameStrips() {
     return static_cast<int>(std::clamp(cores, 1u, 4u));
 }
 
-std::vector<uint8_t> DrawFramePng(DrawList list, int width, int height, TextCache& texts, int strips) {
+std::vector<uint8_t> DrawFramePng(DrawList list, int width, int height, TextCache& texts,
+                                  int strips) {
     strips = std::clamp(strips, 1, std::max(1, height / kBandRows));
     // First every text is laid out, shared out among the threads, so that the strips only
     // draw them; then each thread draws and compresses its strip.
     std::vector<PngRows> rows(static_cast<size_t>(strips), PngRows(width));
-    auto edge = [&](int k) { return static_cast<int>(static_cast<long long>(height) * k / strips); };
+    auto edge = [&](int k) {
+        return static_cast<int>(static_cast<long long>(height) * k / strips);
+    };
     std::barrier textsReady(strips);
     auto work = [&](int k) {
         Texture none(0, 0);
-        Rasterizer(none, texts).PrepareTexts(list.ops, static_cast<size_t>(k), static_cast<size_t>(strips));
+        Rasterizer(none, texts)
+            .PrepareTexts(list.ops, static_cast<size_t>(k), static_cast<size_t>(strips));
         textsReady.arrive_and_wait();
         DrawStrip(list, width, edge(k), edge(k + 1), texts, rows[k]);
     };

@@ -24,7 +24,8 @@ Vec2 Letterbox::WindowToScreen(Vec2 window, Vec2 logical) const {
 
 PixelRect Letterbox::pixels() const {
     const int x = static_cast<int>(viewport.x), y = static_cast<int>(viewport.y);
-    return {x, y, static_cast<int>(std::lround(viewport.w)), static_cast<int>(std::lround(viewport.h))};
+    return {x, y, static_cast<int>(std::lround(viewport.w)),
+            static_cast<int>(std::lround(viewport.h))};
 }
 
 DrawList Letterbox::Place(DrawList list) const {

@@ -10,8 +10,8 @@ namespace engine {
 /// The largest rectangle of the logical screen's shape centred in the window, with bars on
 /// the two other sides. Window coordinates: pixels from the top-left, y down.
 struct Letterbox {
-    Rect viewport;   ///< where the logical screen lands in the window
-    float scale = 1; ///< window pixels per logical point
+    Rect viewport;    ///< where the logical screen lands in the window
+    float scale = 1;  ///< window pixels per logical point
 
     static Letterbox Fit(Vec2 window, Vec2 logical);
     /// A window point as a logical screen point (origin bottom-left, y up); points on the

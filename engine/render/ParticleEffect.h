@@ -34,10 +34,10 @@ public:
     float size = 0.15f;           ///< size at birth, world units
     float endSize = 0.05f;        ///< size at death
     Color startColor{1, 1, 1, 1};
-    std::vector<Color> palette;   ///< when not empty, each particle takes one of these
-    float endAlpha = 0;           ///< alpha multiplier reached at the end of life
-    float gravity = 0;            ///< downward acceleration, world units per s²
-    uint32_t seed = 1;            ///< same seed, same burst
+    std::vector<Color> palette;  ///< when not empty, each particle takes one of these
+    float endAlpha = 0;          ///< alpha multiplier reached at the end of life
+    float gravity = 0;           ///< downward acceleration, world units per s²
+    uint32_t seed = 1;           ///< same seed, same burst
     SpriteShape shape = SpriteShape::Circle;
     int sortingOrder = 10;
     bool destroyWhenDone = true;

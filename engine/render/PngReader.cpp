@@ -28,7 +28,8 @@ std::optional<Texture> ReadPng(const std::string& path, std::string* error) {
     Texture out(width, height);
     const stbi_uc* byte = rgba.get();
     for (uint32_t& pixel : out.pixels) {
-        pixel = uint32_t{byte[3]} << 24 | uint32_t{byte[0]} << 16 | uint32_t{byte[1]} << 8 | byte[2];
+        pixel =
+            uint32_t{byte[3]} << 24 | uint32_t{byte[0]} << 16 | uint32_t{byte[1]} << 8 | byte[2];
         byte += 4;
     }
     return out;

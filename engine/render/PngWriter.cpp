@@ -26,14 +26,17 @@ uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
             t[0][n] = c;
         }
         for (int k = 1; k < 4; ++k)
-            for (uint32_t n = 0; n < 256; ++n) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
+            for (uint32_t n = 0; n < 256; ++n)
+                t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
         return t;
     }();
     crc = ~crc;
     size_t i = 0;
     for (; i + 4 <= size; i += 4) {
-        crc ^= uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 | uint32_t(data[i + 3]) << 24;
-        crc = tables[3][crc & 0xFF] ^ tables[2][(crc >> 8) & 0xFF] ^ tables[1][(crc >> 16) & 0xFF] ^ tables[0][crc >> 24];
+        crc ^= uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 |
+               uint32_t(data[i + 3]) << 24;
+        crc = tables[3][crc & 0xFF] ^ tables[2][(crc >> 8) & 0xFF] ^ tables[1][(crc >> 16) & 0xFF] ^
+              tables[0][crc >> 24];
     }
     for (; i < size; ++i) crc = tables[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
@@ -132,7 +135,8 @@ std::vector<uint8_t> PngFile(int width, int height, std::vector<PngRows>& strips
     std::vector<uint8_t> header;
     Put32(header, static_cast<uint32_t>(width));
     Put32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, standard filters, no interlace
+    header.insert(header.end(),
+                  {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, standard filters, no interlace
     Chunk(out, "IHDR", header);
     Chunk(out, "IDAT", ZlibStream(pieces, adler.value()));
     Chunk(out, "IEND", {});
@@ -141,11 +145,14 @@ std::vector<uint8_t> PngFile(int width, int height, std::vector<PngRows>& strips
 
 std::vector<uint8_t> PngWriter::Encode(const Texture& image) {
     std::vector<PngRows> strips{PngRows(image.width)};
-    for (int y = 0; y < image.height; ++y) strips[0].AddRow(image.pixels.data() + static_cast<size_t>(y) * image.width);
+    for (int y = 0; y < image.height; ++y)
+        strips[0].AddRow(image.pixels.data() + static_cast<size_t>(y) * image.width);
     return PngFile(image.width, image.height, strips);
 }
 
-bool PngWriter::Write(const std::string& path, const Texture& image) { return WriteFile(path, Encode(image)); }
+bool PngWriter::Write(const std::string& path, const Texture& image) {
+    return WriteFile(path, Encode(image));
+}
 
 bool PngWriter::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");

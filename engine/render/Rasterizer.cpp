@@ -66,7 +66,9 @@ inline void MixInto(uint32_t& dst, uint32_t rgb, uint32_t a) {
 }
 
 /// Overlap of pixel [p, p + 1) with [lo, hi).
-float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0f, 1.0f); }
+float Overlap(float p, float lo, float hi) {
+    return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -115,7 +117,8 @@ void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
     if (op.shape == SpriteShape::Square && turn == 0) return DrawAxisAlignedSquare(op, centre);
     const float hw = op.size.x / 2, hh = op.size.y / 2;
     // Upright rounded squares and true circles (which any turn leaves alone) go row by row.
-    if (op.fill >= 1 && op.shape == SpriteShape::Circle && hw == hh) return DrawRoundShape(op, centre, hw);
+    if (op.fill >= 1 && op.shape == SpriteShape::Circle && hw == hh)
+        return DrawRoundShape(op, centre, hw);
     if (op.fill >= 1 && op.shape == SpriteShape::RoundedSquare && turn == 0)
         return DrawRoundShape(op, centre, kCornerRadius * 2 * std::min(hw, hh));
     const float reach = std::sqrt(hw * hw + hh * hh) + 1;
@@ -196,7 +199,8 @@ void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
 
 void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op, Vec2 centre) {
     const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
-    const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f), bottom = top + op.size.y;
+    const float right = left + op.size.x * std::clamp(op.fill, 0.0f, 1.0f),
+                bottom = top + op.size.y;
     const int x0 = std::max(clip_.x, static_cast<int>(std::floor(left)));
     const int y0 = std::max(clip_.y, static_cast<int>(std::floor(top)));
     const int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(right)));
@@ -208,9 +212,11 @@ void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op, Vec2 centre) {
     for (int y = y0; y < y1; ++y) {
         const float rowCover = Overlap(static_cast<float>(y), top, bottom);
         const float alpha = rowCover * op.color.a;
-        for (int x = x0; x < std::min(inner0, x1); ++x) Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
+        for (int x = x0; x < std::min(inner0, x1); ++x)
+            Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
         BlendSpan(y, inner0, inner1, rgb, alpha);
-        for (int x = std::max(inner1, inner0); x < x1; ++x) Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
+        for (int x = std::max(inner1, inner0); x < x1; ++x)
+            Blend(x, y, rgb, alpha * Overlap(float(x), left, right));
     }
 }
 
@@ -228,7 +234,8 @@ void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
         const int ty = std::min(tex->height - 1, static_cast<int>((y + 0.5f - top) * sy));
         for (int x = x0; x < x1; ++x) {
             const int tx = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
-            const Color texel = Texture::Unpack(tex->pixels[static_cast<size_t>(ty) * tex->width + tx]);
+            const Color texel =
+                Texture::Unpack(tex->pixels[static_cast<size_t>(ty) * tex->width + tx]);
             const Color tinted{texel.r * op.color.r, texel.g * op.color.g, texel.b * op.color.b, 1};
             const float alpha = texel.a * op.color.a;
             if (alpha > 0) Blend(x, y, Rgb(tinted), alpha);
@@ -246,7 +253,8 @@ void Rasterizer::PrepareTexts(std::vector<DrawOp>& ops, size_t first, size_t ste
 }
 
 void Rasterizer::PrepareText(DrawOp& op) {
-    if (op.kind == DrawOp::Kind::Text && !op.text.empty() && op.color.a > 0) op.textMask = MaskFor(op);
+    if (op.kind == DrawOp::Kind::Text && !op.text.empty() && op.color.a > 0)
+        op.textMask = MaskFor(op);
 }
 
 void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
@@ -264,10 +272,13 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
     }
     for (int line = 0; line < static_cast<int>(mask->lineWidths.size()); ++line) {
         // Each line is aligned by itself; the mask has one pixel of margin on the left.
-        const int x0 = static_cast<int>(std::lround(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) - 1;
+        const int x0 =
+            static_cast<int>(std::lround(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) -
+            1;
         // Only the part of the line inside the clip is visited.
         const int myEnd = std::min((line + 1) * mask->lineHeight, clip_.bottom() - y0);
-        const int mxBegin = std::max(0, clip_.x - x0), mxEnd = std::min(mask->width, clip_.right() - x0);
+        const int mxBegin = std::max(0, clip_.x - x0),
+                  mxEnd = std::min(mask->width, clip_.right() - x0);
         for (int my = std::max(line * mask->lineHeight, clip_.y - y0); my < myEnd; ++my) {
             const uint8_t* coverage = &mask->coverage[static_cast<size_t>(my) * mask->width];
             uint32_t* row = view_.Row(y0 + my);

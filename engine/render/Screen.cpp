@@ -19,7 +19,7 @@ Resolution Screen::currentResolution() {
 
 void Screen::SetSize(int width, int height, int refreshRate) {
     EngineContext::Current().Own<ScreenMode>().mode = {std::max(1, width), std::max(1, height),
-                                                        refreshRate};
+                                                       refreshRate};
 }
 
 }  // namespace engine

@@ -12,10 +12,10 @@ namespace engine {
 /// camera), then the later-created renderer.
 class SpriteRenderer : public Component {
 public:
-    Color color{1, 1, 1, 1};                         ///< tint of the shape
-    SpriteShape shape = SpriteShape::Square;         ///< which unit shape
+    Color color{1, 1, 1, 1};                           ///< tint of the shape
+    SpriteShape shape = SpriteShape::Square;           ///< which unit shape
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;  ///< kept for the designer; draws alike
-    int sortingOrder = 0;                            ///< higher draws on top
+    int sortingOrder = 0;                              ///< higher draws on top
 };
 
 }  // namespace engine

@@ -39,15 +39,17 @@ TextCache::Letter TextCache::LetterOf(const Font& font, bool bold, int pixels, c
     return letters_.emplace(key, letter).first->second;
 }
 
-std::shared_ptr<const Font::Glyph> TextCache::GlyphOf(const Font& font, bool bold, int pixels, int glyph,
-                                                       int shift) {
-    const uint64_t key = SizeKey(bold, pixels) | static_cast<uint64_t>(shift) << 24 | (glyph & 0xFFFFFF);
+std::shared_ptr<const Font::Glyph> TextCache::GlyphOf(const Font& font, bool bold, int pixels,
+                                                      int glyph, int shift) {
+    const uint64_t key =
+        SizeKey(bold, pixels) | static_cast<uint64_t>(shift) << 24 | (glyph & 0xFFFFFF);
     {
         std::lock_guard lock(mutex_);
         if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     }
     // Drawn with the cache unlocked, so the strips of a frame draw different glyphs at once.
-    auto drawn = std::make_shared<const Font::Glyph>(font.Draw(glyph, pixels, static_cast<float>(shift) / kShifts));
+    auto drawn = std::make_shared<const Font::Glyph>(
+        font.Draw(glyph, pixels, static_cast<float>(shift) / kShifts));
     std::lock_guard lock(mutex_);
     if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();  // masks handed out keep their own glyphs
     return glyphs_.try_emplace(key, std::move(drawn)).first->second;
@@ -125,7 +127,8 @@ std::shared_ptr<const TextBitmap> TextCache::Get(const std::string& text, int pi
             int whole = static_cast<int>(std::floor(x));
             int shift = static_cast<int>(std::lround((x - whole) * kShifts));
             if (shift == kShifts) ++whole, shift = 0;
-            const std::shared_ptr<const Font::Glyph> glyph = GlyphOf(*font, bold, pixels, glyphs[i], shift);
+            const std::shared_ptr<const Font::Glyph> glyph =
+                GlyphOf(*font, bold, pixels, glyphs[i], shift);
             // Neighbouring glyphs may overlap: keep the stronger coverage.
             const int ox = whole + glyph->left, oy = baseline + glyph->top;
             for (int gy = 0; gy < glyph->height; ++gy) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-uint32_t Channel(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint32_t Channel(float v) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(int w, int h) : Texture(w, h, Color{0, 0, 0, 0}) {}
@@ -34,7 +36,8 @@ void Texture::Fill(Color color) {
     const uint32_t packed = Pack(color);
     std::fill_n(pixels.data(), width, packed);
     for (int y = 1; y < height; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * width, pixels.data(), static_cast<size_t>(width) * 4);
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * width, pixels.data(),
+                    static_cast<size_t>(width) * 4);
 }
 
 uint32_t Texture::Pack(Color c) {

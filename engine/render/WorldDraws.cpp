@@ -29,8 +29,11 @@ bool DrawsBefore(const Drawable& a, const Drawable& b) {
 class Projector {
 public:
     Projector(const Camera& camera, std::vector<DrawOp>& ops)
-        : camera_(camera), ops_(ops), pixelsPerUnit_(1 / camera.WorldUnitsPerPixel()),
-          height_(static_cast<float>(camera.pixelHeight())), width_(static_cast<float>(camera.pixelWidth())) {}
+        : camera_(camera),
+          ops_(ops),
+          pixelsPerUnit_(1 / camera.WorldUnitsPerPixel()),
+          height_(static_cast<float>(camera.pixelHeight())),
+          width_(static_cast<float>(camera.pixelWidth())) {}
 
     void Add(Vec3 world, Vec2 worldSize, float rotation, Color color, SpriteShape shape) {
         if (color.a <= 0) return;
@@ -78,7 +81,8 @@ void AppendWorldDraws(const Engine& engine, const Camera& camera, std::vector<Dr
             const Vec3 scale = t.lossyScale();
             Color color = d.sprite->color;
             color.a *= alpha;
-            projector.Add(t.position(), {scale.x, scale.y}, t.worldRotationZ(), color, d.sprite->shape);
+            projector.Add(t.position(), {scale.x, scale.y}, t.worldRotationZ(), color,
+                          d.sprite->shape);
             continue;
         }
         for (const Particle& p : d.effect->particles()) {

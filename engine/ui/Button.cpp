@@ -5,14 +5,19 @@
 
 namespace engine {
 
-Ref<Graphic> Button::Target() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+Ref<Graphic> Button::Target() const {
+    return targetGraphic ? targetGraphic : GetComponent<Graphic>();
+}
 
 void Button::ShowState() {
     auto graphic = Target();
     if (!graphic) return;
-    if (!interactable) graphic->stateTint = disabledTint;
-    else if (pressed_) graphic->stateTint = pressedTint;
-    else graphic->stateTint = {1, 1, 1, 1};
+    if (!interactable)
+        graphic->stateTint = disabledTint;
+    else if (pressed_)
+        graphic->stateTint = pressedTint;
+    else
+        graphic->stateTint = {1, 1, 1, 1};
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

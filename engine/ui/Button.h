@@ -19,7 +19,7 @@ class Button : public Component, public PointerTarget {
 public:
     ButtonClickedEvent onClick{"Button.onClick"};
     bool interactable = true;
-    Ref<Graphic> targetGraphic;                  ///< the graphic whose look changes
+    Ref<Graphic> targetGraphic;                 ///< the graphic whose look changes
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};  ///< multiplied in while held
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 

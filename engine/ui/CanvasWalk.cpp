@@ -14,7 +14,8 @@ namespace {
 float OwnAlpha(const SceneObject& object) {
     float alpha = 1;
     for (auto& c : object.components())
-        if (auto* a = dynamic_cast<const Animation*>(c.get()); a && !a->IsDestroyed()) alpha *= a->alpha();
+        if (auto* a = dynamic_cast<const Animation*>(c.get()); a && !a->IsDestroyed())
+            alpha *= a->alpha();
     return alpha;
 }
 
@@ -22,7 +23,8 @@ void Walk(SceneObject& object, float alpha, const std::function<void(Graphic&, f
     if (object.IsDestroyed() || !object.activeSelf()) return;
     alpha *= OwnAlpha(object);
     for (auto& c : std::vector(object.components()))
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->IsDestroyed()) visit(*g, alpha);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->IsDestroyed())
+            visit(*g, alpha);
     for (auto& child : std::vector(object.children())) Walk(*child, alpha, visit);
 }
 
@@ -34,12 +36,15 @@ bool UnderAnotherCanvas(const SceneObject& object) {
 
 }  // namespace
 
-void ForEachCanvasGraphic(const Engine& engine, const std::function<void(Graphic&, float alpha)>& visit) {
+void ForEachCanvasGraphic(const Engine& engine,
+                          const std::function<void(Graphic&, float alpha)>& visit) {
     std::vector<Ref<Canvas>> roots;
     for (auto& canvas : engine.FindObjectsOfType<Canvas>())
-        if (canvas->enabled() && !UnderAnotherCanvas(canvas->sceneObject())) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder < b->sortingOrder; });
+        if (canvas->enabled() && !UnderAnotherCanvas(canvas->sceneObject()))
+            roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     for (auto& canvas : roots) {
         SceneObject& object = canvas->sceneObject();
         const SceneObject* parent = object.parent().Get();

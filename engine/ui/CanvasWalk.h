@@ -11,6 +11,7 @@ class Graphic;
 /// Visits each enabled graphic on an active object under a canvas, back to front: canvases by
 /// sorting order, then hierarchy order; inside a canvas, parents before children. `alpha` is
 /// the product of the animation alphas on the graphic's object and above it.
-void ForEachCanvasGraphic(const Engine& engine, const std::function<void(Graphic&, float alpha)>& visit);
+void ForEachCanvasGraphic(const Engine& engine,
+                          const std::function<void(Graphic&, float alpha)>& visit);
 
 }  // namespace engine

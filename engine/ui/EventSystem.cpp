@@ -16,7 +16,8 @@ namespace {
 Ref<Component> NearestTarget(const SceneObject& object, bool (PointerTarget::*wants)() const) {
     for (const SceneObject* o = &object; o; o = o->parent().Get())
         for (auto& c : o->components())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && (t->*wants)() && c->isActiveAndEnabled())
+            if (auto* t = dynamic_cast<PointerTarget*>(c.get());
+                t && (t->*wants)() && c->isActiveAndEnabled())
                 return Ref<Component>(c);
     return {};
 }
@@ -70,7 +71,8 @@ void EventSystem::Begin(Vec2 position) {
     if (!press.pressTarget && !press.dragTarget) return;
     press.event = {position, position, {0, 0}};
     pressed_ = press;
-    Deliver(press.pressTarget, "OnPointerDown", [&](PointerTarget& t) { t.OnPointerDown(pressed_->event); });
+    Deliver(press.pressTarget, "OnPointerDown",
+            [&](PointerTarget& t) { t.OnPointerDown(pressed_->event); });
 }
 
 void EventSystem::Move(Vec2 position) {
@@ -81,7 +83,8 @@ void EventSystem::Move(Vec2 position) {
         const Vec2 travel = position - press.event.pressPosition;
         if (!press.dragTarget || std::hypot(travel.x, travel.y) < dragThreshold) return;
         press.dragging = true;
-        Deliver(press.dragTarget, "OnBeginDrag", [&](PointerTarget& t) { t.OnBeginDrag(press.event); });
+        Deliver(press.dragTarget, "OnBeginDrag",
+                [&](PointerTarget& t) { t.OnBeginDrag(press.event); });
         // The whole way from the press counts as the first drag step.
         press.event.delta = travel;
     }
@@ -94,7 +97,8 @@ void EventSystem::End(Vec2 position) {
     pressed_.reset();
     press.event.delta = position - press.event.position;
     press.event.position = position;
-    Deliver(press.pressTarget, "OnPointerUp", [&](PointerTarget& t) { t.OnPointerUp(press.event); });
+    Deliver(press.pressTarget, "OnPointerUp",
+            [&](PointerTarget& t) { t.OnPointerUp(press.event); });
     if (press.dragging) {
         Deliver(press.dragTarget, "OnEndDrag", [&](PointerTarget& t) { t.OnEndDrag(press.event); });
         return;
@@ -102,7 +106,8 @@ void EventSystem::End(Vec2 position) {
     if (!press.pressTarget) return;
     auto hit = RaycastTop(engine(), position);
     if (hit && NearestTarget(hit->sceneObject(), &PointerTarget::HandlesPress) == press.pressTarget)
-        Deliver(press.pressTarget, "OnPointerClick", [&](PointerTarget& t) { t.OnPointerClick(press.event); });
+        Deliver(press.pressTarget, "OnPointerClick",
+                [&](PointerTarget& t) { t.OnPointerClick(press.event); });
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// FrameDrawList.h: everything one frame shows: the world through the main camera, then the canvases.
+// FrameDrawList.h: everything one frame shows: the world through the main camera, then the
+// canvases.
 #pragma once
 
 #include "engine/render/DrawOp.h"

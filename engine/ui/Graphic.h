@@ -13,7 +13,8 @@ public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
 
-    /// Multiplied into `color` when drawn: a button's pressed and disabled looks. Not designer data.
+    /// Multiplied into `color` when drawn: a button's pressed and disabled looks. Not designer
+    /// data.
     Color stateTint{1, 1, 1, 1};
 };
 

@@ -24,7 +24,8 @@ void GridLayoutGroup::GridSize(int children, int& columns, int& rows) const {
     const int n = std::max(children, 1);
     auto own = GetComponent<RectTransform>();
     const Rect r = own ? own->rect() : Rect{};
-    const float innerW = r.w - paddingLeft - paddingRight, innerH = r.h - paddingTop - paddingBottom;
+    const float innerW = r.w - paddingLeft - paddingRight,
+                innerH = r.h - paddingTop - paddingBottom;
     switch (constraint) {
         case GridConstraint::FixedColumnCount:
             columns = std::max(1, constraintCount);
@@ -59,7 +60,8 @@ void GridLayoutGroup::Layout() {
     GridSize(static_cast<int>(cells.size()), columns, rows);
     const Rect r = own->rect();
     const float innerX = r.x + paddingLeft, innerY = r.y + paddingBottom;
-    const float innerW = r.w - paddingLeft - paddingRight, innerH = r.h - paddingTop - paddingBottom;
+    const float innerW = r.w - paddingLeft - paddingRight,
+                innerH = r.h - paddingTop - paddingBottom;
     const float blockW = columns * cellSize.x + (columns - 1) * spacing.x;
     const float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
     const float left = innerX + (innerW - blockW) * HorizontalFraction(childAlignment);

@@ -16,6 +16,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         if (grid) grid->Layout();
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& root) { ForceRebuildLayoutImmediate(root); }
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& root) {
+    ForceRebuildLayoutImmediate(root);
+}
 
 }  // namespace engine

@@ -41,7 +41,8 @@ Frame FrameOf(const RectTransform& rt) {
     }
     const RectTransform* parent = ParentOf(rt);
     const Frame p = parent ? FrameOf(*parent) : Frame{screenCentre, {1, 1}, ScreenSizedRect(1)};
-    const Vec2 span{p.rect.w * (rt.anchorMax.x - rt.anchorMin.x), p.rect.h * (rt.anchorMax.y - rt.anchorMin.y)};
+    const Vec2 span{p.rect.w * (rt.anchorMax.x - rt.anchorMin.x),
+                    p.rect.h * (rt.anchorMax.y - rt.anchorMin.y)};
     const float w = span.x + rt.sizeDelta.x, h = span.y + rt.sizeDelta.y;
     const Vec2 anchorPoint{p.rect.x + p.rect.w * Lerp(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x),
                            p.rect.y + p.rect.h * Lerp(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y)};
@@ -93,14 +94,15 @@ void RectTransform::Stretch() {
 
 Rect RectTransform::ScreenRect() const {
     const Frame f = FrameOf(*this);
-    return {f.origin.x + f.rect.x * f.scale.x, f.origin.y + f.rect.y * f.scale.y, f.rect.w * f.scale.x,
-            f.rect.h * f.scale.y};
+    return {f.origin.x + f.rect.x * f.scale.x, f.origin.y + f.rect.y * f.scale.y,
+            f.rect.w * f.scale.x, f.rect.h * f.scale.y};
 }
 
 float RectTransform::ScreenScale() const { return FrameOf(*this).scale.x; }
 
 Rect RectTransform::ParentRect() const {
-    if (sceneObject().GetComponent<Canvas>()) return {0, 0, float(Screen::width()), float(Screen::height())};
+    if (sceneObject().GetComponent<Canvas>())
+        return {0, 0, float(Screen::width()), float(Screen::height())};
     const RectTransform* parent = ParentOf(*this);
     return parent ? parent->rect() : ScreenSizedRect(1);
 }
@@ -111,6 +113,8 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     return {safeDiv(screen.x - f.origin.x, f.scale.x), safeDiv(screen.y - f.origin.y, f.scale.y)};
 }
 
-Ref<RectTransform> RectTransform::Of(const SceneObject& object) { return object.GetComponent<RectTransform>(); }
+Ref<RectTransform> RectTransform::Of(const SceneObject& object) {
+    return object.GetComponent<RectTransform>();
+}
 
 }  // namespace engine

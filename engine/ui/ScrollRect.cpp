@@ -18,7 +18,8 @@ Rect Union(Rect a, Rect b) {
 
 /// How far (in screen points) the content must move along one axis to leave no gap.
 float Correction(float contentMin, float contentSize, float viewMin, float viewSize) {
-    if (contentSize <= viewSize) return viewMin - contentMin;  // too small to scroll: hold at the start
+    if (contentSize <= viewSize)
+        return viewMin - contentMin;  // too small to scroll: hold at the start
     if (contentMin > viewMin) return viewMin - contentMin;
     const float contentMax = contentMin + contentSize, viewMax = viewMin + viewSize;
     if (contentMax < viewMax) return viewMax - contentMax;
@@ -39,9 +40,11 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     Rect extent = content->ScreenRect();
     for (auto& child : content->sceneObject().children())
         if (child->activeSelf())
-            if (auto rt = child->GetComponent<RectTransform>()) extent = Union(extent, rt->ScreenRect());
+            if (auto rt = child->GetComponent<RectTransform>())
+                extent = Union(extent, rt->ScreenRect());
     const Rect v = view->ScreenRect();
-    const float parentScale = content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const float parentScale =
+        content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
     Vec2 fix{horizontal ? Correction(extent.x, extent.w, v.x, v.w) : 0,
              vertical ? Correction(extent.y, extent.h, v.y, v.h) : 0};
     if (fix.x != 0 || fix.y != 0) {
@@ -59,7 +62,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent&) {
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
     if (!content) return;
-    const float parentScale = content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const float parentScale =
+        content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
     const Vec2 delta = event.delta * (1 / parentScale);
     frameDrag_ = frameDrag_ + delta;
     ScrollBy(delta);

@@ -12,7 +12,8 @@ public:
     /// Registers this controller with `main`; a scene without Main is a null-reference error.
     void OnCreate() override;
     /// The receiver of every broadcast. `target` is the sending component.
-    virtual void OnNotification(GameEvents ev, const engine::Component* target, const Payload& data) = 0;
+    virtual void OnNotification(GameEvents ev, const engine::Component* target,
+                                const Payload& data) = 0;
 };
 
 }  // namespace slipway

@@ -9,7 +9,8 @@ namespace slipway {
 
 class GameController : public AbstractController {
 public:
-    void OnNotification(GameEvents ev, const engine::Component* target, const Payload& data) override;
+    void OnNotification(GameEvents ev, const engine::Component* target,
+                        const Payload& data) override;
     void OnMapStarted();
     /// start: coins when the board was built; end: coins still on it; steps: steps made.
     void OnMapSucceed(int32_t start, int32_t end, int32_t steps);

@@ -15,7 +15,8 @@ engine::EngineInstance<GameControllerv2> GameControllerv2::Instance;
 void GameControllerv2::OnCreate() { ClaimSingleInstance(Instance, *this); }
 
 void GameControllerv2::OnEnable() {
-    engine().SubscribeSceneLoaded(*this, [this](const engine::Scene& scene) { OnSceneLoad(scene); });
+    engine().SubscribeSceneLoaded(*this,
+                                  [this](const engine::Scene& scene) { OnSceneLoad(scene); });
 }
 
 void GameControllerv2::OnSceneLoad(const engine::Scene& scene) {

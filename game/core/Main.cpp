@@ -55,7 +55,8 @@ void Main::OnFrame() {
     ++mapIndex;
     auto& tiers = models()->Tiers;
     if (currentTier < 0 || currentTier >= static_cast<int32_t>(tiers.size()))
-        throw engine::IndexOutOfRangeError("tier " + std::to_string(currentTier) + " does not exist");
+        throw engine::IndexOutOfRangeError("tier " + std::to_string(currentTier) +
+                                           " does not exist");
     if (mapIndex >= static_cast<int32_t>(tiers[currentTier]->maps().size())) mapIndex = 0;
 }
 

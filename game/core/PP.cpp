@@ -30,9 +30,10 @@ PP::DateTime PP::ParseDateTime(const std::string& text) {
     if (in.fail() || !(in >> std::ws).eof())
         throw engine::ParseError("not a date-time (MM/dd/yyyy HH:mm:ss): \"" + text + "\"");
     // The reader takes any day up to 31; the calendar would quietly roll 02/30 into March.
-    const std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
-                                           std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                                           std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    const std::chrono::year_month_day date{
+        std::chrono::year(local.tm_year + 1900),
+        std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+        std::chrono::day(static_cast<unsigned>(local.tm_mday))};
     if (!date.ok()) throw engine::ParseError("no such date: \"" + text + "\"");
     local.tm_isdst = -1;  // let the calendar decide whether summer time applies
     const std::time_t seconds = std::mktime(&local);
@@ -41,7 +42,9 @@ PP::DateTime PP::ParseDateTime(const std::string& text) {
     return std::chrono::system_clock::from_time_t(seconds);
 }
 
-void PP::SetDateTime(const std::string& key, DateTime value) { SetString(key, FormatDateTime(value)); }
+void PP::SetDateTime(const std::string& key, DateTime value) {
+    SetString(key, FormatDateTime(value));
+}
 
 PP::DateTime PP::GetDateTime(const std::string& key) {
     if (!HasKey(key)) return std::chrono::system_clock::now();

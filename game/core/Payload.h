@@ -25,7 +25,9 @@ public:
     size_t size() const { return values_.size(); }
     int32_t Int(size_t index) const { return Read<int32_t>(index, "int"); }
     const BoardRef& Board(size_t index) const { return Read<BoardRef>(index, "Board"); }
-    engine::GridPoint Point(size_t index) const { return Read<engine::GridPoint>(index, "Grid point"); }
+    engine::GridPoint Point(size_t index) const {
+        return Read<engine::GridPoint>(index, "Grid point");
+    }
 
 private:
     template <class T>

@@ -21,10 +21,13 @@ void SceneController::loadMap(int32_t mapTier, int32_t mapIndex) {
         throw engine::IndexOutOfRangeError("tier " + std::to_string(mapTier) + " does not exist");
     auto maps = models.Tiers[mapTier]->maps();
     if (mapIndex < 0 || mapIndex >= static_cast<int32_t>(maps.size()))
-        throw engine::IndexOutOfRangeError("level index " + std::to_string(mapIndex) + " is outside tier " +
-                                           std::to_string(mapTier) + " of " + std::to_string(maps.size()));
+        throw engine::IndexOutOfRangeError("level index " + std::to_string(mapIndex) +
+                                           " is outside tier " + std::to_string(mapTier) + " of " +
+                                           std::to_string(maps.size()));
     const std::shared_ptr<MapLoader>& level = maps[mapIndex];
-    if (!level) throw engine::NullReferenceError("level object " + std::to_string(mapIndex) + " has no MapLoader");
+    if (!level)
+        throw engine::NullReferenceError("level object " + std::to_string(mapIndex) +
+                                         " has no MapLoader");
 
     level->loadJson();
     BoardRef board = level->createDoubleList();

@@ -9,7 +9,8 @@ namespace slipway {
 
 class SceneController : public AbstractController {
 public:
-    void OnNotification(GameEvents ev, const engine::Component* target, const Payload& data) override;
+    void OnNotification(GameEvents ev, const engine::Component* target,
+                        const Payload& data) override;
     /// Reads level `mapIndex` of tier `mapTier` and broadcasts GeneratorLoadMap [Board, spawn].
     void loadMap(int32_t mapTier, int32_t mapIndex);
 };

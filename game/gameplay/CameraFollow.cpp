@@ -25,7 +25,8 @@ void CameraFollow::OnStart() { transform().SetPosition(target->transform().posit
 void CameraFollow::OnFrame() {
     const engine::Vec3 goal = target->transform().position();
     const engine::Vec3 here = transform().position();
-    if (!(here == goal)) transform().SetPosition(engine::Vec3::Lerp(here, {goal.x, goal.y, -10}, cameraSpeed));
+    if (!(here == goal))
+        transform().SetPosition(engine::Vec3::Lerp(here, {goal.x, goal.y, -10}, cameraSpeed));
     auto camera = engine::Camera::Main(engine());
     if (zoomCameraOn && camera->orthographicSize > minCameraSize)
         camera->orthographicSize -= engine().deltaTime() * cameraZoomSpeed;

@@ -11,10 +11,10 @@ namespace slipway {
 class CameraFollow : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> target;  // what the camera follows
-    float cameraSpeed = 0.1f;                  // fraction of the distance covered per frame
+    float cameraSpeed = 0.1f;                 // fraction of the distance covered per frame
     float minCameraSize = 3;
     bool zoomCameraOn = false;
-    float cameraZoomSpeed = 1;                 // size units per second while zooming
+    float cameraZoomSpeed = 1;  // size units per second while zooming
     /// The last CameraFollow created.
     static engine::EngineInstance<CameraFollow> Instance;
 

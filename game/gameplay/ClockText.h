@@ -13,7 +13,8 @@ inline std::string FormatClock(float seconds) {
     const long long ms = std::llround(static_cast<double>(seconds) * 1000.0);
     const long long s = (ms / 1000) % 60, hundredths = (ms % 1000) / 10;
     char text[8];
-    std::snprintf(text, sizeof text, "%02lld.%02lld", s < 0 ? 0 : s, hundredths < 0 ? 0 : hundredths);
+    std::snprintf(text, sizeof text, "%02lld.%02lld", s < 0 ? 0 : s,
+                  hundredths < 0 ? 0 : hundredths);
     return text;
 }
 

@@ -1,4 +1,5 @@
-// GameShortcuts.h: keys for the game scene's buttons: Escape for the menu, Return on the result panel.
+// GameShortcuts.h: keys for the game scene's buttons: Escape for the menu, Return on the result
+// panel.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AudioSource.h"
@@ -23,8 +23,8 @@ public:
     // ---- the board (built by SetMap) ----
     std::vector<engine::Ref<engine::SceneObject>> tempCells;  // every square of the board
     int32_t coinsStart = 0;
-    std::vector<engine::Ref<engine::SceneObject>> CoinG;      // coins still on the board
-    bool Rich = true;                                        // the exit is open
+    std::vector<engine::Ref<engine::SceneObject>> CoinG;  // coins still on the board
+    bool Rich = true;                                     // the exit is open
     bool canPlay = true;
     int32_t psteps = 0;
     float timer = 0;
@@ -62,7 +62,8 @@ public:
     engine::Ref<engine::AudioSource> deathSound;
 
     // ---- board build ----
-    void OnNotification(GameEvents ev, const engine::Component* target, const Payload& data) override;
+    void OnNotification(GameEvents ev, const engine::Component* target,
+                        const Payload& data) override;
     void SetMap(BoardRef map, engine::GridPoint point);
     void Generate(Board& map);
     void ClearPlace();

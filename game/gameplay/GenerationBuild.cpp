@@ -1,4 +1,5 @@
-// GenerationBuild.cpp: laying out a board: squares, edge marks, the coded exit and its runway, coins.
+// GenerationBuild.cpp: laying out a board: squares, edge marks, the coded exit and its runway,
+// coins.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -21,8 +22,8 @@ SceneObject& EdgeMarkOf(SceneObject& square) { return *square.GetChild(0); }
 int32_t CellAt(const Board& map, int32_t row, int32_t col) {
     if (row < 0 || row >= static_cast<int32_t>(map.size()) || col < 0 ||
         col >= static_cast<int32_t>(map[row].size()))
-        throw engine::IndexOutOfRangeError("cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                                           ") is off the board");
+        throw engine::IndexOutOfRangeError("cell (" + std::to_string(row) + ", " +
+                                           std::to_string(col) + ") is off the board");
     return map[row][col];
 }
 }  // namespace
@@ -41,12 +42,11 @@ const engine::Color& Generation::Palette(int32_t index) const {
     return HeihtColors[index];
 }
 
-void Generation::ShowEdgeMark(SceneObject& square) {
-    EdgeMarkOf(square).SetActive(true);
-}
+void Generation::ShowEdgeMark(SceneObject& square) { EdgeMarkOf(square).SetActive(true); }
 
 engine::Vec2 Generation::ConvertToWorld(int32_t x, int32_t y) const {
-    const float W = WorldsScreenSize.x, H = WorldsScreenSize.y, w = elementSize.x, h = elementSize.y;
+    const float W = WorldsScreenSize.x, H = WorldsScreenSize.y, w = elementSize.x,
+                h = elementSize.y;
     return {w * 0.5f + (w * x - W * 0.5f), -(h * 0.5f + (h * y - H * 0.5f))};
 }
 
@@ -57,7 +57,8 @@ engine::GridPoint Generation::ConvertToMatrix(float x, float y) const {
 }
 
 engine::Vec3 Generation::RestingPoint(int32_t row, int32_t col) const {
-    const float W = WorldsScreenSize.x, H = WorldsScreenSize.y, w = elementSize.x, h = elementSize.y;
+    const float W = WorldsScreenSize.x, H = WorldsScreenSize.y, w = elementSize.x,
+                h = elementSize.y;
     return {w * 0.5f + (w * col - W * 0.5f), w / -12.85714f - (h * 0.5f + (h * row - H * 0.5f)), 0};
 }
 
@@ -128,7 +129,9 @@ void Generation::Generate(Board& map) {
                     OutCells.push_back(square);
                 } else if (side == kExitBottom || side == kExitLeft || side == kExitRight) {
                     if (CellAt(map, r - 1, c) == Wall) ShowEdgeMark(*square);
-                    TheOut = side == kExitBottom ? Vec3{0, -h, 0} : side == kExitLeft ? Vec3{-w, 0, 0} : Vec3{w, 0, 0};
+                    TheOut = side == kExitBottom ? Vec3{0, -h, 0}
+                             : side == kExitLeft ? Vec3{-w, 0, 0}
+                                                 : Vec3{w, 0, 0};
                 }
                 if (side != Exit) {
                     OutInt = side;

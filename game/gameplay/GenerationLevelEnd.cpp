@@ -70,8 +70,10 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
     }
     LevelsDBController::CompleteLevel(flow.levelIndex, stars, *flow.db);
     winSound->Play();
-    if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey)) LevelsDBController::LoadDb(*flow.db);
-    else LevelsDBController::Load(*flow.db);
+    if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
+        LevelsDBController::LoadDb(*flow.db);
+    else
+        LevelsDBController::Load(*flow.db);
 }
 
 void Generation::ShowWinScreen() {
@@ -83,8 +85,9 @@ void Generation::ShowWinScreen() {
             if (child->name != "Results") continue;
             for (auto& line : child->children()) {
                 if (line->name == "TimeNdSteps")
-                    line->GetComponent<engine::Text>()->text =
-                        "Your time is " + me->TimeText->text + "s you made " + me->Steps->text + " steps";
+                    line->GetComponent<engine::Text>()->text = "Your time is " +
+                                                               me->TimeText->text + "s you made " +
+                                                               me->Steps->text + " steps";
                 else if (line->name == "Score")
                     line->GetComponent<engine::Text>()->text = kScoreText;
             }

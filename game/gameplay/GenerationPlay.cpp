@@ -43,11 +43,13 @@ engine::GridPoint Generation::BallCell() const {
 
 bool Generation::BallInTarget() const {
     const engine::GridPoint ball = BallCell();
-    return static_cast<int32_t>(ActivePosition.y) == ball.x && static_cast<int32_t>(ActivePosition.x) == ball.y;
+    return static_cast<int32_t>(ActivePosition.y) == ball.x &&
+           static_cast<int32_t>(ActivePosition.x) == ball.y;
 }
 
 int32_t Generation::CheckPerssPos() const {
-    const int32_t row = static_cast<int32_t>(ActivePosition.x), col = static_cast<int32_t>(ActivePosition.y);
+    const int32_t row = static_cast<int32_t>(ActivePosition.x),
+                  col = static_cast<int32_t>(ActivePosition.y);
     return Map->at(row).at(col);
 }
 
@@ -93,10 +95,13 @@ void Generation::OnFrame() {
     if (input.touchCount() > 0) {
         const engine::Touch& touch = input.GetTouch(0);
         if (touch.phase == engine::TouchPhase::Began) {
-            if (engine::EventSystem::WidgetAt(engine(), touch.position)) touchOrigin.x = -1;
-            else touchOrigin = touch.position;
+            if (engine::EventSystem::WidgetAt(engine(), touch.position))
+                touchOrigin.x = -1;
+            else
+                touchOrigin = touch.position;
         } else if (touch.phase == engine::TouchPhase::Ended && touchOrigin.x >= 0) {
-            const float dx = touch.position.x - touchOrigin.x, dy = touch.position.y - touchOrigin.y;
+            const float dx = touch.position.x - touchOrigin.x,
+                        dy = touch.position.y - touchOrigin.y;
             touchOrigin.x = -1;
             if (std::fabs(dx) > std::fabs(dy)) {
                 horizontal = dx > 0 ? 1 : -1;
@@ -141,8 +146,10 @@ void Generation::VisitPassedCells() {
     // this frame: the outcome does not depend on the frame rate.
     if (visited_ >= slidePath_.size()) return;
     const Vec3 p = Pers->transform().position();
-    const int32_t col = static_cast<int32_t>(std::floor((p.x + WorldsScreenSize.x * 0.5f) / elementSize.x));
-    const int32_t row = static_cast<int32_t>(std::floor((WorldsScreenSize.y * 0.5f - p.y) / elementSize.y));
+    const int32_t col =
+        static_cast<int32_t>(std::floor((p.x + WorldsScreenSize.x * 0.5f) / elementSize.x));
+    const int32_t row =
+        static_cast<int32_t>(std::floor((WorldsScreenSize.y * 0.5f - p.y) / elementSize.y));
     auto reached = [&](Cell cell) {
         switch (slideDirection_) {
             case Direction::Down: return row >= cell.row;
@@ -204,7 +211,7 @@ void Generation::RequestMove(Direction d) {
             if (d != Direction::Left) {
                 engine::Ref<engine::SceneObject> effect = engine().Clone(OutEffect);
                 const Vec3 at = d == Direction::Down ? Vec3{ball.x, -5, -1}
-                              : d == Direction::Up   ? Vec3{ball.x, 5, -1}
+                                : d == Direction::Up ? Vec3{ball.x, 5, -1}
                                                      : Vec3{WorldsScreenSize.x * 0.5f, ball.y, -1};
                 effect->transform().SetPosition(at);
             }

@@ -17,7 +17,8 @@ void PersController::OnFrame() {
 void PersController::OnContact(engine::Collider2D& other) {
     if (other.sceneObject().tag != "coin") return;
     engine().Destroy(other.sceneObjectRef());
-    engine::PlayerPrefs::SetInt(PlayerPrefsKeys::COINS, engine::PlayerPrefs::GetInt(PlayerPrefsKeys::COINS) + 1);
+    engine::PlayerPrefs::SetInt(PlayerPrefsKeys::COINS,
+                                engine::PlayerPrefs::GetInt(PlayerPrefsKeys::COINS) + 1);
 }
 
 }  // namespace slipway

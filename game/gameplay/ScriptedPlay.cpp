@@ -16,7 +16,8 @@ std::vector<Direction> ParseMoveArgument(const std::string& text) {
     std::string expanded, part;
     std::stringstream in(text);
     while (std::getline(in, part, ',')) {
-        static const std::pair<const char*, const char*> kShort[] = {{"u", "up"}, {"d", "down"}, {"l", "left"}, {"r", "right"}};
+        static const std::pair<const char*, const char*> kShort[] = {
+            {"u", "up"}, {"d", "down"}, {"l", "left"}, {"r", "right"}};
         for (auto [abbreviation, name] : kShort)
             if (part == abbreviation) part = name;
         expanded += (expanded.empty() ? "" : ",") + part;
@@ -97,8 +98,10 @@ std::string ReportJson(const PlayReport& r) {
     j["stars"] = r.stars ? nlohmann::ordered_json(*r.stars) : nlohmann::ordered_json(nullptr);
     j["timeText"] = r.timeText;
     j["stepsText"] = r.stepsText;
-    j["resultText"] = r.resultText ? nlohmann::ordered_json(*r.resultText) : nlohmann::ordered_json(nullptr);
-    j["lastSave"] = r.lastSave ? nlohmann::ordered_json(*r.lastSave) : nlohmann::ordered_json(nullptr);
+    j["resultText"] =
+        r.resultText ? nlohmann::ordered_json(*r.resultText) : nlohmann::ordered_json(nullptr);
+    j["lastSave"] =
+        r.lastSave ? nlohmann::ordered_json(*r.lastSave) : nlohmann::ordered_json(nullptr);
     j["saved"] = r.saved;
     return j.dump();
 }

@@ -46,12 +46,14 @@ std::optional<std::filesystem::path> EarlierCopy(const std::filesystem::path& fo
 
 std::string KeepDamagedSave(const std::filesystem::path& folder, const std::string& text) {
     // The same damaged text is read at every visit of the menu: one copy of it is enough.
-    if (auto earlier = EarlierCopy(folder, text)) return "a copy is already kept in " + earlier->string();
+    if (auto earlier = EarlierCopy(folder, text))
+        return "a copy is already kept in " + earlier->string();
     std::error_code ec;
     engine::CreatePrivateFolder(folder, ec);
     const std::string base = std::string(kPrefix) + engine::UtcStamp();
     for (int n = 1; n < 1000; ++n) {
-        const auto path = folder / (n == 1 ? base + ".json" : base + "-" + std::to_string(n) + ".json");
+        const auto path =
+            folder / (n == 1 ? base + ".json" : base + "-" + std::to_string(n) + ".json");
         // "x": the open fails on an existing file, so an earlier copy is never overwritten.
         std::unique_ptr<std::FILE, FileCloser> file(engine::OpenPrivateFile(path, "wbx"));
         if (!file) {

@@ -20,7 +20,8 @@ struct Level {
 constexpr auto Describe(engine::Type<Level>) {
     return engine::Record<Level>("Level", engine::Field("index", &Level::index),
                                  engine::Field("isComplete", &Level::isComplete),
-                                 engine::Field("isLocked", &Level::isLocked), engine::Field("stars", &Level::stars));
+                                 engine::Field("isLocked", &Level::isLocked),
+                                 engine::Field("stars", &Level::stars));
 }
 
 }  // namespace slipway

@@ -73,7 +73,9 @@ std::optional<std::vector<Level>> ReadStored() {
 
 std::vector<Level> LevelsDBController::levels;
 
-void LevelsDBController::SetDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
+void LevelsDBController::SetDataFolder(std::filesystem::path folder) {
+    DataFolder() = std::move(folder);
+}
 
 void LevelsDBController::CompleteLevel(int32_t index, int32_t stars, LevelsDB& db) {
     if (index < 0)

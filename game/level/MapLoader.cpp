@@ -43,7 +43,8 @@ void MapLoader::loadJson() {
     if (!MapJson) throw engine::NullReferenceError(where + ": no level text is set");
     std::optional<JsonValue> parsed = JsonValue::TryParse(*MapJson);
     if (!parsed) throw engine::NullReferenceError(where + ": the text is not valid JSON");
-    if (!parsed->IsObject()) throw engine::NullReferenceError(where + ": the text is not a JSON object");
+    if (!parsed->IsObject())
+        throw engine::NullReferenceError(where + ": the text is not a JSON object");
     const JsonValue& root = *parsed;
 
     mapName_ = TextOrEmpty(Member(root, "MapName", where), "MapName", where);
@@ -55,7 +56,8 @@ void MapLoader::loadJson() {
     std::vector<int64_t> read;
     read.reserve(values.AsArray().size());
     for (size_t i = 0; i < values.AsArray().size(); ++i)
-        read.push_back(Integer(values.AsArray()[i], "\"Values\"[" + std::to_string(i) + "]", where));
+        read.push_back(
+            Integer(values.AsArray()[i], "\"Values\"[" + std::to_string(i) + "]", where));
     values_ = std::move(read);
 }
 
@@ -87,10 +89,10 @@ void MapLoader::CheckPlayable(const Board& board) const {
     const int32_t x = spawnPoint.x, y = spawnPoint.y;
     const auto rows = static_cast<int32_t>(board.size());
     if (y < 0 || y >= rows || x < 0 || x >= static_cast<int32_t>(board[y].size()))
-        throw engine::IndexOutOfRangeError(
-            Where() + ": the spawn point (" + std::to_string(x) + ", " + std::to_string(y) +
-            ") is off the board of " + std::to_string(rows) + " rows of " +
-            std::to_string(board[0].size()) + " cells");
+        throw engine::IndexOutOfRangeError(Where() + ": the spawn point (" + std::to_string(x) +
+                                           ", " + std::to_string(y) + ") is off the board of " +
+                                           std::to_string(rows) + " rows of " +
+                                           std::to_string(board[0].size()) + " cells");
     int32_t coins = 0;
     for (const BoardRow& row : board)
         coins += static_cast<int32_t>(std::count(row.begin(), row.end(), Coin));
@@ -103,14 +105,14 @@ void MapLoader::CheckPlayable(const Board& board) const {
 PreviewGrid MapLoader::createDoubleArray() const {
     constexpr int64_t kLimit = int64_t{1} << 31;
     if (rows_ >= kLimit || columns_ >= kLimit || rows_ < 0 || columns_ < 0)
-        throw engine::OverflowError(Where() + ": the preview size " + std::to_string(columns_) + " x " +
-                                    std::to_string(rows_) + " does not fit");
+        throw engine::OverflowError(Where() + ": the preview size " + std::to_string(columns_) +
+                                    " x " + std::to_string(rows_) + " does not fit");
     const size_t available = values_ ? values_->size() : 0;
     // A header that promises more cells than the file holds fails before the grid is made.
     if (static_cast<uint64_t>(columns_) * static_cast<uint64_t>(rows_) > available)
-        throw engine::IndexOutOfRangeError(Where() + ": the header promises " + std::to_string(columns_) +
-                                           " rows of " + std::to_string(rows_) + " but \"Values\" holds " +
-                                           std::to_string(available));
+        throw engine::IndexOutOfRangeError(
+            Where() + ": the header promises " + std::to_string(columns_) + " rows of " +
+            std::to_string(rows_) + " but \"Values\" holds " + std::to_string(available));
     PreviewGrid grid{static_cast<int32_t>(columns_), static_cast<int32_t>(rows_), {}};
     grid.cells.assign(static_cast<size_t>(columns_ * rows_), 0);
     // Rows of no cells: nothing to copy, however many rows the header names.
@@ -118,8 +120,10 @@ PreviewGrid MapLoader::createDoubleArray() const {
     BoardRef board = createDoubleList();
     for (int32_t i = 0; i < grid.rows; ++i)
         for (int32_t j = 0; j < grid.cols; ++j) {
-            if (i >= static_cast<int32_t>(board->size()) || j >= static_cast<int32_t>((*board)[i].size()))
-                throw engine::IndexOutOfRangeError(Where() + ": the preview reads past the last row");
+            if (i >= static_cast<int32_t>(board->size()) ||
+                j >= static_cast<int32_t>((*board)[i].size()))
+                throw engine::IndexOutOfRangeError(Where() +
+                                                   ": the preview reads past the last row");
             grid.cells[static_cast<size_t>(i) * grid.cols + j] = (*board)[i][j];
         }
     return grid;
@@ -133,9 +137,7 @@ engine::Color MapLoader::PickCellColor(int32_t code) {
         case 3: return {1, 0.92156863f, 0.015686275f, 1};
         case 4: return {1, 0, 0, 1};
         case 5: return {0, 1, 0, 1};
-        default:
-            engine::Log::Info("Bad argument value. Return Color.Red");
-            return {1, 0, 0, 1};
+        default: engine::Log::Info("Bad argument value. Return Color.Red"); return {1, 0, 0, 1};
     }
 }
 

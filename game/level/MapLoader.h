@@ -16,7 +16,9 @@ namespace slipway {
 struct PreviewGrid {
     int32_t rows = 0, cols = 0;
     std::vector<int32_t> cells;
-    int32_t At(int32_t row, int32_t col) const { return cells.at(static_cast<size_t>(row) * cols + col); }
+    int32_t At(int32_t row, int32_t col) const {
+        return cells.at(static_cast<size_t>(row) * cols + col);
+    }
 };
 
 /// A new Board cut from `values`, `rowLength` values per row (the last row may hold fewer): the

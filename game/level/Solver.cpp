@@ -37,8 +37,8 @@ struct FoundWin {
 
 std::optional<std::string> Solver::SizeProblem(int64_t cells, int32_t coins) {
     if (cells > kMaxCells) {
-        return "the board has " + std::to_string(cells) + " cells, more than the solver's limit of " +
-               std::to_string(kMaxCells);
+        return "the board has " + std::to_string(cells) +
+               " cells, more than the solver's limit of " + std::to_string(kMaxCells);
     }
     if (coins < 0 || coins > kMaxCoins) return std::nullopt;  // the coin count has its own rule
     const int64_t positions = cells << coins;

@@ -14,8 +14,7 @@ using engine::JsonValue;
 namespace {
 int32_t EntryInt(const JsonValue& object, const std::string& key, const std::string& where) {
     const JsonValue* v = object.Find(key);
-    if (!v || !v->IsInt())
-        throw engine::ParseError(where + ": \"" + key + "\" must be an integer");
+    if (!v || !v->IsInt()) throw engine::ParseError(where + ": \"" + key + "\" must be an integer");
     try {
         return v->AsInt32();
     } catch (const engine::OverflowError&) {
@@ -29,7 +28,8 @@ std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& 
     if (!root) throw engine::ParseError("tier file '" + fileName + "': not valid JSON");
     const JsonValue* levels = root->IsObject() ? root->Find("levels") : nullptr;
     if (!levels || !levels->IsArray())
-        throw engine::ParseError("tier file '" + fileName + "': expected an object with a \"levels\" array");
+        throw engine::ParseError("tier file '" + fileName +
+                                 "': expected an object with a \"levels\" array");
     std::vector<TierEntry> entries;
     for (size_t i = 0; i < levels->AsArray().size(); ++i) {
         const JsonValue& e = levels->AsArray()[i];
@@ -44,10 +44,12 @@ std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& 
             throw engine::ParseError(where + ": \"map\": " + refused.what());
         }
         const JsonValue* spawn = e.Find("spawn");
-        if (!spawn || !spawn->IsObject()) throw engine::ParseError(where + ": \"spawn\" must be an object {x, y}");
-        TierEntry entry{map->AsString(),
-                        {EntryInt(*spawn, "x", where + ", spawn"), EntryInt(*spawn, "y", where + ", spawn")},
-                        EntryInt(e, "maxSteps", where)};
+        if (!spawn || !spawn->IsObject())
+            throw engine::ParseError(where + ": \"spawn\" must be an object {x, y}");
+        TierEntry entry{
+            map->AsString(),
+            {EntryInt(*spawn, "x", where + ", spawn"), EntryInt(*spawn, "y", where + ", spawn")},
+            EntryInt(e, "maxSteps", where)};
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -65,7 +67,9 @@ std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource) {
         throw engine::ArgumentError("tier file '" + tierResource + "' not found under " +
                                     engine::Resources::Root().string());
     // Errors name the file on disk, so a level author can find it.
-    const auto shown = [](const std::string& resource) { return (engine::Resources::Root() / resource).string(); };
+    const auto shown = [](const std::string& resource) {
+        return (engine::Resources::Root() / resource).string();
+    };
     auto tier = std::make_shared<MapsTiers>();
     int number = 0;
     for (const TierEntry& entry : ReadTierFile(*text, shown(tierResource))) {
@@ -73,8 +77,9 @@ std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource) {
         auto loader = std::make_shared<MapLoader>();
         loader->MapJson = engine::Resources::LoadText(entry.map);
         if (!loader->MapJson)
-            throw engine::ArgumentError("tier file '" + shown(tierResource) + "', entry " + std::to_string(number) +
-                                        ": level file '" + shown(entry.map) + "' not found");
+            throw engine::ArgumentError("tier file '" + shown(tierResource) + "', entry " +
+                                        std::to_string(number) + ": level file '" +
+                                        shown(entry.map) + "' not found");
         loader->MapJsonName = shown(entry.map);
         loader->spawnPoint = entry.spawn;
         loader->MaxSteps = entry.maxSteps;

@@ -13,8 +13,8 @@ namespace slipway {
 class MapsTiers;
 
 struct TierEntry {
-    std::string map;           // text resource name of the level file
-    engine::GridPoint spawn;   // x = column, y = row
+    std::string map;          // text resource name of the level file
+    engine::GridPoint spawn;  // x = column, y = row
     int32_t maxSteps = 0;
 };
 

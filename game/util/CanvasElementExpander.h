@@ -16,8 +16,8 @@ class CanvasElementExpander : public engine::Component {
 public:
     /// The canvas's rectangle: the object named "Canvas", found in the start handler unless set.
     engine::Ref<engine::RectTransform> canvasRectTransform;
-    engine::Ref<engine::RectTransform> rectTransform;        ///< found in the start handler
-    float widthHeightRatio = 0;                              ///< own width / height at start
+    engine::Ref<engine::RectTransform> rectTransform;  ///< found in the start handler
+    float widthHeightRatio = 0;                        ///< own width / height at start
     engine::Resolution previousResolution;
     CanvasElementExpanderMode mode = CanvasElementExpanderMode::Cover;
     bool MultiplierExpanderEnabled = false;  ///< multiplier 0.8 on narrow screens, else 1

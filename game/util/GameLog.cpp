@@ -1,9 +1,9 @@
 // GameLog.cpp: formatting a log line and appending it to the file.
 #include "game/util/GameLog.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <cstdio>
 
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
@@ -51,8 +51,7 @@ void GameLog::Log(const std::string& message) {
     const std::string line = FormatLine(GameLogType::Info, message);
     // The log is the player's own: made readable by this account alone.
     std::FILE* file = engine::OpenPrivateFile(path, "ab");
-    const bool written =
-        file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
+    const bool written = file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
     if ((file && std::fclose(file) != 0) || !written)
         throw engine::IOError("cannot append to the log file \"" + path + "\"");
 }

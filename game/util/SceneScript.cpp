@@ -140,11 +140,13 @@ std::string ScriptStepJson(const ScriptStep& step) {
     };
     if (const char* name = NameOf(kPointSteps, step.kind))
         return one(name, "[" + Digits(step.x) + ", " + Digits(step.y) + "]");
-    if (const char* name = NameOf(kKeySteps, step.kind)) return one(name, Quoted(NameOf(kKeys, step.key)));
+    if (const char* name = NameOf(kKeySteps, step.kind))
+        return one(name, Quoted(NameOf(kKeys, step.key)));
     switch (step.kind) {
         case ScriptStep::Kind::Wait: return one("wait", Digits(step.seconds));
         case ScriptStep::Kind::Tap: return one("tap", Quoted(step.text));
-        case ScriptStep::Kind::Swipe: return one("swipe", Quoted(NameOf(kDirectionNames, step.direction)));
+        case ScriptStep::Kind::Swipe:
+            return one("swipe", Quoted(NameOf(kDirectionNames, step.direction)));
         case ScriptStep::Kind::Screenshot: return one("screenshot", Quoted(step.text));
         default: throw engine::ArgumentError("a step of no kind");
     }

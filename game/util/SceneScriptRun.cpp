@@ -75,10 +75,18 @@ public:
             case ScriptStep::Kind::Tap: Tap(CentreOf(engine_, step.text)); break;
             case ScriptStep::Kind::TapAt: Tap(ScriptCanvasToScreen(step.x, step.y)); break;
             // A recorded session's pieces of input: fed as they came, the frames are its waits.
-            case ScriptStep::Kind::Press: input.TouchBegan(ScriptCanvasToScreen(step.x, step.y)); break;
-            case ScriptStep::Kind::Move: input.TouchMoved(ScriptCanvasToScreen(step.x, step.y)); break;
-            case ScriptStep::Kind::Release: input.TouchEnded(ScriptCanvasToScreen(step.x, step.y)); break;
-            case ScriptStep::Kind::Point: input.PointerMoved(ScriptCanvasToScreen(step.x, step.y)); break;
+            case ScriptStep::Kind::Press:
+                input.TouchBegan(ScriptCanvasToScreen(step.x, step.y));
+                break;
+            case ScriptStep::Kind::Move:
+                input.TouchMoved(ScriptCanvasToScreen(step.x, step.y));
+                break;
+            case ScriptStep::Kind::Release:
+                input.TouchEnded(ScriptCanvasToScreen(step.x, step.y));
+                break;
+            case ScriptStep::Kind::Point:
+                input.PointerMoved(ScriptCanvasToScreen(step.x, step.y));
+                break;
             case ScriptStep::Kind::KeyDown: input.PressKey(step.key); break;
             case ScriptStep::Kind::KeyUp: input.ReleaseKey(step.key); break;
             case ScriptStep::Kind::Scroll:

@@ -29,7 +29,8 @@ public:
     /// Endless interval; see Timer::IntervalProcess for the course of the calls.
     static Timer Interval(float time, Timer::IndexCallback onInterval, bool onStart);
     /// Counted interval: indexes 0..iterations, then it ends.
-    static Timer Interval(float time, int32_t iterations, Timer::IndexCallback onInterval, bool onStart);
+    static Timer Interval(float time, int32_t iterations, Timer::IndexCallback onInterval,
+                          bool onStart);
     /// Stops every delay and interval that runs on Instance.
     static void StopAllDelays();  // NullReferenceError without a live Instance
 

@@ -62,7 +62,8 @@ int RunCheck(const CheckOptions& options, std::ostream& out) {
         LevelReport report = CheckLevel(file.board, entry.spawn, entry.maxSteps);
         // The menu draws level n's preview from the file named for n: they must be the same.
         if (entry.map != LevelResourceName(number))
-            report.problems.push_back("the entry names '" + entry.map + "', not '" + LevelResourceName(number) +
+            report.problems.push_back("the entry names '" + entry.map + "', not '" +
+                                      LevelResourceName(number) +
                                       "', which the menu's preview shows");
         if (file.mapName.empty()) report.problems.push_back("no \"MapName\"");
         if (file.rowsDeclared != report.rows) {

@@ -71,9 +71,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     line.play = play->parsed();
     line.edit = edit->parsed();
-    if (line.edit && line.scene) throw engine::ArgumentError("edit starts in \"Editor\": no --scene");
+    if (line.edit && line.scene)
+        throw engine::ArgumentError("edit starts in \"Editor\": no --scene");
     if (line.edit && line.level.has_value() == line.newSize.has_value())
-        throw engine::ArgumentError("edit needs --level N (a level of the tier) or --new WxH (a new level)");
+        throw engine::ArgumentError(
+            "edit needs --level N (a level of the tier) or --new WxH (a new level)");
     if (line.play && line.scene) throw engine::ArgumentError("play starts in \"Game\": no --scene");
     if (line.play) line.headless = !line.window;
     if (line.play && !line.level) throw engine::ArgumentError("play needs --level N");
@@ -85,8 +87,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (line.script && line.frames)
         throw engine::ArgumentError("--script runs as many frames as its steps take: no --frames");
     if (line.record && (line.headless || line.play))
-        throw engine::ArgumentError("--record writes a session played in the window: not with "
-                                    "--headless or play");
+        throw engine::ArgumentError(
+            "--record writes a session played in the window: not with "
+            "--headless or play");
     if (!line.script && !line.play && (line.fps || line.report))
         throw engine::ArgumentError("--fps and --report are for play or --script");
     return line;

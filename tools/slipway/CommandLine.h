@@ -1,8 +1,8 @@
 // CommandLine.h: the options of the slipway binary, read strictly: a wrong argument is an error.
 #pragma once
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 

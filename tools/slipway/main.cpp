@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -12,16 +12,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/App.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
-#include "game/util/GameLog.h"
-#include "game/util/JSON.h"
 #include "game/core/BetweenScenes.h"
 #include "game/editor/EditorSession.h"
 #include "game/gameplay/ScriptedPlay.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
+#include "game/util/GameLog.h"
+#include "game/util/JSON.h"
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
 #include "scenes/DesignerData.h"
@@ -51,7 +51,8 @@ EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
     const int32_t number = *line.level;
     const std::shared_ptr<MapLoader> loader = data.tiers[0]->maps().at(number - 1);
     loader->loadJson();
-    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint}, loader->mapName(), number);
+    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint}, loader->mapName(),
+                               number);
 }
 
 /// Assets, data folder, stored preferences and the designer's data; then the first scene.
@@ -79,8 +80,7 @@ Game Start(const CommandLine& line) {
     game.data = LoadDesignerData();
     // The store keeps progress in memory only (and says why in the log) when its file cannot be
     // written.
-    if (!line.edit && !game.prefs->Durable())
-        game.data->saveProblem = dataFolder.string();
+    if (!line.edit && !game.prefs->Durable()) game.data->saveProblem = dataFolder.string();
     const int levelCount = static_cast<int>(game.data->tiers[0]->mapLoaders.size());
     const int level = line.level.value_or(1);
     if (level > levelCount)
@@ -89,7 +89,8 @@ Game Start(const CommandLine& line) {
     // As a level button does: the index to play and the number shown.
     game.data->startLevelIndex = level - 1;
     BetweenScenes::indexer(level);
-    if (line.edit) game.data->editor = std::make_shared<EditorSession>(OpenInEditor(line, *game.data));
+    if (line.edit)
+        game.data->editor = std::make_shared<EditorSession>(OpenInEditor(line, *game.data));
     game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
     // A level asked for opens the board at once, as its button would; otherwise the first scene.
     const std::string first = line.edit                 ? "Editor"
@@ -106,19 +107,20 @@ int RunScriptFile(const CommandLine& line, Game& game) {
     if (!in) return Fail("cannot read the script '" + *line.script + "'");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
-    const SceneScriptReport report =
-        RunSceneScript(*game.engine, steps, line.fps.value_or(60),
-                       [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
+    const SceneScriptReport report = RunSceneScript(
+        *game.engine, steps, line.fps.value_or(60),
+        [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
         return Fail("could not write the screenshot " + *line.screenshot);
     if (line.report) {
         std::cout << SceneScriptReportJson(report) << std::endl;
     } else {
-        for (const std::string& error : report.errors) std::cerr << "slipway: logged: " << error << '\n';
+        for (const std::string& error : report.errors)
+            std::cerr << "slipway: logged: " << error << '\n';
     }
     if (!report.failedStep) return 0;
-    std::cerr << "slipway: step " << *report.failedStep << " of '" << *line.script << "' failed: " << report.failure
-              << '\n';
+    std::cerr << "slipway: step " << *report.failedStep << " of '" << *line.script
+              << "' failed: " << report.failure << '\n';
     return 1;
 }
 
