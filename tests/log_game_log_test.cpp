@@ -8,12 +8,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "game/util/GameLog.h"
+#include "game/util/JSON.h"
 #include "store_temp_folder.h"
 #include "thrown.h"
 
 using engine::testing::ReadFile;
 using engine::testing::TempFolder;
 using slipway::GameLog;
+using slipway::JSON;
 
 namespace {
 /// Points the log into a fresh folder for one test.
@@ -80,6 +82,14 @@ TEST_F(GameLogFile, EveryCallAppendsOneLineEvenForAnEmptyOrMultiLineMessage) {
         << "the line feed is written unchanged";
     EXPECT_TRUE(std::regex_match(lines[3], LinePattern("42")));
     EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+TEST_F(GameLogFile, TheJsonHelpersSerializingLineReachesTheFile) {
+    GameLog::TakeJsonLines();
+    const std::vector<int32_t> list{1, 2};
+    const std::string text = JSON::To(list);
+    JSON::fileLog = nullptr;
+    EXPECT_NE(Text().find("] Success Serializing [ " + text + " ]\n"), std::string::npos) << Text();
 }
 
 TEST_F(GameLogFile, ClearLogsDeletesTheFileAndTheNextLineStartsANewOne) {

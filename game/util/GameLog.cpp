@@ -7,7 +7,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/PrivateFiles.h"
+#include "game/util/JSON.h"
 
 namespace slipway {
 
@@ -54,6 +56,16 @@ void GameLog::Log(const std::string& message) {
     const bool written = file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
     if ((file && std::fclose(file) != 0) || !written)
         throw engine::IOError("cannot append to the log file \"" + path + "\"");
+}
+
+void GameLog::TakeJsonLines() {
+    JSON::fileLog = [](const std::string& line) {
+        try {
+            Log(line);
+        } catch (const engine::EngineError& e) {
+            engine::Log::Warning(e.what());
+        }
+    };
 }
 
 void GameLog::ClearLogs() {

@@ -31,6 +31,9 @@ public:
         text << value;
         Log(text.str());
     }
+    /// Sends the JSON helpers' "Success Serializing" lines here. A line that cannot be written is
+    /// dropped with a warning: serializing never fails for the log's sake.
+    static void TakeJsonLines();
     /// Deletes the log file; a missing file is not an error.
     static void ClearLogs();
 

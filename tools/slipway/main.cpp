@@ -21,7 +21,6 @@
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
 #include "game/util/GameLog.h"
-#include "game/util/JSON.h"
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
 #include "scenes/DesignerData.h"
@@ -68,15 +67,7 @@ Game Start(const CommandLine& line) {
                            : engine::SqlitePreferenceStore::Open(game.prefsFile);
     engine::PlayerPrefs::Use(game.prefs.get());
     LevelsDBController::SetDataFolder(dataFolder);
-    // The JSON helpers' "Success Serializing" lines go to the log file; a line that cannot be
-    // written is dropped, as serializing never fails for the log's sake.
-    JSON::fileLog = [](const std::string& line) {
-        try {
-            GameLog::Log(line);
-        } catch (const engine::EngineError& e) {
-            engine::Log::Warning(e.what());
-        }
-    };
+    GameLog::TakeJsonLines();
     game.data = LoadDesignerData();
     // The store keeps progress in memory only (and says why in the log) when its file cannot be
     // written.
