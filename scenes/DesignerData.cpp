@@ -4,10 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/AudioSource.h"
+#include "game/analytics/FacebookController.h"
 #include "game/core/DontDestroyOnLoad.h"
 #include "game/core/GameControllerv2.h"
 #include "game/editor/EditorSession.h"
 #include "game/level/TierFile.h"
+#include "game/shop/SoundSwitch.h"
+#include "scenes/GameMusic.h"
 #include "scenes/SaveNotice.h"
 
 namespace slipway {
@@ -35,6 +38,8 @@ std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData>
             {"Menu", menu},
             {"Game", [data](engine::Engine& engine) { BuildGameScene(engine, *data); }},
             {"SampleScene", menu},
+            {"Shop", [data](engine::Engine& engine) { BuildShopScene(engine, *data); }},
+            {"Settings", [data](engine::Engine& engine) { BuildSettingsScene(engine, *data); }},
             {"Editor", [data](engine::Engine& engine) {
                  if (!data->editor)
                      data->editor = std::make_shared<EditorSession>(EditorSession::New(7, 9));
@@ -48,7 +53,12 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     holder->levelIndex = data.startLevelIndex;
     holder->db = data.progress;
     flow->AddComponent<DontDestroyOnLoad>();
-    flow->AddComponent<engine::AudioSource>()->loop = true;  // the music source
+    auto music = flow->AddComponent<engine::AudioSource>();
+    music->clip = GameMusic();
+    music->loop = true;
+    music->volume = kMusicVolume;
+    flow->AddComponent<SoundSwitch>()->onByDefault = true;
+    engine.CreateObject("FacebookController")->AddComponent<FacebookController>();
     ShowSaveNoticeOnce(engine, data);
 }
 

@@ -42,9 +42,14 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data);
 void BuildMenuScene(engine::Engine& engine, const DesignerData& data);
 /// Builds the splash scene (build index 0), which loads the menu behind itself.
 void BuildSplashScene(engine::Engine& engine, const DesignerData& data);
+/// Builds the scene "Shop": the ball colours.
+void BuildShopScene(engine::Engine& engine, const DesignerData& data);
+/// Builds the scene "Settings": sound, vibration and clearing all results.
+void BuildSettingsScene(engine::Engine& engine, const DesignerData& data);
 /// Builds the scene "Editor": the level editor on `data.editor`.
 void BuildEditorScene(engine::Engine& engine, const DesignerData& data);
-/// The persistent holder of the level index and the progress record (with the music source).
+/// The persistent holder of the level index and the progress record (with the music source and
+/// the sound switch), and the analytics bridge.
 /// Every scene that can open first makes one; a later copy removes itself.
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data);
 

@@ -5,6 +5,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "game/analytics/PlayAnalytics.h"
 #include "game/core/GameController.h"
 #include "game/core/Main.h"
 #include "game/core/Models.h"
@@ -13,6 +14,7 @@
 #include "game/core/UIController.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/PersController.h"
+#include "game/shop/SelectedBallColor.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
 #include "scenes/FadeOverlay.h"
@@ -55,10 +57,17 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
                                                       .order = 8});
     world::MakeSprite(*body, {.name = "Shade",
                               .position = {0.06f, -0.06f, 0},
-                              .scale = {1.08f, 1.08f, 1},
+                              .scale = {1.14f, 1.14f, 1},
                               .shape = SpriteShape::Circle,
                               .color = {0.1f, 0.15f, 0.22f, 0.35f},
+                              .order = 6});
+    // A dark rim, so that every colour of the shop, white and black too, stands out on the road.
+    world::MakeSprite(*body, {.name = "Rim",
+                              .scale = {1.14f, 1.14f, 1},
+                              .shape = SpriteShape::Circle,
+                              .color = look::kPanelInk,
                               .order = 7});
+    pers->AddComponent<SelectedBallColor>()->body = body->GetComponent<engine::SpriteRenderer>();
     world::MakeSprite(*pers, {.name = "Core",
                               .scale = {0.32f, 0.32f, 1},
                               .shape = SpriteShape::Circle,
@@ -80,6 +89,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
 void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
+    engine.CreateObject("PlayAnalytics")->AddComponent<PlayAnalytics>();
     BuildFadeOverlay(engine);  // the replay button fades
 
     Ref<SceneObject> mainObject = engine.CreateObject("Main");

@@ -62,3 +62,15 @@ TEST(SceneTest, SubscriptionDiesWithItsOwner) {
     engine.LoadSceneNow("Game");  // the owner is in the unloaded scene: destroyed first
     EXPECT_EQ(calls, 0);
 }
+
+TEST(SceneTest, APersistentObjectDestroyedAsASceneLoadIsAskedForStillGoes) {
+    Engine engine(TwoScenes());
+    engine.LoadSceneNow("Splash");
+    auto canvas = engine.CreateObject("persistent canvas");
+    engine.DontDestroyOnLoad(*canvas);
+    engine.Destroy(canvas);
+    engine.LoadScene("Game");
+    engine.Frame(0.1f);
+    EXPECT_FALSE(canvas) << "the request outlives the scene switch";
+    EXPECT_TRUE(engine.FindByName("game-object"));
+}

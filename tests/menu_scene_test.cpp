@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -16,6 +17,7 @@
 #include "game/menu/MenuGeneration.h"
 #include "game/menu/SpalshCanvas.h"
 #include "game/menu/SplashPanel.h"
+#include "game/shop/ShopController.h"
 #include "game/util/SceneScript.h"
 #include "game_fixture.h"
 #include "levels_run.h"
@@ -203,6 +205,42 @@ TEST_F(ShippedScenes, TheWholeRoadFromTheSplashToANewlyOpenedLevel) {
     EXPECT_TRUE(card(2).GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(card(3).Find("Frame/Lock")->activeSelf());
     EXPECT_EQ(GameControllerv2::Instance->levelIndex, 1) << "the last level played was level 2";
+}
+
+TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
+    Open("Splash");
+    std::vector<std::string> shots;
+    engine::Color ballAtShot{};
+    const SceneScriptReport report =
+        RunSceneScript(*engine, ParseSceneScript(ReadScript("shop-road.json"), "shop-road.json"),
+                       60, [&](const std::string& path) {
+                           shots.push_back(path);
+                           if (path == "level1-orange-ball.png")
+                               ballAtShot = engine->FindByName("Pers")
+                                                ->Find("Body")
+                                                ->GetComponent<engine::SpriteRenderer>()
+                                                ->color;
+                           return true;
+                       });
+    ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_EQ(shots.size(), 4u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("OpenedColors"), "0 5");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Color"), 5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Money"), 115 - 23);
+    EXPECT_EQ(ballAtShot, ShopController::BallColors::ballColors[5]) << "the ball wears orange";
+    EXPECT_TRUE(data->progress->levels.at(0).isComplete) << "and the level is played to its end";
+}
+
+TEST_F(ShippedScenes, TheSettingsRoadTurnsTheSoundOnAndLeavesTheResults) {
+    Open("Splash");
+    const SceneScriptReport report = RunSceneScript(
+        *engine, ParseSceneScript(ReadScript("settings-road.json"), "settings-road.json"), 60,
+        [](const std::string&) { return true; });
+    ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Sound"), 1);
+    EXPECT_EQ(report.scene, "Menu") << "Escape leads back";
 }
 
 /// The binary on a script in a fresh folder: the exit status and the report.

@@ -32,6 +32,7 @@ public:
     virtual void OnContact(Collider2D& /*other*/) {}  ///< a 2D trigger was entered
     virtual void OnPause(bool /*paused*/) {}          ///< the app was paused or resumed
     virtual void OnDestroyed() {}                     ///< the component is being destroyed
+    virtual void OnApplicationQuit() {}               ///< the app is quitting (its run ends)
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -243,7 +243,12 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
 void Engine::SwitchScene(int buildIndex) {
     const SceneDefinition& def = buildList_.at(buildIndex);
     for (auto& root : std::vector(active_->roots_)) DestroyNow(*root);
-    destroyQueue_.clear();
+    // Requests for the old scene's objects are done with; one for a persistent object (the
+    // splash canvas that clearing the results removes) still takes effect at this frame's end.
+    std::erase_if(destroyQueue_, [](const auto& w) {
+        auto target = w.lock();
+        return !target || target->IsDestroyed();
+    });
     active_ = std::make_unique<Scene>(def.name, buildIndex);
     {
         CreationBatch batch(*this);
@@ -306,6 +311,12 @@ std::vector<Ref<SceneObject>> Engine::FindObjectsWithTag(std::string_view tag) c
         return true;
     });
     return all;
+}
+
+void Engine::Quit() {
+    for (auto& c : LiveComponents())
+        if (c->owner_ && c->owner_->activeInHierarchy())
+            GuardedCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 void Engine::SetPaused(bool paused) {

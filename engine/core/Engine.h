@@ -109,6 +109,14 @@ public:
 
     /// Calls every pause handler of the active objects.
     void SetPaused(bool paused);
+    /// Calls every quit handler of the active objects: the run is ending.
+    void Quit();
+    /// A scene load was asked for and happens at the next frame.
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
+
+    /// One switch for every audio source: while muted they play on, silently.
+    void SetAudioMuted(bool muted) { audioMuted_ = muted; }
+    bool audioMuted() const { return audioMuted_; }
 
     RoutineScheduler& routines() { return routines_; }
     /// Game seconds until the engine next has work of its own (a routine, a scene load), 0
@@ -155,6 +163,7 @@ private:
     int batchDepth_ = 0;
     std::vector<std::weak_ptr<EngineObject>> destroyQueue_;
     int pendingScene_ = -1;
+    bool audioMuted_ = false;
     std::vector<std::shared_ptr<SceneLoadOperation>> pendingOperations_;
     struct SceneLoadedSubscription {
         std::weak_ptr<const EngineObject> owner;

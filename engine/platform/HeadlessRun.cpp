@@ -21,6 +21,7 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
         engine.Frame(step);
         if (options.until && options.until(engine)) break;
     }
+    engine.Quit();
     if (options.screenshot && !SaveScreenshot(engine, *options.screenshot)) return 1;
     return 0;
 }

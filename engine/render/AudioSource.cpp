@@ -11,7 +11,7 @@ void AudioSource::Play() {
     Stop();
     playing_ = true;
     startedAt_ = engine().time();
-    sentVolume_ = mute ? 0 : volume;
+    sentVolume_ = audibleVolume();
     if (AudioDevice* device = AudioDevice::Current())
         voice_ = device->Play(clip, sentVolume_, loop);
 }
@@ -45,11 +45,13 @@ void AudioSource::OnFrame() {
 }
 
 void AudioSource::PushVolume() {
-    const float wanted = mute ? 0 : volume;
+    const float wanted = audibleVolume();
     if (voice_ < 0 || wanted == sentVolume_) return;
     if (AudioDevice* device = AudioDevice::Current()) device->SetVolume(voice_, wanted);
     sentVolume_ = wanted;
 }
+
+float AudioSource::audibleVolume() const { return mute || engine().audioMuted() ? 0.0f : volume; }
 
 void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroyed() { Stop(); }

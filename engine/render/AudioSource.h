@@ -25,6 +25,8 @@ public:
     bool isPlaying() const;
     /// Seconds since the clip started, on game time.
     float time() const;
+    /// What the device is given: 0 while this source or the whole engine is muted.
+    float audibleVolume() const;
 
     void OnStart() override;
     void OnFrame() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Main.h"
+#include "game/core/PlayObserver.h"
 #include "game/gameplay/Generation.h"
 
 namespace slipway {
@@ -95,6 +96,8 @@ void Generation::SetMap(BoardRef map, engine::GridPoint point) {
     haveMap = true;
     coinsStart = static_cast<int32_t>(CoinG.size());
     main()->Notify(GameEvents::MapStarted, this, Payload{});
+    const bool replacing = engine().sceneLoadPending();
+    PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnLevelStarted(replacing); });
 }
 
 void Generation::Generate(Board& map) {

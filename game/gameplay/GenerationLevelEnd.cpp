@@ -7,6 +7,7 @@
 #include "game/core/GameControllerv2.h"
 #include "game/core/Main.h"
 #include "game/core/Models.h"
+#include "game/core/PlayObserver.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game/menu/FadeController.h"
@@ -24,6 +25,7 @@ const std::string kScoreText = "A";
 
 void Generation::DeadEffect() {
     canPlay = false;
+    PlayObserver::TellAll(engine(), [](PlayObserver& o) { o.OnLevelLost(); });
     Pers->GetChild(0)->SetActive(false);
     Pers->GetComponent<engine::Animation>()->Play("die");
     if (deathSound) deathSound->Play();
@@ -69,6 +71,7 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
         stars = 1;
     }
     LevelsDBController::CompleteLevel(flow.levelIndex, stars, *flow.db);
+    PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnLevelWon(stars); });
     winSound->Play();
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
         LevelsDBController::LoadDb(*flow.db);

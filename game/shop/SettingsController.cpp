@@ -1,0 +1,60 @@
+// SettingsController.cpp: the switches as stored, and a clean slate.
+#include "game/shop/SettingsController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/core/GameControllerv2.h"
+#include "game/core/PlayerPrefsKeys.h"
+#include "game/level/LevelsDBController.h"
+#include "game/menu/SpalshCanvas.h"
+#include "game/shop/SoundSwitch.h"
+
+namespace slipway {
+
+namespace {
+void Show(const engine::Ref<engine::SceneObject>& on, const engine::Ref<engine::SceneObject>& off,
+          bool isOn) {
+    on->SetActive(isOn);
+    off->SetActive(!isOn);
+}
+
+/// The music and every effect, through the run's switch when there is one.
+void ApplySound(engine::Engine& engine, bool on) {
+    if (auto sound = SoundSwitch::Live())
+        sound->Apply(on);
+    else
+        engine.SetAudioMuted(!on);
+}
+}  // namespace
+
+void SettingsController::OnStart() {
+    const bool sound = engine::PlayerPrefs::GetInt(PlayerPrefsKeys::SOUND) > 0;
+    Show(MusicOn, MusicOff, sound);
+    ApplySound(engine(), sound);
+    Show(VibrationOn, VibrationOff, engine::PlayerPrefs::GetInt(PlayerPrefsKeys::VIBRATION) > 0);
+}
+
+void SettingsController::SoundOn() {
+    engine::PlayerPrefs::SetInt(PlayerPrefsKeys::SOUND, 1);
+    ApplySound(engine(), true);
+}
+
+void SettingsController::SoundOff() {
+    engine::PlayerPrefs::SetInt(PlayerPrefsKeys::SOUND, 0);
+    ApplySound(engine(), false);
+}
+
+void SettingsController::VibroOn() { engine::PlayerPrefs::SetInt(PlayerPrefsKeys::VIBRATION, 1); }
+void SettingsController::VibroOff() { engine::PlayerPrefs::SetInt(PlayerPrefsKeys::VIBRATION, 0); }
+
+void SettingsController::ClearResults() {
+    if (SpalshCanvas::Instance) engine().Destroy(SpalshCanvas::Instance->sceneObjectRef());
+    engine::PlayerPrefs::DeleteAll();
+    GameControllerv2& flow = *GameControllerv2::Instance;
+    if (!flow.db) throw engine::NullReferenceError("the progress record is not set");
+    LevelsDBController::ClearAll(*flow.db);
+    if (auto sound = SoundSwitch::Live()) sound->Apply(sound->Stored());
+    engine().LoadScene(0);
+}
+
+}  // namespace slipway

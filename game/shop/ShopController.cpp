@@ -1,0 +1,176 @@
+// ShopController.cpp: building the items, reading and writing the stored state, buying.
+#include "game/shop/ShopController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/core/PlayerPrefsKeys.h"
+
+namespace slipway {
+
+namespace {
+using engine::PlayerPrefs;
+
+constexpr engine::Color Of255(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+            static_cast<float>(b) / 255.0f, 1.0f};
+}
+
+/// A whole decimal 32-bit number and nothing else ("7", "-2"), or nothing.
+std::optional<int32_t> WholeNumber(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool InTable(int32_t index) { return index >= 0 && index < ShopController::kColorCount; }
+
+engine::SceneObject& Lock(const engine::Ref<engine::SceneObject>& item) {
+    engine::Ref<engine::SceneObject> closed = item->Find("Closed");
+    if (!closed)
+        throw engine::NullReferenceError("shop item '" + item->name + "' has no child \"Closed\"");
+    return *closed;
+}
+}  // namespace
+
+const std::vector<engine::Color> ShopController::BallColors::ballColors = {
+    Of255(255, 255, 255), Of255(225, 223, 0),  Of255(255, 0, 0),   Of255(0, 255, 0),
+    Of255(0, 0, 255),     Of255(255, 127, 0),  Of255(255, 0, 85),  Of255(185, 0, 255),
+    Of255(0, 255, 255),   Of255(174, 164, 63), Of255(32, 130, 99), Of255(0, 175, 255),
+    Of255(29, 121, 35),   Of255(128, 48, 107), Of255(0, 0, 0)};
+
+void ShopController::OnCreate() {
+    AddBallsToShop();
+    SetLastSelectedColor();
+    GetOpenedColors();
+    SetOpenedColors();
+    PlayerPrefs::SetInt(PlayerPrefsKeys::MONEY, kStartBalance);
+    CashInShop->text = std::to_string(PlayerPrefs::GetInt(PlayerPrefsKeys::MONEY));
+}
+
+void ShopController::AddBallsToShop() {
+    const auto& colors = BallColors::ballColors;
+    for (int32_t i = 0; i < static_cast<int32_t>(colors.size()); ++i) {
+        engine::Ref<engine::SceneObject> item = engine().Clone(ballPrefab, ballsContainer);
+        item->name = "Color" + std::to_string(i);  // so a script or a tester can name an item
+        item->GetComponent<engine::Image>()->color = colors[i];
+        engine::Ref<ShopController> shop = self<ShopController>();
+        item->GetComponent<engine::Button>()->onClick.AddListener(
+            [shop, i] { shop->BuyNewColor(i); });
+        shopColors.push_back(item);
+    }
+}
+
+int32_t ShopController::SelectedColorIndex() {
+    if (!PlayerPrefs::HasKey(PlayerPrefsKeys::COLOR)) return 0;
+    const int32_t index = PlayerPrefs::GetInt(PlayerPrefsKeys::COLOR);
+    if (InTable(index)) return index;
+    engine::Log::Warning("shop: the stored \"Color\" " + std::to_string(index) +
+                         " is not a colour of the table; colour 0 is shown");
+    return 0;
+}
+
+void ShopController::SetLastSelectedColor() {
+    currentColor->color = BallColors::ballColors[SelectedColorIndex()];
+}
+
+void ShopController::GetOpenedColors() {
+    if (!PlayerPrefs::HasKey(PlayerPrefsKeys::OPENEDCOLORS)) return;
+    const std::string text = PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS);
+    if (text.empty()) return;
+    std::vector<int32_t> opened;
+    size_t start = 0;
+    while (true) {
+        const size_t space = text.find(' ', start);
+        const std::string piece =
+            text.substr(start, space == std::string::npos ? std::string::npos : space - start);
+        const std::optional<int32_t> index = WholeNumber(piece);
+        if (!index || !InTable(*index))
+            engine::Log::Warning("shop: skipped \"" + piece +
+                                 "\" in the stored \"OpenedColors\" \"" + text +
+                                 "\": not a colour index from 0 to 14");
+        else if (std::find(opened.begin(), opened.end(), *index) != opened.end())
+            engine::Log::Warning("shop: skipped a second " + piece +
+                                 " in the stored \"OpenedColors\"");
+        else {
+            engine::Log::Info("opened" + std::to_string(*index));
+            opened.push_back(*index);
+        }
+        if (space == std::string::npos) break;
+        start = space + 1;
+    }
+    if (opened.empty()) {
+        engine::Log::Warning(
+            "shop: no colour index in the stored \"OpenedColors\"; the colours open from the "
+            "start are used");
+        return;
+    }
+    openColorIndexes = std::move(opened);
+}
+
+std::string ShopController::StoredList(const std::vector<int32_t>& indexes) {
+    std::string text;
+    for (int32_t index : indexes) text += std::to_string(index) + " ";
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+void ShopController::SetOpenedColors() {
+    for (int32_t index : openColorIndexes) Lock(shopColors.at(index)).SetActive(false);
+    if (!openColorIndexes.empty())
+        PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
+}
+
+void ShopController::BuyNewColor(int32_t index) {
+    const engine::Ref<engine::SceneObject>& item = shopColors.at(index);
+    if (std::find(openColorIndexes.begin(), openColorIndexes.end(), index) !=
+        openColorIndexes.end()) {
+        currentColor->color = BallColors::ballColors.at(index);
+        PlayerPrefs::SetInt(PlayerPrefsKeys::COLOR, index);
+        return;
+    }
+    engine::Ref<engine::SceneObject> label = item->Find("Closed/Price");
+    if (!label)
+        throw engine::NullReferenceError("shop item '" + item->name +
+                                         "' has no \"Closed/Price\" label");
+    const std::string& priceText = label->GetComponent<engine::Text>()->text;
+    const std::optional<int32_t> price = WholeNumber(priceText);
+    if (!price)
+        throw engine::ParseError("shop item '" + item->name + "': the price \"" + priceText +
+                                 "\" is not a whole number");
+    const int32_t balance = PlayerPrefs::GetInt(PlayerPrefsKeys::MONEY);
+    if (balance < *price) return;
+    const int32_t left = balance - *price;
+    CashInShop->text = std::to_string(left);
+    PlayerPrefs::SetInt(PlayerPrefsKeys::MONEY, left);
+    OpenNewColor(index);
+}
+
+void ShopController::OpenNewColor(int32_t index) {
+    Lock(shopColors.at(index)).SetActive(false);
+    openColorIndexes.push_back(index);
+    PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
+}
+
+void ShopController::SetColorsToBuy() {
+    const auto& colors = BallColors::ballColors;
+    size_t color = 0;
+    for (auto& item : shopColors) {
+        item->GetComponent<engine::Image>()->color = colors[color];
+        color = (color + 1) % colors.size();
+    }
+}
+
+void ShopController::ChangePlayerColor(engine::Color color) { currentColor->color = color; }
+
+void ShopController::LoadLevel(int32_t index) { engine().LoadScene(index); }
+
+}  // namespace slipway

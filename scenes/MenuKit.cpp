@@ -1,0 +1,58 @@
+// MenuKit.cpp: the frame of the shop and settings screens.
+#include "scenes/MenuKit.h"
+
+#include "engine/render/AudioSource.h"
+#include "game/util/BackKey.h"
+#include "scenes/GameSounds.h"
+#include "scenes/Look.h"
+#include "scenes/MainCamera.h"
+#include "scenes/ScreenAdaptation.h"
+
+namespace slipway::ui {
+
+using engine::Ref;
+using engine::SceneObject;
+
+Ref<SceneObject> MakeScreen(engine::Engine& engine, const DesignerData& data,
+                            const std::string& name, const std::string& title,
+                            const std::string& subtitle) {
+    BuildGameFlow(engine, data);
+    Ref<engine::Camera> camera = MakeMainCamera(engine);
+    Ref<SceneObject> canvas =
+        MakeCanvas(engine, {.name = name, .referenceResolution = {1080, 1920}});
+    AdaptTo(*canvas, camera);
+    MakeText(*canvas, {.name = "Title",
+                       .text = title,
+                       .size = {1000, 150},
+                       .position = {0, 820},
+                       .fontSize = 120,
+                       .bold = true});
+    MakeText(*canvas, {.name = "Subtitle",
+                       .text = subtitle,
+                       .size = {1000, 70},
+                       .position = {0, 718},
+                       .fontSize = 44,
+                       .color = look::kInkDim});
+    return canvas;
+}
+
+void AddClickSound(SceneObject& object, engine::Button& button) {
+    auto sound = object.AddComponent<engine::AudioSource>();
+    sound->clip = GameSounds::Get().click;
+    button.onClick.AddPersistentListener([sound] { sound->Play(); });
+}
+
+void AddClickSound(ButtonParts& button) { AddClickSound(*button.object, *button.button); }
+
+ButtonParts MakeBackButton(SceneObject& canvas) {
+    ButtonParts back = MakeButton(canvas, {.name = "BackButton",
+                                           .caption = "Back",
+                                           .size = {420, 130},
+                                           .position = {0, -820},
+                                           .onClick = {}});
+    AddClickSound(back);
+    canvas.AddComponent<BackKey>()->backButton = back.button;
+    return back;
+}
+
+}  // namespace slipway::ui
