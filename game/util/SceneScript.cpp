@@ -1,7 +1,6 @@
 // SceneScript.cpp: reading a script file, strictly: a step it cannot read is an error.
 #include "game/util/SceneScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -124,11 +123,13 @@ ScriptStep ReadStep(const std::string& key, const JsonValue& v, const std::strin
     }
     return step;
 }
-/// The shortest text that reads back as the same double.
+/// The shortest text that reads back as the same double (the JSON library's own writer, which
+/// every standard library we build with has, unlike a floating-point std::to_chars).
 std::string Digits(double n) {
-    char buffer[32];
-    const auto [end, fault] = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return fault == std::errc() ? std::string(buffer, end) : std::to_string(n);
+    // Whole numbers without a fraction, as people write them in a script.
+    if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 1e15)
+        return std::to_string(static_cast<long long>(n));
+    return nlohmann::json(n).dump();
 }
 
 std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
