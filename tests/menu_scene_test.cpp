@@ -243,24 +243,16 @@ TEST_F(ShippedScenes, TheSettingsRoadTurnsTheSoundOnAndLeavesTheResults) {
     EXPECT_EQ(report.scene, "Menu") << "Escape leads back";
 }
 
-/// The binary on a script in a fresh folder: the exit status and the report.
-struct ScriptRun {
-    int code = -1;
-    std::string report, out;
+/// The binary on a script in a fresh folder: the exit status, what it printed and its report.
+struct ScriptRun : testing::ProgramRun {
+    std::string report;
 };
 
-ScriptRun RunScriptFile(const engine::testing::TempFolder& folder, const std::string& script,
-                        const std::string& extra = "") {
-    const std::string command = "cd '" + folder.Path().string() + "' && " + SLIPWAY_BINARY_DIR +
-                                "/slipway --headless --script '" + script +
-                                "' --data-dir data --report " + extra + " 2>&1";
-    ScriptRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+ScriptRun RunScriptFile(const engine::testing::TempFolder& folder, const std::string& script) {
+    ScriptRun run{testing::RunCommand("cd '" + folder.Path().string() + "' && " +
+                                      SLIPWAY_BINARY_DIR + "/slipway --headless --script '" +
+                                      script + "' --data-dir data --report"),
+                  {}};
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("{\"scene\"", 0) == 0) run.report = line;
