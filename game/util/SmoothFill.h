@@ -3,20 +3,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "game/util/Easing.h"
 
 namespace slipway {
 
-/// t clamped to [0, 1], u = 3t^2 - 2t^3; to * u + from * (1 - u).
-float SmoothStep(float from, float to, float t);
-
-/// Eases the fill amount of the image on its object.
-class SmoothFill : public engine::Component {
+/// Eases the fill amount of the image on its object (`animationSpeed`, `targetValue` and
+/// `SetValue` come from `Easing`).
+class SmoothFill : public engine::Component, public Easing {
 public:
-    float animationSpeed = 0;
     engine::Ref<engine::Image> _slider;  ///< the image, found in the start handler
-    float targetValue = 0;
 
-    void SetValue(float value) { targetValue = value; }
     /// The current fill amount.
     float GetValue();
 

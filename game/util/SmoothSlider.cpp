@@ -2,13 +2,9 @@
 #include "game/util/SmoothSlider.h"
 
 #include "engine/core/Engine.h"
-#include "game/util/SmoothFill.h"
 
 namespace slipway {
 
-void SmoothSlider::OnFrame() {
-    _slider->SetValue(
-        SmoothStep(_slider->value(), targetValue, animationSpeed * engine().deltaTime()));
-}
+void SmoothSlider::OnFrame() { _slider->SetValue(Step(_slider->value(), engine().deltaTime())); }
 
 }  // namespace slipway

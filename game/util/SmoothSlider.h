@@ -3,17 +3,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Slider.h"
+#include "game/util/Easing.h"
 
 namespace slipway {
 
-/// Eases the value of the slider on its object.
-class SmoothSlider : public engine::Component {
+/// Eases the value of the slider on its object (`animationSpeed`, `targetValue` and `SetValue`
+/// come from `Easing`).
+class SmoothSlider : public engine::Component, public Easing {
 public:
-    float animationSpeed = 0;
     engine::Ref<engine::Slider> _slider;  ///< the slider, found in the start handler
-    float targetValue = 0;
-
-    void SetValue(float value) { targetValue = value; }
 
     void OnStart() override { _slider = GetComponent<engine::Slider>(); }
     void OnFrame() override;
