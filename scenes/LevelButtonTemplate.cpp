@@ -15,7 +15,6 @@ using engine::Ref;
 using engine::SceneObject;
 
 namespace {
-constexpr engine::Vec2 kCard{450, 635};
 // The preview is drawn at the window's own pixel size (216 x 256 on a 720-wide window) and the
 // frame around it is scaled up to the card's units: a picture less than half the size to draw.
 constexpr engine::Vec2 kPreview{216, 256};
@@ -42,7 +41,7 @@ Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, engine::Color 
 engine::Template LevelButtonTemplate() {
     return {
         "LevelButton", [](SceneObject& card) {
-            card.AddComponent<engine::RectTransform>()->SetCentered(kCard);
+            card.AddComponent<engine::RectTransform>()->SetCentered(kLevelCardSize);
             auto face = card.AddComponent<engine::Image>();
             face->color = look::kPanel;
             face->shape = engine::SpriteShape::RoundedSquare;

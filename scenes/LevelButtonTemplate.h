@@ -1,11 +1,15 @@
 // LevelButtonTemplate.h: the menu's level button: number, framed preview, lock and stars.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 
 namespace slipway {
 
-/// Laid out for the menu's 1080 x 1920 canvas, on a 450 x 635 card. Children: "Label" (the
+/// The card's size on the menu's 1080 x 1920 canvas; the menu's grid lays its cells out by it.
+inline constexpr engine::Vec2 kLevelCardSize{450, 635};
+
+/// Laid out for the menu's canvas, on a `kLevelCardSize` card. Children: "Label" (the
 /// number; odd numbers top left), "Frame" with "Preview", "StarSlots" (the empty stars),
 /// "Stars" (three gold stars, hidden) and "Lock" (hidden).
 engine::Template LevelButtonTemplate();

@@ -1,4 +1,4 @@
-// MenuKit.cpp: the frame of the shop and settings screens.
+// MenuKit.cpp: the frame of the menu, shop and settings screens.
 #include "scenes/MenuKit.h"
 
 #include "engine/render/AudioSource.h"
@@ -14,23 +14,22 @@ using engine::Ref;
 using engine::SceneObject;
 
 Ref<SceneObject> MakeScreen(engine::Engine& engine, const DesignerData& data,
-                            const std::string& name, const std::string& title,
-                            const std::string& subtitle) {
+                            const ScreenOptions& options) {
     BuildGameFlow(engine, data);
     Ref<engine::Camera> camera = MakeMainCamera(engine);
     Ref<SceneObject> canvas =
-        MakeCanvas(engine, {.name = name, .referenceResolution = {1080, 1920}});
+        MakeCanvas(engine, {.name = options.name, .referenceResolution = kScreenReference});
     AdaptTo(*canvas, camera);
     MakeText(*canvas, {.name = "Title",
-                       .text = title,
+                       .text = options.title,
                        .size = {1000, 150},
-                       .position = {0, 820},
-                       .fontSize = 120,
+                       .position = {0, options.titleY},
+                       .fontSize = options.titleFontSize,
                        .bold = true});
     MakeText(*canvas, {.name = "Subtitle",
-                       .text = subtitle,
+                       .text = options.subtitle,
                        .size = {1000, 70},
-                       .position = {0, 718},
+                       .position = {0, options.subtitleY},
                        .fontSize = 44,
                        .color = look::kInkDim});
     return canvas;

@@ -11,9 +11,7 @@
 #include "scenes/FadeOverlay.h"
 #include "scenes/LevelButtonTemplate.h"
 #include "scenes/Look.h"
-#include "scenes/MainCamera.h"
-#include "scenes/ScreenAdaptation.h"
-#include "scenes/UiKit.h"
+#include "scenes/MenuKit.h"
 
 namespace slipway {
 
@@ -21,19 +19,17 @@ using engine::Ref;
 using engine::SceneObject;
 
 namespace {
-// The menu is laid out on a 1080 x 1920 canvas: its width sets the cards' size (450 x 635).
-constexpr engine::Vec2 kReference{1080, 1920};
-constexpr engine::Vec2 kCell{450, 635};
 constexpr float kSpacing = 40;
 constexpr float kMargin = 70;  // two whole columns fit the screen: 70 + 450 + 40 + 450 + 70
-constexpr float kListHeight = 2 * kCell.y + kSpacing;
+constexpr float kListHeight = 2 * kLevelCardSize.y + kSpacing;
 constexpr float kListY = 10;
 
 /// The list: a viewport the width of the screen, and the container of the cards inside it,
 /// two rows high, filled column by column.
 Ref<engine::RectTransform> MakeLevelList(SceneObject& canvas, int levels) {
     Ref<SceneObject> viewport = ui::MakeRect(
-        canvas, {.name = "Levels", .size = {kReference.x, kListHeight}, .position = {0, kListY}});
+        canvas,
+        {.name = "Levels", .size = {ui::kScreenReference.x, kListHeight}, .position = {0, kListY}});
     // The viewport catches drags between the cards too.
     auto catcher = viewport->AddComponent<engine::Image>();
     catcher->color = {0, 0, 0, 0};
@@ -42,11 +38,11 @@ Ref<engine::RectTransform> MakeLevelList(SceneObject& canvas, int levels) {
     rect->anchorMin = rect->anchorMax = {0, 0.5f};
     rect->pivot = {0, 0.5f};
     const int columns = (levels + 1) / 2;
-    rect->SetSize(
-        {2 * kMargin + columns * kCell.x + std::max(0, columns - 1) * kSpacing, kListHeight});
+    rect->SetSize({2 * kMargin + columns * kLevelCardSize.x + std::max(0, columns - 1) * kSpacing,
+                   kListHeight});
     rect->SetAnchoredPosition({0, 0});
     auto grid = content->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = kCell;
+    grid->cellSize = kLevelCardSize;
     grid->spacing = {kSpacing, kSpacing};
     grid->constraint = engine::GridConstraint::FixedRowCount;
     grid->constraintCount = 2;
@@ -59,7 +55,7 @@ Ref<engine::RectTransform> MakeLevelList(SceneObject& canvas, int levels) {
     viewport->AddComponent<OffscreenCards>()->content = rect;
     auto keys = viewport->AddComponent<MenuScrollInput>();
     keys->scroll = scroll;
-    keys->column = kCell.x + kSpacing;
+    keys->column = kLevelCardSize.x + kSpacing;
     return rect;
 }
 
@@ -89,26 +85,15 @@ void MakeSceneButton(SceneObject& canvas, const char* name, const char* caption,
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
-    BuildGameFlow(engine, data);
+    Ref<SceneObject> canvas = ui::MakeScreen(engine, data,
+                                             {.name = "MenuCanvas",
+                                              .title = "SLIPWAY",
+                                              .subtitle = "Choose a level",
+                                              .titleY = 835,
+                                              .titleFontSize = 132,
+                                              .subtitleY = 728});
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     BuildFadeOverlay(engine);  // a level button fades
-    Ref<engine::Camera> camera = MakeMainCamera(engine);
-
-    Ref<SceneObject> canvas =
-        ui::MakeCanvas(engine, {.name = "MenuCanvas", .referenceResolution = kReference});
-    AdaptTo(*canvas, camera);
-    ui::MakeText(*canvas, {.name = "Title",
-                           .text = "SLIPWAY",
-                           .size = {1000, 150},
-                           .position = {0, 835},
-                           .fontSize = 132,
-                           .bold = true});
-    ui::MakeText(*canvas, {.name = "Subtitle",
-                           .text = "Choose a level",
-                           .size = {1000, 70},
-                           .position = {0, 728},
-                           .fontSize = 44,
-                           .color = look::kInkDim});
 
     const int levels = static_cast<int>(data.tiers.at(0)->mapLoaders.size());
     auto menu = canvas->AddComponent<MenuGeneration>();

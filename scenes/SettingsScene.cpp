@@ -123,8 +123,9 @@ Ref<SceneObject> MakeConfirm(SceneObject& canvas, const Ref<SettingsController>&
 }  // namespace
 
 void BuildSettingsScene(engine::Engine& engine, const DesignerData& data) {
-    Ref<SceneObject> canvas =
-        ui::MakeScreen(engine, data, "SettingsCanvas", "SETTINGS", "Sound and saved results");
+    Ref<SceneObject> canvas = ui::MakeScreen(
+        engine, data,
+        {.name = "SettingsCanvas", .title = "SETTINGS", .subtitle = "Sound and saved results"});
     Ref<SceneObject> controllerObject = engine.CreateObject("Settings");
     auto settings = controllerObject->AddComponent<SettingsController>();
 

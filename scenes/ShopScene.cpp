@@ -129,8 +129,8 @@ Ref<SceneObject> MakeShelf(SceneObject& canvas) {
 }  // namespace
 
 void BuildShopScene(engine::Engine& engine, const DesignerData& data) {
-    Ref<SceneObject> canvas =
-        ui::MakeScreen(engine, data, "ShopCanvas", "SHOP", "Colour your ball");
+    Ref<SceneObject> canvas = ui::MakeScreen(
+        engine, data, {.name = "ShopCanvas", .title = "SHOP", .subtitle = "Colour your ball"});
     Ref<engine::Image> preview = MakePreview(*canvas);
     Ref<engine::Text> cash = MakeBalance(*canvas);
     Ref<SceneObject> container = MakeShelf(*canvas);
