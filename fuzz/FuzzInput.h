@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace slipway::fuzz {
 
@@ -24,5 +27,21 @@ void ExpectOnlyGameErrors(Read&& read) {
     } catch (const engine::EngineError&) {
     }
 }
+
+/// The player's preferences for one input: a fresh store in memory holding `text` under `key`,
+/// used by PlayerPrefs until the end of the input, with the readers' log lines kept quiet.
+class StoredText {
+public:
+    StoredText(const std::string& key, const std::string& text) {
+        engine::PlayerPrefs::Use(&store);
+        store.SetString(key, text);
+    }
+    ~StoredText() { engine::PlayerPrefs::Use(nullptr); }
+    StoredText(const StoredText&) = delete;  // deleted on purpose: it owns the store in use
+    StoredText& operator=(const StoredText&) = delete;  // deleted on purpose
+
+    engine::LogCapture quiet;
+    engine::MemoryPreferenceStore store;
+};
 
 }  // namespace slipway::fuzz

@@ -153,6 +153,26 @@ TEST_F(Shop, DamagedStoredKeysAreSkippedWithALogLineAndWhiteIsNeverLocked) {
     }
 }
 
+TEST_F(Shop, AHugeDamagedListIsReportedInOneShortLine) {
+    // Thousands of bad pieces, one of them a line break: the log gets one short line quoting
+    // a few, not one line per piece that repeats the whole value.
+    std::string opened = "9\nfake-line";
+    for (int i = 0; i < 5000; ++i) opened += " x" + std::to_string(i);
+    opened += " 3";
+    PlayerPrefs::SetString("OpenedColors", opened);
+    engine::LogCapture log;
+    Open();
+    EXPECT_EQ(Unlocked(), std::vector<int>{3});
+    int skipLines = 0;
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 300);
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+        if (line.text.find("skipped 5001 piece") != std::string::npos) ++skipLines;
+    }
+    EXPECT_EQ(skipLines, 1);
+    EXPECT_TRUE(log.Contains("\"9?fake-line\""));
+}
+
 TEST_F(Shop, AnUnusableColourMeansWhite) {
     for (int stored : {15, -1, 1000}) {
         store.DeleteAll();

@@ -31,6 +31,17 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
     return value;
 }
 
+constexpr int kQuotedPieces = 5;
+
+/// A stored piece quoted for a log line: clipped, and with no control bytes to break the line.
+std::string ForLog(std::string_view piece) {
+    constexpr size_t kMostShown = 20;
+    std::string shown(piece.substr(0, kMostShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return "\"" + shown + (piece.size() > kMostShown ? "...\"" : "\"");
+}
+
 bool InTable(int32_t index) { return index >= 0 && index < ShopController::kColorCount; }
 
 engine::SceneObject& Lock(const engine::Ref<engine::SceneObject>& item) {
@@ -87,26 +98,31 @@ void ShopController::GetOpenedColors() {
     const std::string text = PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS);
     if (text.empty()) return;
     std::vector<int32_t> opened;
+    // One line for all the skipped pieces, quoting the first few: a damaged value may hold
+    // thousands of them.
+    int skipped = 0;
+    std::string examples;
     size_t start = 0;
     while (true) {
         const size_t space = text.find(' ', start);
-        const std::string piece =
-            text.substr(start, space == std::string::npos ? std::string::npos : space - start);
+        const std::string_view piece = std::string_view(text).substr(
+            start, space == std::string::npos ? std::string::npos : space - start);
         const std::optional<int32_t> index = WholeNumber(piece);
-        if (!index || !InTable(*index))
-            engine::Log::Warning("shop: skipped \"" + piece +
-                                 "\" in the stored \"OpenedColors\" \"" + text +
-                                 "\": not a colour index from 0 to 14");
-        else if (std::find(opened.begin(), opened.end(), *index) != opened.end())
-            engine::Log::Warning("shop: skipped a second " + piece +
-                                 " in the stored \"OpenedColors\"");
-        else {
+        if (!index || !InTable(*index) ||
+            std::find(opened.begin(), opened.end(), *index) != opened.end()) {
+            if (++skipped <= kQuotedPieces) examples += (skipped > 1 ? ", " : "") + ForLog(piece);
+        } else {
             engine::Log::Info("opened" + std::to_string(*index));
             opened.push_back(*index);
         }
         if (space == std::string::npos) break;
         start = space + 1;
     }
+    if (skipped > 0)
+        engine::Log::Warning("shop: skipped " + std::to_string(skipped) +
+                             " piece(s) of the stored \"OpenedColors\" that are not a new colour "
+                             "index from 0 to 14: " +
+                             examples + (skipped > kQuotedPieces ? ", ..." : ""));
     if (opened.empty()) {
         engine::Log::Warning(
             "shop: no colour index in the stored \"OpenedColors\"; the colours open from the "
