@@ -46,17 +46,8 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine->Frame(1 / 60.f);
     }
-    void Tap(engine::Vec2 at) {
-        engine->input().TouchBegan(at);
-        Frames(1);
-        engine->input().TouchEnded(at);
-        Frames(1);
-    }
-    void TapWidget(const char* name) {
-        const engine::Rect r =
-            engine->FindByName(name)->GetComponent<engine::RectTransform>()->ScreenRect();
-        Tap({r.x + r.w / 2, r.y + r.h / 2});
-    }
+    void Tap(engine::Vec2 at) { testing::Tap(*engine, at); }
+    void TapWidget(const char* name) { Tap(testing::CentreOf(*engine, name)); }
     /// Presses the middle of a grid cell `times` times.
     void TapCell(GridPoint cell, int times = 1) {
         LevelEditor& editor = *engine->FindObjectOfType<LevelEditor>();

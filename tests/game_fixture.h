@@ -58,6 +58,28 @@ inline std::shared_ptr<MapsTiers> TierOf(const std::vector<FixtureLevel>& levels
     return tier;
 }
 
+/// The screen point at the middle of a widget.
+inline engine::Vec2 CentreOf(const engine::SceneObject& widget) {
+    const engine::Rect r = widget.GetComponent<engine::RectTransform>()->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+/// The screen point at the middle of the first object named `name` (a widget).
+inline engine::Vec2 CentreOf(const engine::Engine& engine, std::string_view name) {
+    engine::Ref<engine::SceneObject> widget = engine.FindByName(name);
+    if (!widget) throw std::runtime_error("no object named " + std::string(name));
+    return CentreOf(*widget);
+}
+
+/// Presses and releases at one screen point, a frame of 1/60 s each: a click, or a tap on the
+/// board.
+inline void Tap(engine::Engine& engine, engine::Vec2 at) {
+    engine.input().TouchBegan(at);
+    engine.Frame(1 / 60.f);
+    engine.input().TouchEnded(at);
+    engine.Frame(1 / 60.f);
+}
+
 /// The real "Game" scene on fixture levels, with a memory preference store that holds
 /// `storedSave` under "LastSave" when it is not empty.
 class GameFixture {
@@ -97,20 +119,8 @@ public:
         engine->input().PressKey(key);
         engine->Frame(seconds);
     }
-    /// Presses and releases at one screen point, a frame each: a click, or a tap on the board.
-    void Tap(engine::Vec2 at) {
-        engine->input().TouchBegan(at);
-        Frames(1);
-        engine->input().TouchEnded(at);
-        Frames(1);
-    }
-    /// The screen point at the middle of the first object named `name` (a widget).
-    engine::Vec2 CentreOf(std::string_view name) const {
-        engine::Ref<engine::SceneObject> widget = engine->FindByName(name);
-        if (!widget) throw std::runtime_error("no object named " + std::string(name));
-        const engine::Rect r = widget->GetComponent<engine::RectTransform>()->ScreenRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
+    void Tap(engine::Vec2 at) { testing::Tap(*engine, at); }
+    engine::Vec2 CentreOf(std::string_view name) const { return testing::CentreOf(*engine, name); }
     /// Presses `key` once the ball rests, then lets it arrive.
     void Move(engine::Key key, float seconds = 1 / 60.f) {
         Settle(seconds);

@@ -89,14 +89,10 @@ TEST_F(LevelButtonClick, WithoutAFadeTheClickEndsAfterTheSound) {
 
 TEST_F(LevelButtonClick, ALockedButtonIgnoresThePointer) {
     // Level 3 (locked): the top of the second column, on screen.
-    auto rect = menu.Button(3).GetComponent<engine::RectTransform>();
-    const engine::Rect r = rect->ScreenRect();
-    const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    const engine::Vec2 centre = testing::CentreOf(menu.Button(3));
     ASSERT_LT(centre.x, 720) << "on screen";
-    menu.engine->input().TouchBegan(centre);
-    menu.Frames(1);
-    menu.engine->input().TouchEnded(centre);
-    menu.Frames(3);
+    testing::Tap(*menu.engine, centre);
+    menu.Frames(2);
     EXPECT_EQ(menu.engine->activeScene()->name(), "Menu");
     EXPECT_EQ(GameControllerv2::Instance->levelIndex, 0);
 }

@@ -53,14 +53,10 @@ protected:
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine->Frame(1 / 60.f);
     }
+    /// A tap on the widget, and a frame more for what it started.
     void Tap(const std::string& path) {
-        const engine::Rect r =
-            engine->FindByName(path)->GetComponent<engine::RectTransform>()->ScreenRect();
-        const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        engine->input().TouchBegan(centre);
+        testing::Tap(*engine, testing::CentreOf(*engine, path));
         Seconds(1 / 60.f);
-        engine->input().TouchEnded(centre);
-        Seconds(2 / 60.f);
     }
     MenuGeneration& Menu() const { return *engine->FindObjectOfType<MenuGeneration>(); }
     float ListX() const { return Menu().levelsContainer->anchoredPosition().x; }
