@@ -54,4 +54,11 @@ std::FILE* OpenPrivateFile(const fs::path& file, const char* mode) {
     return stream;
 }
 
+bool AppendToPrivateFile(const fs::path& file, std::string_view text) {
+    std::FILE* stream = OpenPrivateFile(file, "ab");
+    if (!stream) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fclose(stream) == 0 && written;
+}
+
 }  // namespace engine

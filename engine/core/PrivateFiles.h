@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -18,5 +19,8 @@ void CreatePrivateFile(const std::filesystem::path& file, std::error_code& error
 /// Opens `file` as fopen would with `mode` ("wbx", "ab", ...), creating it with mode 0600.
 /// nullptr on failure, with errno set.
 std::FILE* OpenPrivateFile(const std::filesystem::path& file, const char* mode);
+
+/// Appends `text` to `file` (made 0600 when it is new) and closes it; false when any of it failed.
+bool AppendToPrivateFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace engine

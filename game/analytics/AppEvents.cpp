@@ -3,13 +3,13 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HandlerGuard.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrivateFiles.h"
 
 namespace slipway {
 namespace {
@@ -95,10 +95,8 @@ void AppEventsClient::OnFrame() {
 }
 
 void AppEventsClient::Append(const std::string& jsonLine) const {
-    std::ofstream file(outbox, std::ios::binary | std::ios::app);
-    if (file) file << jsonLine << '\n';
-    if (file) file.close();
-    if (!file)
+    // What the player did is theirs: the outbox is readable by this account alone.
+    if (!engine::AppendToPrivateFile(outbox, jsonLine + '\n'))
         engine::Log::Warning("app events: cannot append to \"" + outbox.string() +
                              "\"; the record is lost");
 }

@@ -52,9 +52,7 @@ void GameLog::Log(const std::string& message) {
     const std::string& path = Path();
     const std::string line = FormatLine(GameLogType::Info, message);
     // The log is the player's own: made readable by this account alone.
-    std::FILE* file = engine::OpenPrivateFile(path, "ab");
-    const bool written = file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    if ((file && std::fclose(file) != 0) || !written)
+    if (!engine::AppendToPrivateFile(path, line))
         throw engine::IOError("cannot append to the log file \"" + path + "\"");
 }
 
