@@ -1,10 +1,11 @@
 // util_ScreenAdaptationTest.cpp: camera size and canvas match by aspect ratio, the expanding
-// rectangle, the delayed layout rebuilds and the smoothed fill and slider.
+// rectangle (and a window turn), the delayed layout rebuilds and the smoothed fill and slider.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -104,6 +105,25 @@ TEST(CanvasElementExpanderTest, CoverKeepsTheRatioAndTheMultiplierShrinksOnNarro
         EXPECT_FLOAT_EQ(rect->size().x, expected.x);
         EXPECT_FLOAT_EQ(rect->size().y, expected.y);
     }
+}
+
+TEST(CanvasElementExpanderTest, AWindowTurnIsLoggedOnceAndTheMultiplierFollowsIt) {
+    ScreenSize screen(1080, 1920);
+    Scene scene({1080, 1920});
+    auto element = scene.canvas->CreateChild("Backdrop");
+    element->AddComponent<engine::RectTransform>()->SetCentered({500, 250});
+    auto expander = element->AddComponent<CanvasElementExpander>();
+    expander->MultiplierExpanderEnabled = true;
+    scene.engine.Frame(0.02f);
+    EXPECT_FLOAT_EQ(expander->multiplier, 0.8f);
+
+    engine::LogCapture log;
+    Screen::SetSize(1920, 1080);
+    for (int frame = 0; frame < 3; ++frame) scene.engine.Frame(0.02f);
+    EXPECT_EQ(log.Count("1920 x 1080 @ 0Hz"), 1);
+    EXPECT_EQ(expander->previousResolution.width, 1920);
+    EXPECT_EQ(expander->previousResolution.height, 1080);
+    EXPECT_FLOAT_EQ(expander->multiplier, 1.0f);
 }
 
 TEST(SmoothFillTest, EasesByTheSmoothStepOfEachFrame) {

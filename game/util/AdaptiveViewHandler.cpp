@@ -2,6 +2,7 @@
 #include "game/util/AdaptiveViewHandler.h"
 
 #include "engine/core/Engine.h"
+#include "game/util/ScreenShape.h"
 
 namespace slipway {
 
@@ -16,10 +17,9 @@ void AdaptiveViewHandler::Initialize() {
 
 void AdaptiveViewHandler::Recalculate() {
     Initialize();
-    const float ratio = static_cast<float>(previousResolution.width) /
-                        static_cast<float>(previousResolution.height);
+    // Narrow below the line; a ratio that is not a number falls to the wide branch.
     float preferred;
-    if (ratio < ratioLine) {  // narrow; a ratio that is not a number falls to the wide branch
+    if (AspectRatio(previousResolution) < ratioLine) {
         camera->orthographicSize = 5;
         if (canvasScaler) canvasScaler->matchWidthOrHeight = 0;
         preferred = preferredCameraSizeMax;
@@ -42,11 +42,7 @@ void AdaptiveViewHandler::OnStart() {
 }
 
 void AdaptiveViewHandler::OnFrame() {
-    const engine::Resolution now{camera->pixelWidth(), camera->pixelHeight(), 0};
-    if (now.width != previousResolution.width || now.height != previousResolution.height) {
-        previousResolution = now;
-        Recalculate();
-    }
+    if (TakeNewPixelSize(*camera, previousResolution)) Recalculate();
 }
 
 }  // namespace slipway

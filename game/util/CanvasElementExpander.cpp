@@ -4,13 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "game/util/ScreenShape.h"
 
 namespace slipway {
 
 void CanvasElementExpander::Recalculate() {
-    const float ratio = static_cast<float>(previousResolution.width) /
-                        static_cast<float>(previousResolution.height);
-    if (MultiplierExpanderEnabled) multiplier = ratio < ratioLine ? 0.8f : 1.0f;
+    if (MultiplierExpanderEnabled)
+        multiplier = AspectRatio(previousResolution) < ratioLine ? 0.8f : 1.0f;
 }
 
 void CanvasElementExpander::OnCreate() {
@@ -42,12 +42,9 @@ void CanvasElementExpander::OnFrame() {
         byWidth ? engine::Vec2{canvas.x, canvas.x / q} : engine::Vec2{canvas.y * q, canvas.y};
     rectTransform->SetSize(size * multiplier);
 
-    auto camera = engine::Camera::Main(engine());
-    const engine::Resolution now{camera->pixelWidth(), camera->pixelHeight(), 0};
-    if (now.width != previousResolution.width || now.height != previousResolution.height) {
-        previousResolution = now;
-        engine::Log::Info(std::to_string(now.width) + " x " + std::to_string(now.height) +
-                          " @ 0Hz");
+    if (TakeNewPixelSize(*engine::Camera::Main(engine()), previousResolution)) {
+        engine::Log::Info(std::to_string(previousResolution.width) + " x " +
+                          std::to_string(previousResolution.height) + " @ 0Hz");
         Recalculate();
     }
 }
