@@ -27,6 +27,20 @@ int32_t CellAt(const Board& map, int32_t row, int32_t col) {
                                            std::to_string(col) + ") is off the board");
     return map[row][col];
 }
+
+/// Whether the cell's top edge is open to the wall above it, or to the board's top.
+bool WallAbove(const Board& map, int32_t row, int32_t col) {
+    return row == 0 || CellAt(map, row - 1, col) == Wall;
+}
+
+/// A mark over one cell: a clone of `mark` the cell's size, just in front of the board.
+Ref<SceneObject> PlaceMark(engine::Engine& engine, const engine::Template& mark, Vec2 centre,
+                           Vec2 cellSize) {
+    Ref<SceneObject> placed = engine.Clone(mark);
+    placed->transform().SetLocalScale({cellSize.x, cellSize.y, 1});
+    placed->transform().SetPosition({centre.x, centre.y, -0.5f});
+    return placed;
+}
 }  // namespace
 
 void Generation::OnNotification(GameEvents ev, const engine::Component*, const Payload& data) {
@@ -138,12 +152,9 @@ void Generation::Generate(Board& map) {
                 }
                 if (side != Exit) {
                     OutInt = side;
-                    if (ClosedExitMark) {
-                        Ref<SceneObject> gate = engine().Clone(ClosedExitMark);
-                        closedExitMarks_.push_back(gate);
-                        gate->transform().SetLocalScale({w, h, 1});
-                        gate->transform().SetPosition({centre.x, centre.y, -0.5f});
-                    }
+                    if (ClosedExitMark)
+                        closedExitMarks_.push_back(
+                            PlaceMark(engine(), ClosedExitMark, centre, elementSize));
                 }
                 square->SetActive(true);
                 cell.color = Palette(0);
@@ -168,17 +179,13 @@ void Generation::Generate(Board& map) {
                 Rich = false;
                 PlaceWay(map, *square, r, c);
                 SpawnCoin(r, c, elementSize);
-                if (r == 0 || CellAt(map, r - 1, c) == Wall) ShowEdgeMark(*square);
+                if (WallAbove(map, r, c)) ShowEdgeMark(*square);
             }
             if (code == kDeadlyCode) {
-                if (r == 0 || CellAt(map, r - 1, c) == Wall) ShowEdgeMark(*square);
+                if (WallAbove(map, r, c)) ShowEdgeMark(*square);
                 PlaceWay(map, *square, r, c);
-                if (DeadlyMark) {
-                    Ref<SceneObject> mark = engine().Clone(DeadlyMark);
-                    tempCells.push_back(mark);
-                    mark->transform().SetLocalScale({w, h, 1});
-                    mark->transform().SetPosition({centre.x, centre.y, -0.5f});
-                }
+                if (DeadlyMark)
+                    tempCells.push_back(PlaceMark(engine(), DeadlyMark, centre, elementSize));
             }
         }
     }
@@ -187,7 +194,7 @@ void Generation::Generate(Board& map) {
 
 void Generation::PlaceWay(const Board& map, SceneObject& square, int32_t x, int32_t y) {
     if (CellAt(map, x, y) != Road) return;
-    if (x > 0 && CellAt(map, x - 1, y) != Wall) return;
+    if (!WallAbove(map, x, y)) return;
     SceneObject& mark = EdgeMarkOf(square);
     mark.SetActive(true);
     SpriteOf(mark).color = Palette(2);
