@@ -1,4 +1,13 @@
-// main.cpp: the entry point of the benchmarks.
+// main.cpp: the entry point of the benchmarks, which draw text with the game's fonts.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "engine/platform/FontFolders.h"
+
+int main(int argc, char** argv) {
+    engine::FontSource::Use(engine::FontFolders::Game());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,18 +1,27 @@
 // engine_ContextTest.cpp: two engines in one process keep apart the preference store, the
-// assets folder, the screen, the sound output, the log capture and the single instances that
-// their game code reaches through the static facades.
+// assets folder, the screen, the sound output, the log capture, the single instances, stderr's
+// log level, the font faces, the folder of damaged saves and the level number that their game
+// code reaches through the static facades.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/FontFolders.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextCache.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/core/BetweenScenes.h"
+#include "game/level/LevelsDBController.h"
+#include "store_temp_folder.h"
 
 namespace {
 using namespace engine;
@@ -89,6 +98,99 @@ TEST(EngineContext, TwoEnginesInOneProcessAreIndependent) {
     a.MakeCurrent();
     EXPECT_EQ(Probe::Instance.Get(), probeA.Get());
     EXPECT_EQ(Screen::width(), 300);
+}
+
+/// stderr as a string for the life of the scope.
+class StderrText {
+public:
+    StderrText() : kept_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~StderrText() { std::cerr.rdbuf(kept_); }
+    StderrText(const StderrText&) = delete;             // deleted on purpose: one redirection
+    StderrText& operator=(const StderrText&) = delete;  // deleted on purpose
+    std::string Take() {
+        std::string out = text_.str();
+        text_.str("");
+        return out;
+    }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* kept_;
+};
+
+TEST(EngineContext, TwoEnginesKeepTheirOwnLogLevelFontsSavesFolderAndLevelNumber) {
+    StderrText stderrText;
+    engine::testing::TempFolder noFonts, savesA, savesB;
+    MemoryPreferenceStore storeA, storeB;
+    const std::filesystem::path saves[] = {savesA.Path(), savesB.Path()};
+    MemoryPreferenceStore* stores[] = {&storeA, &storeB};
+
+    // Each row: what engine 0 and engine 1 choose, and what their game code then sees.
+    struct Row {
+        const char* what;
+        std::function<void(int engine)> choose;
+        std::function<std::string()> seen;
+        std::string seenBy[2];
+    };
+    const Row rows[] = {
+        {"stderr's log level",
+         [](int e) { Log::SetStderrLevel(e == 0 ? LogLevel::Error : LogLevel::Info); },
+         [&] {
+             stderrText.Take();
+             Log::Info("probe");
+             return stderrText.Take();
+         },
+         {"", "probe\n"}},
+        {"the font faces",
+         [&](int e) {
+             FontSource::Use(std::make_shared<FontFolders>(
+                 std::vector{e == 0 ? noFonts.Path() : FontFolders::GameFolders().front()}));
+         },
+         [&] {
+             const bool drawn =
+                 EngineContext::Current().Own<TextCache>().Get("Slipway", 20, true, 0) != nullptr;
+             stderrText.Take();  // the line about the missing fonts
+             return std::string(drawn ? "text" : "no text");
+         },
+         {"no text", "text"}},
+        {"the folder of damaged saves",
+         [&](int e) {
+             PlayerPrefs::Use(stores[e]);
+             slipway::LevelsDBController::SetDataFolder(saves[e]);
+         },
+         [&] {
+             PlayerPrefs::SetString(slipway::LevelsDBController::kSaveKey, "{damaged");
+             slipway::LevelsDB db;
+             slipway::LevelsDBController::LoadDb(db);
+             stderrText.Take();  // the line about the damaged save
+             std::string kept;
+             for (int e : {0, 1})
+                 if (!std::filesystem::is_empty(saves[e])) kept += "kept in " + std::to_string(e);
+             for (const auto& folder : saves)
+                 for (const auto& file : std::filesystem::directory_iterator(folder))
+                     std::filesystem::remove(file);
+             return kept;
+         },
+         {"kept in 0", "kept in 1"}},
+        {"the level number",
+         [](int e) { slipway::BetweenScenes::indexer(5 + e); },
+         [] { return std::to_string(slipway::BetweenScenes::index); },
+         {"5", "6"}},
+    };
+
+    Engine a;
+    Engine b;  // made while `a` is current
+    Engine* engines[] = {&a, &b};
+    for (const Row& row : rows)
+        for (int e : {0, 1}) {
+            engines[e]->MakeCurrent();
+            row.choose(e);
+        }
+    for (const Row& row : rows)
+        for (int e : {1, 0, 1}) {
+            engines[e]->MakeCurrent();
+            EXPECT_EQ(row.seen(), row.seenBy[e]) << row.what << " of engine " << e;
+        }
 }
 
 TEST(EngineContext, WhatWasChosenBeforeTheEngineCountsUntilTheEngineChoosesItsOwn) {

@@ -12,7 +12,10 @@ struct Captures {
     LogCapture* innermost = nullptr;
 };
 
-LogLevel g_stderrLevel = LogLevel::Info;  // stderr is the process's, so this stays process-wide
+/// The quietest level that still reaches stderr, chosen for this context.
+struct StderrLevel {
+    LogLevel minimum = LogLevel::Info;
+};
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -35,10 +38,14 @@ void Log::Write(LogLevel level, std::string_view text) {
         captures->innermost->lines_.push_back({level, std::string(text)});
         return;
     }
-    if (level >= g_stderrLevel) std::cerr << Prefix(level) << text << '\n';
+    const StderrLevel* chosen = EngineContext::Current().Find<StderrLevel>();
+    if (level >= (chosen ? chosen->minimum : LogLevel::Info))
+        std::cerr << Prefix(level) << text << '\n';
 }
 
-void Log::SetStderrLevel(LogLevel minimum) { g_stderrLevel = minimum; }
+void Log::SetStderrLevel(LogLevel minimum) {
+    EngineContext::Current().Own<StderrLevel>().minimum = minimum;
+}
 
 LogCapture::LogCapture() : context_(EngineContext::CurrentShared()) {
     LogCapture*& innermost = context_->Own<Captures>().innermost;

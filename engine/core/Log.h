@@ -27,7 +27,8 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    /// Mutes stderr output below this level (the game runs quiet under tests and tools).
+    /// Mutes stderr output below this level for the current engine (or, before any engine, for
+    /// the process): the game runs quiet under tests and tools.
     static void SetStderrLevel(LogLevel minimum);
 };
 

@@ -1,16 +1,9 @@
-// Font.cpp: reading the face, breaking lines and drawing glyphs with stb_truetype.
+// Font.cpp: parsing a face and drawing its glyphs with stb_truetype.
 #include "engine/render/Font.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
-
-#include "engine/core/Log.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -23,72 +16,48 @@
 
 namespace engine {
 
+namespace {
+
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | p[i];
+    return value;
+}
+
+// stb_truetype trusts the file's table directory: a truncated or foreign file is refused here
+// before it could read past the end.
+bool TablesFit(std::span<const unsigned char> data, int offset) {
+    const size_t size = data.size(), start = static_cast<size_t>(offset);
+    if (offset < 0 || start > size || size - start < 12) return false;
+    const size_t tables = BigEndian(&data[start + 4], 2);
+    if ((size - start - 12) / 16 < tables) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const unsigned char* entry = &data[start + 12 + 16 * i];
+        const size_t at = BigEndian(entry + 8, 4), length = BigEndian(entry + 12, 4);
+        if (at > size || length > size - at) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 struct Font::Face {
-    std::string bytes;       // owned bytes, or
-    void* mapped = nullptr;  // a mapping of the file
-    size_t size = 0;
-    const unsigned char* data = nullptr;
+    FontBytes bytes;
     stbtt_fontinfo info{};
     bool ok = false;
-    ~Face() {
-        if (mapped) munmap(mapped, size);
-    }
 };
 
-Font::Font() : face_(std::make_unique<Face>()) {}
-
-Font::Font(std::string bytes) : Font() {
+Font::Font(FontBytes bytes) : face_(std::make_unique<Face>()) {
     face_->bytes = std::move(bytes);
-    face_->data = reinterpret_cast<const unsigned char*>(face_->bytes.data());
-    face_->size = face_->bytes.size();
-    Parse();
-}
-
-std::unique_ptr<Font> Font::Map(const std::string& path) {
-    std::unique_ptr<Font> font(new Font());
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return font;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > 0) {
-        void* p = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p != MAP_FAILED) {
-            font->face_->mapped = p;
-            font->face_->size = static_cast<size_t>(info.st_size);
-            font->face_->data = static_cast<const unsigned char*>(p);
-        }
-    }
-    close(fd);
-    font->Parse();
-    return font;
-}
-
-bool Font::Parse() {
-    const unsigned char* data = face_->data;
-    face_->ok = data && face_->size > 0 &&
-                stbtt_InitFont(&face_->info, data, stbtt_GetFontOffsetForIndex(data, 0)) != 0;
-    return face_->ok;
+    const std::span<const unsigned char> data = face_->bytes.data;
+    // A collection's header is 16 bytes before its first offset; a lone font needs only 4.
+    if (data.size() < 16) return;
+    const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+    face_->ok = TablesFit(data, offset) && stbtt_InitFont(&face_->info, data.data(), offset) != 0;
 }
 
 Font::~Font() = default;
 bool Font::valid() const { return face_->ok; }
-
-std::string Font::PathOf(bool bold) {
-    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
-Font* Font::Get(bool bold) {
-    // Each face is read once, on first use, safely even when strips of a frame ask at once.
-    auto load = [](bool b) {
-        std::unique_ptr<Font> face = Map(PathOf(b));
-        if (face->valid()) return face;
-        Log::Warning("Font " + PathOf(b) + " could not be read; text is not drawn");
-        return std::unique_ptr<Font>();
-    };
-    static const std::unique_ptr<Font> regular = load(false);
-    static const std::unique_ptr<Font> boldFace = load(true);
-    return bold ? boldFace.get() : regular.get();
-}
 
 float Font::Scale(int pixels) const {
     return stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(pixels));

@@ -1,28 +1,20 @@
-// Font.h: the game's typeface (DejaVu Sans, regular and bold), read when text is first drawn.
+// Font.h: one face of a TrueType font file, turned into glyph masks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/render/TextBitmap.h"
+#include "engine/render/FontSource.h"
 
 namespace engine {
 
-/// A TrueType font file turned into glyph masks (TextCache lays texts out from them). Loading is
-/// lazy: a run that draws no text never reads a font.
+/// A TrueType face (TextCache lays texts out from it). Only the parts of the file used for
+/// drawing are ever read, so a mapped file costs the pages of the glyphs drawn.
 class Font {
 public:
-    /// The shared regular or bold face; absent (with one warning in the log) when its file is
-    /// missing.
-    static Font* Get(bool bold);
-    /// Where the faces are read from.
-    static std::string PathOf(bool bold);
-
-    /// A face from the bytes of a font file.
-    explicit Font(std::string bytes);
-    /// A face mapped from a file: only the parts used for drawing are ever read.
-    static std::unique_ptr<Font> Map(const std::string& path);
+    /// The face of a font file's bytes; `valid()` is false when they are not a TrueType font.
+    explicit Font(FontBytes bytes);
     ~Font();
     Font(const Font&) = delete;             // deleted on purpose: owns the parsed face
     Font& operator=(const Font&) = delete;  // deleted on purpose
@@ -44,8 +36,6 @@ public:
     Glyph Draw(int glyph, int pixels, float shiftX) const;
 
 private:
-    Font();
-    bool Parse();
     struct Face;
     std::unique_ptr<Face> face_;
 };

@@ -57,7 +57,7 @@ std::shared_ptr<const Font::Glyph> TextCache::GlyphOf(const Font& font, bool bol
 
 std::shared_ptr<const TextBitmap> TextCache::Get(const std::string& text, int pixels, bool bold,
                                                  int wrapWidth) {
-    Font* font = Font::Get(bold);
+    const Font* font = faces_.Get(bold);
     if (!font) return nullptr;
     auto out = std::make_shared<TextBitmap>();
     if (pixels <= 0) return out;

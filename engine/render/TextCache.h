@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/Font.h"
+#include "engine/render/FontFaces.h"
 #include "engine/render/TextBitmap.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ namespace engine {
 /// frame.
 class TextCache {
 public:
+    /// Glyphs of the faces read from the font source of the current engine (FontSource::Use).
+    TextCache() : TextCache(FontSource::Current()) {}
+    explicit TextCache(std::shared_ptr<const FontSource> fonts) : faces_(std::move(fonts)) {}
+
     /// The mask for this text, laid out now; absent when no font can be read.
     std::shared_ptr<const TextBitmap> Get(const std::string& text, int pixels, bool bold,
                                           int wrapWidth);
@@ -40,6 +45,7 @@ private:
     std::shared_ptr<const Font::Glyph> GlyphOf(const Font& font, bool bold, int pixels, int glyph,
                                                int shift);
 
+    FontFaces faces_;
     std::unordered_map<uint64_t, Letter> letters_;
     std::unordered_map<uint64_t, std::shared_ptr<const Font::Glyph>> glyphs_;
     mutable std::mutex mutex_;

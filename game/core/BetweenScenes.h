@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EngineValue.h"
+
 namespace slipway {
 
 class BetweenScenes {
@@ -10,7 +12,8 @@ public:
     BetweenScenes() = delete;  // deleted on purpose: a static holder
     static int32_t indexer() { return index; }
     static void indexer(int32_t value) { index = value; }
-    static inline int32_t index = 0;
+    /// One per engine (0 until set), so engines in one process keep their own level number.
+    static inline engine::EngineValue<int32_t, BetweenScenes> index;
 };
 
 }  // namespace slipway

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/EngineValue.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/json/ObjectJson.h"
@@ -14,10 +15,9 @@
 namespace slipway {
 namespace {
 
-std::filesystem::path& DataFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
+// Where a damaged save is kept: chosen per engine, as the preference store is.
+struct SavesFolder;
+engine::EngineValue<std::filesystem::path, SavesFolder> g_dataFolder;
 
 // The stored text as the field serializer reads it: the list stays absent when the text has no
 // "levels" member, so that LoadDb can leave the records be.
@@ -50,7 +50,8 @@ std::optional<std::vector<Level>> ReadLevels(const std::string& text) {
 void ReportDamage(const std::string& text, const std::string& what) {
     std::string line = std::string("\"") + LevelsDBController::kSaveKey + "\" cannot be read (" +
                        what + "); the level records are left as they were";
-    if (!text.empty() && !DataFolder().empty()) line += "; " + KeepDamagedSave(DataFolder(), text);
+    const std::filesystem::path folder = g_dataFolder;
+    if (!text.empty() && !folder.empty()) line += "; " + KeepDamagedSave(folder, text);
     engine::Log::Error(line);
 }
 
@@ -74,7 +75,7 @@ std::optional<std::vector<Level>> ReadStored() {
 std::vector<Level> LevelsDBController::levels;
 
 void LevelsDBController::SetDataFolder(std::filesystem::path folder) {
-    DataFolder() = std::move(folder);
+    g_dataFolder = std::move(folder);
 }
 
 void LevelsDBController::CompleteLevel(int32_t index, int32_t stars, LevelsDB& db) {

@@ -57,7 +57,8 @@ public:
                                     const std::vector<Level>& stored);
 
     /// Where copies of damaged stored text go ("LastSave.damaged-<UTC timestamp>.json").
-    /// Empty (the default): nothing is kept, only the log line.
+    /// Empty (the default): nothing is kept, only the log line. Chosen for the current engine
+    /// (or, before any engine, for the process), as the preference store is.
     static void SetDataFolder(std::filesystem::path folder);
 
     /// The stored form of `db` (what SaveDB writes).

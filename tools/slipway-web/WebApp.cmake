@@ -39,8 +39,8 @@ target_link_options(slipway PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js "SHELL:--pre-js ${PRE_JS}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  # where the game opens its fonts
-  "SHELL:--preload-file ${FONT_DIR}@/usr/share/fonts/truetype/dejavu")
+  # where PackedFonts reads them
+  "SHELL:--preload-file ${FONT_DIR}@/fonts")
 set_target_properties(slipway PROPERTIES LINK_DEPENDS "${PRE_JS};${FONTS};${ASSET_FILES}")
 
 configure_file(${WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -7,6 +7,7 @@
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserPreferenceStore.h"
 #include "engine/platform/web/BrowserRun.h"
+#include "engine/platform/web/PackedFonts.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/BetweenScenes.h"
 #include "game/level/LevelsDBController.h"
@@ -31,6 +32,7 @@ int main() {
     static Game game;  // the page outlives main
     try {
         engine::Resources::SetRoot(kAssets);
+        engine::FontSource::Use(std::make_shared<engine::PackedFonts>());
         game.prefs = engine::BrowserPreferenceStore::Open();
         engine::PlayerPrefs::Use(game.prefs.get());
         LevelsDBController::SetDataFolder(engine::BrowserDataFolder());

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/App.h"
+#include "engine/platform/FontFolders.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
@@ -58,6 +59,7 @@ EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
 Game Start(const CommandLine& line) {
     Game game;
     engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(line.assets));
+    engine::FontSource::Use(engine::FontFolders::Game());  // opened when text is first drawn
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir);
     engine::Application::SetPersistentDataPath(dataFolder);
     // Tries in the editor are played for real, but their wins are not the player's: the editor

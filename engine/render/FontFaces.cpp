@@ -1,0 +1,77 @@
+// FontFaces.cpp: opening both faces once, and one line in the log for what cannot be read.
+#include "engine/render/FontFaces.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineContext.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct ChosenFontSource {
+    std::shared_ptr<const FontSource> source;
+};
+
+std::string Joined(const std::vector<std::string>& parts, const char* between) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : between) + part;
+    return out;
+}
+
+}  // namespace
+
+void FontSource::Use(std::shared_ptr<const FontSource> source) {
+    EngineContext::Current().Own<ChosenFontSource>().source = std::move(source);
+}
+
+std::shared_ptr<const FontSource> FontSource::Current() {
+    const ChosenFontSource* chosen = EngineContext::Current().Find<ChosenFontSource>();
+    return chosen ? chosen->source : nullptr;
+}
+
+const Font* FontFaces::Get(bool bold) const {
+    std::call_once(loaded_, [this] { Load(); });
+    return bold ? bold_.get() : regular_.get();
+}
+
+void FontFaces::Load() const {
+    if (!source_) {
+        Log::Warning("No fonts were chosen to read; text is not drawn");
+        return;
+    }
+    std::vector<std::string> missing, damaged;
+    auto open = [&](const char* name) -> std::unique_ptr<Font> {
+        std::optional<FontBytes> bytes = source_->Open(name);
+        if (!bytes) {
+            missing.push_back(name);
+            return nullptr;
+        }
+        const std::string path = bytes->path;
+        auto face = std::make_unique<Font>(std::move(*bytes));
+        if (face->valid()) return face;
+        damaged.push_back(path);
+        return nullptr;
+    };
+    regular_ = open(kRegularFile);
+    bold_ = open(kBoldFile);
+    if (missing.empty() && damaged.empty()) return;
+
+    // One line for both faces: what is missing, where it was looked for, and what it costs.
+    auto files = [](const std::vector<std::string>& names, const char* one, const char* many) {
+        return std::string(names.size() > 1 ? "font files " : "font file ") +
+               Joined(names, " and ") + (names.size() > 1 ? many : one);
+    };
+    std::vector<std::string> problems;
+    if (!missing.empty())
+        problems.push_back(files(missing, " was", " were") + " not found in " + source_->Places());
+    if (!damaged.empty())
+        problems.push_back(files(damaged, " is", " are") + " not a TrueType font");
+    std::string line = Joined(problems, "; ");
+    line[0] = 'F';
+    const char* lost = !regular_ && !bold_ ? "text" : !regular_ ? "regular text" : "bold text";
+    Log::Warning(line + "; " + lost + " is not drawn");
+}
+
+}  // namespace engine
