@@ -2,10 +2,9 @@
 // slides.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/gameplay/Generation.h"
@@ -31,7 +30,7 @@ const char* kLevel =
 
 std::shared_ptr<DesignerData> BenchData() {
     AsciiLevel level = ParseAsciiLevel(kLevel);
-    nlohmann::json file = {{"MapName", "bench"}, {"Columns", 10}, {"Rows", 10}, {"Version", "1"}};
+    engine::Json file = {{"MapName", "bench"}, {"Columns", 10}, {"Rows", 10}, {"Version", "1"}};
     for (auto& row : level.board)
         for (int32_t code : row) file["Values"].push_back(code);
     auto loader = std::make_shared<MapLoader>();

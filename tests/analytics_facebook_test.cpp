@@ -2,10 +2,9 @@
 // per run, and the events as the app-events client records them in its outbox.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "game/analytics/AppEvents.h"
 #include "game/analytics/FacebookController.h"
 #include "game/util/GameLog.h"
@@ -35,11 +34,11 @@ protected:
             messages.push_back(line.substr(line.find("] ") + 2));
         return messages;
     }
-    std::vector<nlohmann::ordered_json> Outbox() const {
-        std::vector<nlohmann::ordered_json> records;
+    std::vector<engine::Json> Outbox() const {
+        std::vector<engine::Json> records;
         std::istringstream text(ReadFile(folder / "analytics-outbox.jsonl"));
         for (std::string line; std::getline(text, line);)
-            records.push_back(nlohmann::ordered_json::parse(line));
+            records.push_back(engine::ParseJson(line));
         return records;
     }
     int Activations() const {
@@ -127,7 +126,7 @@ TEST_F(Analytics, EventsReachTheOutboxWithTheirNamesAndTypedParametersInOrder) {
     const auto records = Outbox();
     ASSERT_EQ(records.size(), 4u);
 
-    const nlohmann::ordered_json& complete = records[1];
+    const engine::Json& complete = records[1];
     EXPECT_EQ(complete["type"], "event");
     EXPECT_EQ(complete["name"], "LevelComplete");
     EXPECT_FALSE(complete.contains("valueToSum"));

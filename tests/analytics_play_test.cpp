@@ -2,9 +2,8 @@
 // entered again and won; the next level counted once; quitting during a level.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AppEvents.h"
 #include "game_fixture.h"
@@ -29,7 +28,7 @@ std::vector<std::string> Events(const std::filesystem::path& outbox) {
     std::vector<std::string> events;
     std::istringstream text(ReadFile(outbox));
     for (std::string line; std::getline(text, line);) {
-        const auto record = nlohmann::json::parse(line);
+        const auto record = engine::ParseJson(line);
         if (record["type"] != "event") continue;
         std::string event = record["name"].get<std::string>() + " " +
                             std::to_string(record["parameters"]["level_id"].get<int>());

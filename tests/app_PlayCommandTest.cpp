@@ -2,10 +2,10 @@
 // input: cli_bad_input_test.cpp).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/json/Json.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -25,7 +25,7 @@ const std::string kAssets =
 TEST(PlayCommand, WinsAndReportsEveryField) {
     ProgramRun run = Slipway("play --level 1 --moves r,down,right --report" + kAssets);
     ASSERT_EQ(run.code, 0) << run.out;
-    auto report = nlohmann::json::parse(run.out);
+    auto report = engine::ParseJson(run.out);
     EXPECT_EQ(report["outcome"], "won");
     EXPECT_EQ(report["level"], 1);
     EXPECT_EQ(report["steps"], 3);
@@ -35,7 +35,7 @@ TEST(PlayCommand, WinsAndReportsEveryField) {
     EXPECT_EQ(report["stepsText"], "2");
     EXPECT_EQ(report["resultText"],
               "Your time is " + report["timeText"].get<std::string>() + "s you made 2 steps");
-    auto saved = nlohmann::json::parse(report["lastSave"].get<std::string>());
+    auto saved = engine::ParseJson(report["lastSave"].get<std::string>());
     EXPECT_EQ(saved["levels"][0]["isComplete"], true);
     EXPECT_EQ(saved["levels"][0]["stars"], 3);
 }
@@ -43,7 +43,7 @@ TEST(PlayCommand, WinsAndReportsEveryField) {
 TEST(PlayCommand, LostAndStillPlayingOutcomes) {
     ProgramRun lost = Slipway("play --level 2 --moves right --report" + kAssets);
     ASSERT_EQ(lost.code, 0) << lost.out;
-    auto report = nlohmann::json::parse(lost.out);
+    auto report = engine::ParseJson(lost.out);
     EXPECT_EQ(report["outcome"], "lost");
     EXPECT_TRUE(report["stars"].is_null());
     EXPECT_TRUE(report["resultText"].is_null());
@@ -51,7 +51,7 @@ TEST(PlayCommand, LostAndStillPlayingOutcomes) {
 
     ProgramRun idle = Slipway("play --level 1 --max-seconds 1 --fps 30 --report" + kAssets);
     ASSERT_EQ(idle.code, 0) << idle.out;
-    EXPECT_EQ(nlohmann::json::parse(idle.out)["outcome"], "playing");
+    EXPECT_EQ(engine::ParseJson(idle.out)["outcome"], "playing");
 }
 
 TEST(SlipwayBinary, VersionPrintsTheAppVersion) {

@@ -1,10 +1,10 @@
 // app_progress_test.cpp: runs of the real binary on one data folder keep every earlier win.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -27,19 +27,19 @@ struct Record {
 class ProgressRuns : public ::testing::Test {
 protected:
     // `slipway play` on a fixture pack, reporting; returns the report.
-    nlohmann::json Play(const std::string& pack, int level, const std::string& moves) {
+    engine::Json Play(const std::string& pack, int level, const std::string& moves) {
         const ProgramRun run =
             RunProgram("slipway", "play --level " + std::to_string(level) + " --moves " + moves +
                                       " --report --assets " + kFixtures + pack + " --data-dir " +
                                       data.Path().string());
         EXPECT_EQ(run.code, 0) << run.out;
-        return nlohmann::json::parse(run.out, nullptr, false);
+        return engine::TryParseJson(run.out).value_or(engine::Json());
     }
     // The stored records, as the last report gave them.
-    static std::vector<Record> Stored(const nlohmann::json& report) {
+    static std::vector<Record> Stored(const engine::Json& report) {
         std::vector<Record> records;
         if (!report.contains("lastSave") || !report["lastSave"].is_string()) return records;
-        const auto saved = nlohmann::json::parse(report["lastSave"].get<std::string>());
+        const auto saved = engine::ParseJson(report["lastSave"].get<std::string>());
         for (auto& r : saved["levels"])
             records.push_back(
                 {r["isComplete"].get<bool>(), r["isLocked"].get<bool>(), r["stars"].get<int>()});
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ProgressRuns, EveryEarlierWinIsKeptAndAWorseResultLowersNothing) {
     // A smaller pack first: its save holds two records.
-    nlohmann::json report = Play("play-assets", 1, "r,down,right");
+    engine::Json report = Play("play-assets", 1, "r,down,right");
     EXPECT_EQ(report["outcome"], "won");
 
     // A pack of three: the shorter stored list gets its missing records, and keeps its win.

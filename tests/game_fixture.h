@@ -2,13 +2,13 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -30,12 +30,12 @@ struct FixtureLevel {
 
 /// The level file text of a picture.
 inline std::string LevelFileText(const AsciiLevel& level, const std::string& name) {
-    nlohmann::ordered_json file;
+    engine::Json file;
     file["MapName"] = name;
     file["Columns"] = level.board.size();
     file["Rows"] = level.board.empty() ? 0 : level.board[0].size();
     file["Version"] = "1";
-    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    engine::Json values = engine::Json::array();
     for (auto& row : level.board)
         for (int32_t code : row) values.push_back(code);
     file["Values"] = values;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/json/Json.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -36,7 +36,7 @@ TEST(Install, PlaysFromThePrefixWithAFreshDataFolderAndHasAValidMenuEntry) {
         "cd " + root.Path().string() + " && " + (prefix / "bin/slipway").string() +
         " play --level 1 --moves up,right --report --data-dir " + (root / "data").string());
     ASSERT_EQ(play.code, 0) << play.out;
-    const auto report = nlohmann::json::parse(play.out.substr(play.out.find('{')));
+    const auto report = engine::ParseJson(play.out.substr(play.out.find('{')));
     EXPECT_EQ(report["outcome"], "won") << play.out;
     EXPECT_TRUE(fs::exists(root / "data/prefs.sqlite3"));
 

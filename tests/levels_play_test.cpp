@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "game/level/MoveList.h"
 #include "game/level/Solver.h"
 #include "levels_pack.h"
@@ -31,7 +31,7 @@ TEST(LevelPlay, BestMovesWinWithThreeStarsAtBothFrameRates) {
             const std::string where = "level " + std::to_string(level.number) + " at " +
                                       std::to_string(fps) + " fps: " + run.out;
             ASSERT_EQ(run.code, 0) << where;
-            const nlohmann::json report = nlohmann::json::parse(run.out.substr(run.out.find('{')));
+            const engine::Json report = engine::ParseJson(run.out.substr(run.out.find('{')));
             EXPECT_EQ(report.at("outcome"), "won") << where;
             EXPECT_EQ(report.at("stars"), 3) << where;
             EXPECT_EQ(report.at("steps"), road.steps) << where;

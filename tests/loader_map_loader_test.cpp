@@ -167,6 +167,10 @@ TEST(LoaderRead, AFailureHasItsTypeAndLeavesTheMembersAfterItAsTheyWere) {
          LevelText("5", "4", "1,\"2\""),
          "InvalidCastError",
          {"Harbour", "1.2", 4, 5, {9}}},
+        {"a value past 64 bits",
+         LevelText("5", "4", "1,9223372036854775808"),
+         "InvalidCastError",
+         {"Harbour", "1.2", 4, 5, {9}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

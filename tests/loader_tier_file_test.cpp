@@ -53,6 +53,10 @@ TEST(LoaderTierFile, ADamagedFileIsAParseErrorNamingTheFileAndTheEntry) {
          "entry 1: \"maxSteps\" must be an integer"},
         {R"({"levels":[{"map":"m","spawn":{"x":1,"y":1},"maxSteps":2147483648}]})",
          "entry 1: \"maxSteps\" is out of range"},
+        {R"({"levels":[{"map":"m","spawn":{"x":-2147483649,"y":1},"maxSteps":3}]})",
+         "entry 1, spawn: \"x\" is out of range"},
+        {R"({"levels":[{"map":"m","spawn":{"x":1,"y":1},"maxSteps":18446744073709551615}]})",
+         "entry 1: \"maxSteps\" is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

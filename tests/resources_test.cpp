@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
-#include "engine/json/JsonValue.h"
+#include "engine/json/Json.h"
 #include "store_temp_folder.h"
 
 namespace engine {
@@ -131,7 +131,7 @@ TEST(ResourcesAssetsFolder, TheBuiltGameFindsItsLevels) {
     std::optional<std::string> level = Resources::LoadText("Data/StreamingAssets/JSONMaps/level1");
     Resources::SetRoot(saved);
     ASSERT_TRUE(level.has_value());
-    EXPECT_TRUE(JsonValue::Parse(*level).At("Values").IsArray());
+    EXPECT_TRUE(ParseJson(*level).at("Values").is_array());
 }
 
 }  // namespace

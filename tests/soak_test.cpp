@@ -2,10 +2,10 @@
 // moves end with no logged error and, under the sanitizer build, no leak (./do soak runs 10,000).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
+#include "engine/json/Json.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -19,7 +19,7 @@ TEST(Soak, RandomLevelsFromTheMenuLogNoErrorAndLeakNothing) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + run.out);
     EXPECT_EQ(run.code, 0);
     ASSERT_NE(run.out.find('{'), std::string::npos);
-    const auto report = nlohmann::json::parse(run.out.substr(run.out.find('{')));
+    const auto report = engine::ParseJson(run.out.substr(run.out.find('{')));
     EXPECT_EQ(report["levels"], 60);
     EXPECT_EQ(report["errors"], 0);
     EXPECT_GT(report["frames"].get<long long>(), 60 * 60) << "each level runs at least a second";

@@ -33,13 +33,13 @@ std::optional<Json> Parse(const std::string& text, const JsonSettings& settings)
         return std::nullopt;
     }
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        Fail(settings, std::string("not JSON: ") + error.what());
-        return std::nullopt;
-    } catch (const Json::exception& error) {
-        // Text the library cannot hold, such as a number beyond the range of a double.
-        Fail(settings, std::string("JSON that cannot be read: ") + error.what());
+        return ParseJson(text);
+    } catch (const JsonParseError& error) {
+        // The library's own words, tag and all, as the messages have always quoted them.
+        Fail(settings,
+             (error.cause() == JsonParseError::Cause::NumberRange ? "JSON that cannot be read: "
+                                                                  : "not JSON: ") +
+                 error.detail());
         return std::nullopt;
     }
 }

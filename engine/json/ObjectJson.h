@@ -13,9 +13,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -24,6 +22,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Errors.h"
+#include "engine/json/JsonRead.h"
 
 namespace engine {
 
@@ -59,7 +58,7 @@ private:
 
 namespace json_detail {
 
-using Json = nlohmann::ordered_json;
+using engine::Json;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -183,9 +182,10 @@ public:
             if (!in.is_boolean()) return Refuse(where, "is not true or false");
             value = in.get<bool>();
         } else if constexpr (std::is_integral_v<T>) {
-            if (!FitsIn<T>(in))
+            const std::optional<T> number = IntegerAs<T>(in);
+            if (!number)
                 return Refuse(where, "is not a " + std::to_string(8 * sizeof(T)) + "-bit integer");
-            value = in.get<T>();
+            value = *number;
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!in.is_number()) return Refuse(where, "is not a number");
             value = in.get<T>();
@@ -224,18 +224,6 @@ private:
     bool Refuse(const std::string& where, const std::string& what) {
         Fail(settings_, (where.empty() ? "the text" : where) + " " + what);
         return false;
-    }
-
-    template <class T>
-    static bool FitsIn(const Json& in) {
-        if (!in.is_number_integer()) return false;
-        if (in.is_number_unsigned())
-            return in.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-        const int64_t n = in.get<int64_t>();
-        if constexpr (std::is_unsigned_v<T>)
-            return n >= 0 && static_cast<uint64_t>(n) <= std::numeric_limits<T>::max();
-        else
-            return n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
     }
 
     /// With type names a "$type" must name a registered type, and the one expected here.

@@ -3,13 +3,13 @@
 
 #include <chrono>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HandlerGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFiles.h"
+#include "engine/json/Json.h"
 
 namespace slipway {
 namespace {
@@ -40,8 +40,8 @@ std::string UtcNow() {
     return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc));
 }
 
-nlohmann::ordered_json Record(const char* type) {
-    nlohmann::ordered_json record;
+engine::Json Record(const char* type) {
+    engine::Json record;
     record["time"] = UtcNow();
     record["type"] = type;
     return record;
@@ -60,10 +60,10 @@ void AppEvents::ActivateApp(engine::Engine& engine) {
 
 void AppEvents::LogAppEvent(engine::Engine& engine, const std::string& name,
                             std::optional<float> valueToSum, const AppEventParameters& parameters) {
-    nlohmann::ordered_json record = Record("event");
+    engine::Json record = Record("event");
     record["name"] = name;
     if (valueToSum) record["valueToSum"] = *valueToSum;
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    engine::Json values = engine::Json::object();
     for (const auto& [key, value] : parameters)
         std::visit([&, &key = key](const auto& v) { values[key] = v; }, value);
     record["parameters"] = std::move(values);

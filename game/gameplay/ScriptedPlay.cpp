@@ -1,9 +1,9 @@
 // ScriptedPlay.cpp: the scripted player behind `slipway play`.
 #include "game/gameplay/ScriptedPlay.h"
 
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/gameplay/DirectionKeys.h"
 #include "game/gameplay/Generation.h"
@@ -89,19 +89,17 @@ PlayReport RunScript(engine::Engine& engine, const PlayScript& script, int level
 }
 
 std::string ReportJson(const PlayReport& r) {
-    nlohmann::ordered_json j;
+    engine::Json j;
     j["outcome"] = r.outcome;
     j["level"] = r.level;
     j["steps"] = r.steps;
     j["coinsStart"] = r.coinsStart;
     j["coinsLeft"] = r.coinsLeft;
-    j["stars"] = r.stars ? nlohmann::ordered_json(*r.stars) : nlohmann::ordered_json(nullptr);
+    j["stars"] = r.stars ? engine::Json(*r.stars) : engine::Json(nullptr);
     j["timeText"] = r.timeText;
     j["stepsText"] = r.stepsText;
-    j["resultText"] =
-        r.resultText ? nlohmann::ordered_json(*r.resultText) : nlohmann::ordered_json(nullptr);
-    j["lastSave"] =
-        r.lastSave ? nlohmann::ordered_json(*r.lastSave) : nlohmann::ordered_json(nullptr);
+    j["resultText"] = r.resultText ? engine::Json(*r.resultText) : engine::Json(nullptr);
+    j["lastSave"] = r.lastSave ? engine::Json(*r.lastSave) : engine::Json(nullptr);
     j["saved"] = r.saved;
     return j.dump();
 }

@@ -2,15 +2,15 @@
 #include "game/level/LevelFileText.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/json/Json.h"
 
 namespace slipway {
 
 std::string LevelFileText(const Board& board, const std::string& mapName) {
-    std::string text = "{\n  \"MapName\": " + nlohmann::json(mapName).dump() + ",\n";
+    std::string text = "{\n  \"MapName\": " + engine::Json(mapName).dump() + ",\n";
     text += "  \"Columns\": " + std::to_string(board.size()) + ",\n";
     text += "  \"Rows\": " + std::to_string(board.empty() ? 0 : board[0].size()) + ",\n";
     text += "  \"Version\": \"1\",\n  \"Values\": [\n";
@@ -31,9 +31,9 @@ std::string TierFileText(const std::vector<TierEntry>& entries) {
     std::string text = "{\"levels\":[\n";
     for (size_t i = 0; i < entries.size(); ++i) {
         const TierEntry& e = entries[i];
-        const nlohmann::ordered_json entry = {{"map", e.map},
-                                              {"spawn", {{"x", e.spawn.x}, {"y", e.spawn.y}}},
-                                              {"maxSteps", e.maxSteps}};
+        const engine::Json entry = {{"map", e.map},
+                                    {"spawn", {{"x", e.spawn.x}, {"y", e.spawn.y}}},
+                                    {"maxSteps", e.maxSteps}};
         text += entry.dump() + (i + 1 < entries.size() ? ",\n" : "\n");
     }
     return text + "]}\n";

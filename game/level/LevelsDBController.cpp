@@ -63,9 +63,6 @@ std::optional<std::vector<Level>> ReadStored() {
         return ReadLevels(text);
     } catch (const BadShape& error) {
         ReportDamage(text, error.what());
-    } catch (const nlohmann::json::exception& error) {
-        // JSON that the library cannot hold, such as a number out of its range.
-        ReportDamage(text, std::string("JSON that cannot be read: ") + error.what());
     }
     return std::nullopt;
 }

@@ -5,34 +5,37 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonValue.h"
+#include "engine/json/JsonRead.h"
 
 namespace slipway {
 
-using engine::JsonValue;
+using engine::Json;
 
 std::string MapLoader::Where() const {
     return "level file '" + (MapJsonName.empty() ? std::string("(unnamed)") : MapJsonName) + "'";
 }
 
 namespace {
-std::string TextOrEmpty(const JsonValue& v, const std::string& key, const std::string& where) {
-    if (v.IsNull()) return {};
-    if (!v.IsString())
+std::string TextOrEmpty(const Json& v, const std::string& key, const std::string& where) {
+    if (v.is_null()) return {};
+    const std::string* text = engine::TextOf(v);
+    if (!text)
         throw engine::InvalidCastError(where + ": \"" + key + "\" must be a string or null, not " +
-                                       engine::KindName(v.kind()));
-    return v.AsString();
+                                       engine::KindName(v));
+    return *text;
 }
 
-int64_t Integer(const JsonValue& v, const std::string& what, const std::string& where) {
-    if (!v.IsInt())
+int64_t Integer(const Json& v, const std::string& what, const std::string& where) {
+    if (!v.is_number_integer())
         throw engine::InvalidCastError(where + ": " + what + " must be an integer, not " +
-                                       engine::KindName(v.kind()));
-    return v.AsInt64();
+                                       engine::KindName(v));
+    const std::optional<int64_t> n = engine::IntegerAs<int64_t>(v);
+    if (!n) throw engine::InvalidCastError(where + ": " + what + " is out of range");
+    return *n;
 }
 
-const JsonValue& Member(const JsonValue& object, const std::string& key, const std::string& where) {
-    const JsonValue* v = object.Find(key);
+const Json& Member(const Json& object, const std::string& key, const std::string& where) {
+    const Json* v = engine::FindMember(object, key);
     if (!v) throw engine::KeyNotFoundError(where + ": the member \"" + key + "\" is missing");
     return *v;
 }
@@ -41,23 +44,23 @@ const JsonValue& Member(const JsonValue& object, const std::string& key, const s
 void MapLoader::loadJson() {
     const std::string where = Where();
     if (!MapJson) throw engine::NullReferenceError(where + ": no level text is set");
-    std::optional<JsonValue> parsed = JsonValue::TryParse(*MapJson);
+    std::optional<Json> parsed = engine::TryParseJson(*MapJson);
     if (!parsed) throw engine::NullReferenceError(where + ": the text is not valid JSON");
-    if (!parsed->IsObject())
+    if (!parsed->is_object())
         throw engine::NullReferenceError(where + ": the text is not a JSON object");
-    const JsonValue& root = *parsed;
+    const Json& root = *parsed;
 
     mapName_ = TextOrEmpty(Member(root, "MapName", where), "MapName", where);
     columns_ = Integer(Member(root, "Columns", where), "\"Columns\"", where);
     rows_ = Integer(Member(root, "Rows", where), "\"Rows\"", where);
     version_ = TextOrEmpty(Member(root, "Version", where), "Version", where);
-    const JsonValue& values = Member(root, "Values", where);
-    if (!values.IsArray()) throw engine::NullReferenceError(where + ": \"Values\" is not an array");
+    const Json& values = Member(root, "Values", where);
+    if (!values.is_array())
+        throw engine::NullReferenceError(where + ": \"Values\" is not an array");
     std::vector<int64_t> read;
-    read.reserve(values.AsArray().size());
-    for (size_t i = 0; i < values.AsArray().size(); ++i)
-        read.push_back(
-            Integer(values.AsArray()[i], "\"Values\"[" + std::to_string(i) + "]", where));
+    read.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        read.push_back(Integer(values[i], "\"Values\"[" + std::to_string(i) + "]", where));
     values_ = std::move(read);
 }
 

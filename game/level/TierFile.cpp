@@ -3,51 +3,51 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
-#include "engine/json/JsonValue.h"
+#include "engine/json/JsonRead.h"
 #include "game/level/MapLoader.h"
 #include "game/level/MapsTiers.h"
 
 namespace slipway {
 
-using engine::JsonValue;
+using engine::Json;
 
 namespace {
-int32_t EntryInt(const JsonValue& object, const std::string& key, const std::string& where) {
-    const JsonValue* v = object.Find(key);
-    if (!v || !v->IsInt()) throw engine::ParseError(where + ": \"" + key + "\" must be an integer");
-    try {
-        return v->AsInt32();
-    } catch (const engine::OverflowError&) {
-        throw engine::ParseError(where + ": \"" + key + "\" is out of range");
-    }
+int32_t EntryInt(const Json& object, const std::string& key, const std::string& where) {
+    const Json* v = engine::FindMember(object, key);
+    if (!v || !v->is_number_integer())
+        throw engine::ParseError(where + ": \"" + key + "\" must be an integer");
+    const std::optional<int32_t> n = engine::IntegerAs<int32_t>(*v);
+    if (!n) throw engine::ParseError(where + ": \"" + key + "\" is out of range");
+    return *n;
 }
 }  // namespace
 
 std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& fileName) {
-    std::optional<JsonValue> root = JsonValue::TryParse(text);
+    std::optional<Json> root = engine::TryParseJson(text);
     if (!root) throw engine::ParseError("tier file '" + fileName + "': not valid JSON");
-    const JsonValue* levels = root->IsObject() ? root->Find("levels") : nullptr;
-    if (!levels || !levels->IsArray())
+    const Json* levels = engine::FindMember(*root, "levels");
+    if (!levels || !levels->is_array())
         throw engine::ParseError("tier file '" + fileName +
                                  "': expected an object with a \"levels\" array");
     std::vector<TierEntry> entries;
-    for (size_t i = 0; i < levels->AsArray().size(); ++i) {
-        const JsonValue& e = levels->AsArray()[i];
+    for (size_t i = 0; i < levels->size(); ++i) {
+        const Json& e = (*levels)[i];
         const std::string where = "tier file '" + fileName + "', entry " + std::to_string(i + 1);
-        if (!e.IsObject()) throw engine::ParseError(where + ": not an object");
-        const JsonValue* map = e.Find("map");
-        if (!map || !map->IsString() || map->AsString().empty())
+        if (!e.is_object()) throw engine::ParseError(where + ": not an object");
+        const Json* mapMember = engine::FindMember(e, "map");
+        const std::string* map = mapMember ? engine::TextOf(*mapMember) : nullptr;
+        if (!map || map->empty())
             throw engine::ParseError(where + ": \"map\" must be a resource name");
         try {
-            engine::Resources::CheckName(map->AsString());
+            engine::Resources::CheckName(*map);
         } catch (const engine::ArgumentError& refused) {
             throw engine::ParseError(where + ": \"map\": " + refused.what());
         }
-        const JsonValue* spawn = e.Find("spawn");
-        if (!spawn || !spawn->IsObject())
+        const Json* spawn = engine::FindMember(e, "spawn");
+        if (!spawn || !spawn->is_object())
             throw engine::ParseError(where + ": \"spawn\" must be an object {x, y}");
         TierEntry entry{
-            map->AsString(),
+            *map,
             {EntryInt(*spawn, "x", where + ", spawn"), EntryInt(*spawn, "y", where + ", spawn")},
             EntryInt(e, "maxSteps", where)};
         entries.push_back(std::move(entry));

@@ -2,16 +2,15 @@
 #include "game/util/SceneScript.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Errors.h"
-#include "engine/json/JsonValue.h"
+#include "engine/json/JsonRead.h"
 #include "engine/render/Screen.h"
 
 namespace slipway {
 
-using engine::JsonValue;
+using engine::Json;
 
 namespace {
 // Longer waits are a typing slip, not a test.
@@ -61,20 +60,20 @@ std::string Choices(const std::pair<const char*, T> (&table)[N]) {
     return all;
 }
 
-double Number(const JsonValue& v, const std::string& where) {
-    if (!v.IsInt() && !v.IsDouble()) throw engine::ParseError(where + " must be a number");
-    const double n = v.AsDouble();
-    if (!std::isfinite(n)) throw engine::ParseError(where + " must be a finite number");
-    return n;
+double Number(const Json& v, const std::string& where) {
+    const std::optional<double> n = engine::NumberAs(v);
+    if (!n) throw engine::ParseError(where + " must be a number");
+    if (!std::isfinite(*n)) throw engine::ParseError(where + " must be a finite number");
+    return *n;
 }
 
-const std::string& Text(const JsonValue& v, const std::string& where) {
-    if (!v.IsString() || v.AsString().empty())
-        throw engine::ParseError(where + " must be a non-empty string");
-    return v.AsString();
+const std::string& Text(const Json& v, const std::string& where) {
+    const std::string* text = engine::TextOf(v);
+    if (!text || text->empty()) throw engine::ParseError(where + " must be a non-empty string");
+    return *text;
 }
 
-ScriptStep ReadStep(const std::string& key, const JsonValue& v, const std::string& where) {
+ScriptStep ReadStep(const std::string& key, const Json& v, const std::string& where) {
     ScriptStep step;
     const std::string what = where + ": \"" + key + "\"";
     if (key == "wait") {
@@ -88,10 +87,9 @@ ScriptStep ReadStep(const std::string& key, const JsonValue& v, const std::strin
         step.text = Text(v, what);
     } else if (const auto point = Lookup(kPointSteps, key)) {
         step.kind = *point;
-        if (!v.IsArray() || v.AsArray().size() != 2)
-            throw engine::ParseError(what + " must be [X, Y]");
-        step.x = Number(v.AsArray()[0], what + " X");
-        step.y = Number(v.AsArray()[1], what + " Y");
+        if (!v.is_array() || v.size() != 2) throw engine::ParseError(what + " must be [X, Y]");
+        step.x = Number(v[0], what + " X");
+        step.y = Number(v[1], what + " Y");
         const double w = kScriptCanvasWidth, h = kScriptCanvasHeight;
         if (step.kind == ScriptStep::Kind::TapAt) {
             if (step.x < 0 || step.x > w || step.y < 0 || step.y > h)
@@ -129,10 +127,10 @@ std::string Digits(double n) {
     // Whole numbers without a fraction, as people write them in a script.
     if (std::isfinite(n) && n == std::trunc(n) && std::fabs(n) < 1e15)
         return std::to_string(static_cast<long long>(n));
-    return nlohmann::json(n).dump();
+    return Json(n).dump();
 }
 
-std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string Quoted(const std::string& text) { return Json(text).dump(); }
 }  // namespace
 
 std::string ScriptStepJson(const ScriptStep& step) {
@@ -167,21 +165,21 @@ engine::Vec2 ScriptCanvasToScreen(double x, double y) {
 
 std::vector<ScriptStep> ParseSceneScript(const std::string& text, const std::string& fileName) {
     const std::string file = "script '" + fileName + "'";
-    JsonValue root;
+    Json root;
     try {
-        root = JsonValue::Parse(text);
+        root = engine::ParseJson(text);
     } catch (const engine::EngineError& e) {
         throw engine::ParseError(file + ": " + e.what());
     }
-    if (!root.IsArray()) throw engine::ParseError(file + ": expected a list of steps");
+    if (!root.is_array()) throw engine::ParseError(file + ": expected a list of steps");
     std::vector<ScriptStep> steps;
-    for (size_t i = 0; i < root.AsArray().size(); ++i) {
-        const JsonValue& entry = root.AsArray()[i];
+    for (size_t i = 0; i < root.size(); ++i) {
+        const Json& entry = root[i];
         const std::string where = file + ", step " + std::to_string(i);
-        if (!entry.IsObject() || entry.Members().size() != 1)
+        if (!entry.is_object() || entry.size() != 1)
             throw engine::ParseError(where + ": a step is an object with exactly one member");
-        const auto& [key, value] = entry.Members().front();
-        steps.push_back(ReadStep(key, value, where));
+        const auto step = entry.items().begin();
+        steps.push_back(ReadStep(step.key(), step.value(), where));
     }
     return steps;
 }

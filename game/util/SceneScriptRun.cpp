@@ -1,9 +1,9 @@
 // SceneScriptRun.cpp: running a script's steps frame by frame, with input as a player gives it.
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/util/SceneScript.h"
@@ -164,12 +164,11 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
 }
 
 std::string SceneScriptReportJson(const SceneScriptReport& r) {
-    nlohmann::ordered_json j;
+    engine::Json j;
     j["scene"] = r.scene;
     j["frames"] = r.frames;
     j["errors"] = r.errors;
-    j["failedStep"] =
-        r.failedStep ? nlohmann::ordered_json(*r.failedStep) : nlohmann::ordered_json(nullptr);
+    j["failedStep"] = r.failedStep ? engine::Json(*r.failedStep) : engine::Json(nullptr);
     if (r.failedStep) j["failure"] = r.failure;
     return j.dump();
 }

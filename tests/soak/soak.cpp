@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
@@ -165,22 +165,22 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Use(nullptr);
 
     int errors = 0;
-    nlohmann::json errorLines = nlohmann::json::array();
+    engine::Json errorLines = engine::Json::array();
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level != engine::LogLevel::Error) continue;
         if (++errors <= 20) errorLines.push_back(line.text);
     }
     const bool flat = lastPeak <= firstPeak + 1024;
     const bool allPlayed = played == levels;
-    nlohmann::json out = {{"levels", played},
-                          {"frames", frames},
-                          {"missedTaps", missed},
-                          {"boardsAfterEscape", strayBoards},
-                          {"errors", errors},
-                          {"errorLines", errorLines},
-                          {"firstPeakKiB", firstPeak},
-                          {"lastPeakKiB", lastPeak},
-                          {"flat", flat}};
+    engine::Json out = {{"levels", played},
+                        {"frames", frames},
+                        {"missedTaps", missed},
+                        {"boardsAfterEscape", strayBoards},
+                        {"errors", errors},
+                        {"errorLines", errorLines},
+                        {"firstPeakKiB", firstPeak},
+                        {"lastPeakKiB", lastPeak},
+                        {"flat", flat}};
     std::cout << out.dump() << std::endl;
     return errors == 0 && flat && allPlayed ? 0 : 1;
 }

@@ -5,9 +5,9 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -83,10 +83,11 @@ bool Decode(const std::string& item, MemoryPreferenceStore& into, const std::str
 
 std::unique_ptr<BrowserPreferenceStore> BrowserPreferenceStore::Open() {
     std::unique_ptr<BrowserPreferenceStore> store(new BrowserPreferenceStore());
-    const auto items = nlohmann::json::parse(TakeText(slipway_storage_read_all()), nullptr, false);
-    if (!items.is_object()) return store;
-    for (const auto& [key, item] : items.items()) {
-        if (item.is_string() && Decode(item.get<std::string>(), store->values_, key)) continue;
+    const std::optional<Json> items = TryParseJson(TakeText(slipway_storage_read_all()));
+    if (!items || !items->is_object()) return store;
+    for (const auto& [key, item] : items->items()) {
+        if (const std::string* text = TextOf(item); text && Decode(*text, store->values_, key))
+            continue;
         Log::Warning("Browser storage: the item \"slipway:" + key +
                      "\" is neither \"i:\" and an integer nor \"s:\" and a text; it is left "
                      "as it is and read as missing");
