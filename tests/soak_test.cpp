@@ -22,6 +22,7 @@ TEST(Soak, RandomLevelsFromTheMenuLogNoErrorAndLeakNothing) {
     const auto report = engine::ParseJson(run.out.substr(run.out.find('{')));
     EXPECT_EQ(report["levels"], 60);
     EXPECT_EQ(report["errors"], 0);
+    EXPECT_EQ(report["boardsAfterEscape"], 0);
     EXPECT_GT(report["frames"].get<long long>(), 60 * 60) << "each level runs at least a second";
 }
 

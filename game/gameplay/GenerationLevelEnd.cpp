@@ -30,8 +30,10 @@ void Generation::DeadEffect() {
     Pers->GetComponent<engine::Animation>()->Play("die");
     if (deathSound) deathSound->Play();
     engine::Ref<Generation> me = self<Generation>();
+    // The restart is what happens when the player does nothing: a scene they asked for on the
+    // frame the delay ran out (Escape, the menu button) is still loaded.
     TimeUtility::Delay(kRestartDelay, [me] {
-        if (me) me->RestartLevel();
+        if (me && !me->engine().sceneLoadPending()) me->RestartLevel();
     });
 }
 

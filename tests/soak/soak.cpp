@@ -2,7 +2,8 @@
 // the game scene, as a restless player would, and watches for errors and growing memory.
 //   slipway_soak LEVELS SEED DATA_DIR
 // Prints one JSON object: levels, frames, errors, and the peak memory of the first and the last
-// thousand levels. Exit 0 when no error was logged and the memory stayed flat, 1 otherwise.
+// thousand levels. Exit 0 when no error was logged, the memory stayed flat and every Escape led
+// to the menu for good; 1 otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -133,7 +134,17 @@ int main(int argc, char** argv) {
     long firstPeak = -1, lastPeak = -1;
     int played = 0, missed = 0, strayBoards = 0;
     ResetPeak();
-    while (played < levels) {
+    // Escape leads to the menu, and the menu stays: a board that comes back on its own is a
+    // fault, and the run stops there.
+    const auto strayBoard = [&] {
+        const std::string scene = engine->activeScene()->name();
+        if (scene == "Menu") return false;
+        strayBoards = 1;
+        std::cerr << "slipway_soak: after level " << played << " the menu was left for \"" << scene
+                  << "\" on its own\n";
+        return true;
+    };
+    while (played < levels && !strayBoard()) {
         const SceneScriptReport open = RunSceneScript(
             *engine, OpenSteps(random, CardsInSight(*engine, levelCount)), kFps, noShots);
         frames += open.frames;
@@ -143,12 +154,6 @@ int main(int argc, char** argv) {
             frames += RunSceneScript(*engine, {Move(static_cast<int>(way), true), Wait(0.5)}, kFps,
                                      noShots)
                           .frames;
-            // Still on a board after Escape (the menu was left again on its own): Escape again,
-            // as a player would, and count it.
-            if (open.scene == "Game") {
-                ++strayBoards;
-                frames += RunSceneScript(*engine, {Escape(), Wait(0.7)}, kFps, noShots).frames;
-            }
             if (++missed > 100 * (played + 10)) break;  // the menu stopped opening levels
             continue;
         }
@@ -161,6 +166,7 @@ int main(int argc, char** argv) {
             ResetPeak();
         }
     }
+    if (strayBoards == 0) strayBoard();  // after the last level too
     engine.reset();
     engine::PlayerPrefs::Use(nullptr);
 
@@ -182,5 +188,5 @@ int main(int argc, char** argv) {
                         {"lastPeakKiB", lastPeak},
                         {"flat", flat}};
     std::cout << out.dump() << std::endl;
-    return errors == 0 && flat && allPlayed ? 0 : 1;
+    return errors == 0 && flat && allPlayed && strayBoards == 0 ? 0 : 1;
 }
