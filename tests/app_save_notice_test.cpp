@@ -1,7 +1,8 @@
 // app_save_notice_test.cpp: a data folder that cannot be written: the game still plays, and the
-// player is told once, on screen, that progress will not be kept.
+// player is told once, on screen and in the log, that progress will not be kept.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "levels_run.h"
@@ -15,6 +16,7 @@ TEST(SaveNotice, ShownOnceForAFolderThatCannotBeWrittenAndNeverOtherwise) {
     engine::testing::TempFolder root;
     engine::testing::WriteFile(root / "a-file", "");
     const std::string unwritable = (root / "a-file/data").string();  // below a plain file
+    const std::string plainFile = (root / "a-file").string();
     const std::string writable = (root / "data").string();
     const std::string notice = R"({"tap": "SaveNotice/Strip/Message"})";
     const struct {
@@ -31,6 +33,7 @@ TEST(SaveNotice, ShownOnceForAFolderThatCannotBeWrittenAndNeverOtherwise) {
              notice,
          "5"},
         {"never for a folder that keeps progress", writable, R"({"wait": 3}, )" + notice, "1"},
+        {"for a plain file given as the folder", plainFile, R"({"wait": 3}, )" + notice, "null"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -41,6 +44,13 @@ TEST(SaveNotice, ShownOnceForAFolderThatCannotBeWrittenAndNeverOtherwise) {
         EXPECT_EQ(run.code, std::string(c.failedStep) == "null" ? 0 : 1) << run.out;
         EXPECT_NE(run.out.find(std::string("\"failedStep\":") + c.failedStep), std::string::npos)
             << run.out;
+        // The log says it once too: one line names the folder, and nothing else fails over it.
+        int naming = 0;
+        std::istringstream lines(run.out);
+        for (std::string text; std::getline(lines, text);)
+            naming += text.find(c.dataDir) != std::string::npos;
+        EXPECT_EQ(naming, &c.dataDir == &writable ? 0 : 1) << run.out;
+        EXPECT_EQ(run.out.find("\"errors\":[]"), run.out.find("\"errors\":")) << run.out;
     }
 }
 

@@ -15,6 +15,10 @@ std::optional<std::filesystem::path>& DataPath() {
     static std::optional<std::filesystem::path> path;
     return path;
 }
+bool& DataWritable() {
+    static bool writable = true;
+    return writable;
+}
 }  // namespace
 
 const std::string& Application::version() {
@@ -32,5 +36,8 @@ std::filesystem::path Application::persistentDataPath() {
 void Application::SetPersistentDataPath(std::filesystem::path folder) {
     DataPath() = std::move(folder);
 }
+
+bool Application::persistentDataWritable() { return DataWritable(); }
+void Application::SetPersistentDataUnwritable() { DataWritable() = false; }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ public:
     /// before that it is the default data folder (ResolveDataFolder with no flag).
     static std::filesystem::path persistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path folder);
+    /// False once the front end has found that the data folder cannot be made. What would be
+    /// written there beside the store (the log file, the analytics outbox) is then dropped
+    /// quietly: the one error about the folder has said that nothing there is kept.
+    static bool persistentDataWritable();
+    static void SetPersistentDataUnwritable();
 };
 
 }  // namespace engine

@@ -41,13 +41,25 @@ fs::path Choose(const std::optional<std::string>& dataDirFlag) {
 }
 }  // namespace
 
-fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag) {
+fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag,
+                           std::error_code& unusable) {
     std::error_code error;
     fs::path folder = fs::absolute(Choose(dataDirFlag), error);
     if (error) throw ArgumentError("cannot resolve the data folder: " + error.message());
-    CreatePrivateFolder(folder, error);
+    CreatePrivateFolder(folder, unusable);
+    // A file of that name, or a folder this account may not write in, is no better.
+    if (!unusable && !fs::is_directory(folder, error))
+        unusable = std::make_error_code(std::errc::not_a_directory);
+    else if (!unusable && ::access(folder.c_str(), W_OK | X_OK) != 0)
+        unusable = std::error_code(errno, std::generic_category());
+    return folder;
+}
+
+fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag) {
+    std::error_code error;
+    fs::path folder = ResolveDataFolder(dataDirFlag, error);
     if (error)
-        Log::Error("cannot create the data folder \"" + folder.string() + "\": " + error.message());
+        Log::Error("cannot use the data folder \"" + folder.string() + "\": " + error.message());
     return folder;
 }
 

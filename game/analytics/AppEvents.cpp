@@ -95,6 +95,7 @@ void AppEventsClient::OnFrame() {
 }
 
 void AppEventsClient::Append(const std::string& jsonLine) const {
+    if (!engine::Application::persistentDataWritable()) return;
     // What the player did is theirs: the outbox is readable by this account alone.
     if (!engine::AppendToPrivateFile(outbox, jsonLine + '\n'))
         engine::Log::Warning("app events: cannot append to \"" + outbox.string() +

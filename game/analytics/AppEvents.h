@@ -57,6 +57,7 @@ public:
     void OnFrame() override;
     void RequestInit(std::function<void()> onInitComplete);
     /// Appends one record; a failed append is a warning in the debug log, never the caller's error.
+    /// Nothing is appended when the data folder could not be made (engine::Application).
     void Append(const std::string& jsonLine) const;
 
 private:

@@ -49,6 +49,7 @@ std::string GameLog::FormatLine(GameLogType type, const std::string& message) {
 }
 
 void GameLog::Log(const std::string& message) {
+    if (!engine::Application::persistentDataWritable()) return;
     const std::string& path = Path();
     const std::string line = FormatLine(GameLogType::Info, message);
     // The log is the player's own: made readable by this account alone.

@@ -21,7 +21,8 @@ public:
     /// (engine::Application::persistentDataPath()); a test may set it first.
     static std::string LOGPATH;
 
-    /// One line with `message`, written as it is (a line feed inside spans several lines).
+    /// One line with `message`, written as it is (a line feed inside spans several lines);
+    /// dropped when the data folder could not be made (engine::Application).
     static void Log(const std::string& message);
     static void Log(const char* message) { Log(std::string(message ? message : "")); }
     /// One line with the value's own text form.

@@ -60,13 +60,24 @@ Game Start(const CommandLine& line) {
     Game game;
     engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(line.assets));
     engine::FontSource::Use(engine::FontFolders::Game());  // opened when text is first drawn
-    const auto dataFolder = engine::ResolveDataFolder(line.dataDir);
+    std::error_code unusable;
+    const auto dataFolder = engine::ResolveDataFolder(line.dataDir, unusable);
     engine::Application::SetPersistentDataPath(dataFolder);
-    // Tries in the editor are played for real, but their wins are not the player's: the editor
-    // keeps its preferences in memory and leaves the stored ones alone.
     game.prefsFile = dataFolder / "prefs.sqlite3";
-    game.prefs = line.edit ? std::make_unique<engine::MemoryPreferenceStore>()
-                           : engine::SqlitePreferenceStore::Open(game.prefsFile);
+    if (line.edit) {
+        // Tries in the editor are played for real, but their wins are not the player's: the
+        // editor keeps its preferences in memory and leaves the stored ones alone.
+        game.prefs = std::make_unique<engine::MemoryPreferenceStore>();
+    } else if (unusable) {
+        // One line for the one fact: the store and the log file would only fail on it again.
+        engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
+                           "\" cannot be written (" + unusable.message() +
+                           "); this run keeps it in memory");
+        game.prefs = std::make_unique<engine::MemoryPreferenceStore>();
+        engine::Application::SetPersistentDataUnwritable();
+    } else {
+        game.prefs = engine::SqlitePreferenceStore::Open(game.prefsFile);
+    }
     engine::PlayerPrefs::Use(game.prefs.get());
     LevelsDBController::SetDataFolder(dataFolder);
     GameLog::TakeJsonLines();
