@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -14,29 +15,32 @@ class Component;
 /// "TypeName on ObjectName" of a component, for the log.
 std::string DescribeComponent(const Component& component);
 
-/// Runs `call`; any exception is logged and swallowed. Returns false when it failed.
-template <class F>
-bool GuardedCall(std::string_view who, std::string_view handler, F&& call) {
+namespace detail {
+/// Runs `call`; any exception is logged under the name `describe()` gives, and swallowed.
+template <class F, class Describe>
+bool GuardedCallNamedBy(std::string_view handler, F&& call, Describe&& describe) {
     try {
         call();
         return true;
     } catch (...) {
-        ReportHandlerError(std::current_exception(), who, handler);
+        ReportHandlerError(std::current_exception(), describe(), handler);
         return false;
     }
+}
+}  // namespace detail
+
+/// Runs `call`; any exception is logged and swallowed. Returns false when it failed.
+template <class F>
+bool GuardedCall(std::string_view who, std::string_view handler, F&& call) {
+    return detail::GuardedCallNamedBy(handler, std::forward<F>(call), [who] { return who; });
 }
 
 /// The same for a handler of `who`, described only when something went wrong: the frame loop
 /// calls every component each frame and must not build names it will never print.
 template <class F>
 bool GuardedCall(const Component& who, std::string_view handler, F&& call) {
-    try {
-        call();
-        return true;
-    } catch (...) {
-        ReportHandlerError(std::current_exception(), DescribeComponent(who), handler);
-        return false;
-    }
+    return detail::GuardedCallNamedBy(handler, std::forward<F>(call),
+                                      [&who] { return DescribeComponent(who); });
 }
 
 }  // namespace engine
