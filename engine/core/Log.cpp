@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/EngineValue.h"
 
 namespace engine {
 namespace {
@@ -12,10 +13,9 @@ struct Captures {
     LogCapture* innermost = nullptr;
 };
 
-/// The quietest level that still reaches stderr, chosen for this context.
-struct StderrLevel {
-    LogLevel minimum = LogLevel::Info;
-};
+/// The quietest level that still reaches stderr, chosen for this context (Info unless set).
+struct StderrLevel;
+EngineValue<LogLevel, StderrLevel> g_stderrLevel;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -38,14 +38,10 @@ void Log::Write(LogLevel level, std::string_view text) {
         captures->innermost->lines_.push_back({level, std::string(text)});
         return;
     }
-    const StderrLevel* chosen = EngineContext::Current().Find<StderrLevel>();
-    if (level >= (chosen ? chosen->minimum : LogLevel::Info))
-        std::cerr << Prefix(level) << text << '\n';
+    if (level >= g_stderrLevel.Get()) std::cerr << Prefix(level) << text << '\n';
 }
 
-void Log::SetStderrLevel(LogLevel minimum) {
-    EngineContext::Current().Own<StderrLevel>().minimum = minimum;
-}
+void Log::SetStderrLevel(LogLevel minimum) { g_stderrLevel = minimum; }
 
 LogCapture::LogCapture() : context_(EngineContext::CurrentShared()) {
     LogCapture*& innermost = context_->Own<Captures>().innermost;

@@ -1,22 +1,15 @@
 // AudioDevice.cpp: the choice of sound output, per engine.
 #include "engine/render/AudioDevice.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/EngineValue.h"
 
 namespace engine {
 namespace {
-struct ChosenDevice {
-    AudioDevice* device = nullptr;
-};
+EngineValue<AudioDevice*, AudioDevice> g_chosen;
 }  // namespace
 
-void AudioDevice::Use(AudioDevice* device) {
-    EngineContext::Current().Own<ChosenDevice>().device = device;
-}
+void AudioDevice::Use(AudioDevice* device) { g_chosen = device; }
 
-AudioDevice* AudioDevice::Current() {
-    const ChosenDevice* chosen = EngineContext::Current().Find<ChosenDevice>();
-    return chosen ? chosen->device : nullptr;
-}
+AudioDevice* AudioDevice::Current() { return g_chosen; }
 
 }  // namespace engine

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/EngineValue.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-struct ChosenFontSource {
-    std::shared_ptr<const FontSource> source;
-};
+EngineValue<std::shared_ptr<const FontSource>, FontSource> g_chosen;
 
 std::string Joined(const std::vector<std::string>& parts, const char* between) {
     std::string out;
@@ -22,14 +20,9 @@ std::string Joined(const std::vector<std::string>& parts, const char* between) {
 
 }  // namespace
 
-void FontSource::Use(std::shared_ptr<const FontSource> source) {
-    EngineContext::Current().Own<ChosenFontSource>().source = std::move(source);
-}
+void FontSource::Use(std::shared_ptr<const FontSource> source) { g_chosen = std::move(source); }
 
-std::shared_ptr<const FontSource> FontSource::Current() {
-    const ChosenFontSource* chosen = EngineContext::Current().Find<ChosenFontSource>();
-    return chosen ? chosen->source : nullptr;
-}
+std::shared_ptr<const FontSource> FontSource::Current() { return g_chosen; }
 
 const Font* FontFaces::Get(bool bold) const {
     std::call_once(loaded_, [this] { Load(); });

@@ -1,26 +1,22 @@
 // PlayerPrefs.cpp: the store the facade forwards to, chosen per engine.
 #include "engine/store/PlayerPrefs.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/EngineValue.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
 namespace {
-struct ChosenStore {
-    PreferenceStore* store = nullptr;
-};
+EngineValue<PreferenceStore*, PlayerPrefs> g_chosen;
 }  // namespace
 
-void PlayerPrefs::Use(PreferenceStore* store) {
-    EngineContext::Current().Own<ChosenStore>().store = store;
-}
+void PlayerPrefs::Use(PreferenceStore* store) { g_chosen = store; }
 
 PreferenceStore& PlayerPrefs::Store() {
-    ChosenStore* chosen = EngineContext::Current().Find<ChosenStore>();
-    if (!chosen || !chosen->store)
+    PreferenceStore* store = g_chosen;
+    if (!store)
         throw NullReferenceError(
             "PlayerPrefs has no preference store: call PlayerPrefs::Use first");
-    return *chosen->store;
+    return *store;
 }
 
 }  // namespace engine
