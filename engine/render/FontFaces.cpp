@@ -53,14 +53,16 @@ void FontFaces::Load() const {
 
     // One line for both faces: what is missing, where it was looked for, and what it costs.
     auto files = [](const std::vector<std::string>& names, const char* one, const char* many) {
-        return std::string(names.size() > 1 ? "font files " : "font file ") +
-               Joined(names, " and ") + (names.size() > 1 ? many : one);
+        const bool several = names.size() > 1;
+        return (several ? "font files " : "font file ") + Joined(names, " and ") +
+               (several ? many : one);
     };
     std::vector<std::string> problems;
     if (!missing.empty())
-        problems.push_back(files(missing, " was", " were") + " not found in " + source_->Places());
+        problems.push_back(files(missing, " was not found in ", " were not found in ") +
+                           source_->Places());
     if (!damaged.empty())
-        problems.push_back(files(damaged, " is", " are") + " not a TrueType font");
+        problems.push_back(files(damaged, " is not a TrueType font", " are not TrueType fonts"));
     std::string line = Joined(problems, "; ");
     line[0] = 'F';
     const char* lost = !regular_ && !bold_ ? "text" : !regular_ ? "regular text" : "bold text";
