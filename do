@@ -107,12 +107,17 @@ build_web() {
     (cd "$ROOT" && emcmake cmake --preset web >/dev/null && cmake --build --preset web -j "$jobs")
 }
 
-# Chromium, and npm when the system has no npm of its own (Debian's nodejs comes without it).
+# Chromium, and npm when the system has no npm of its own (Debian's nodejs comes without it),
+# then the test's npm packages unless those of the lock file are in place already. An
+# unreachable registry fails within a minute or so rather than after npm's long retries.
 setup_web_test() {
     local -a packages=("${WEB_TEST_PACKAGES[@]}")
     command -v npm >/dev/null || packages+=(npm)
     setup "${packages[@]}"
-    (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    local dir=$ROOT/tests/web
+    [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error --fetch-retries=1 \
+        --fetch-timeout=20000)
 }
 
 verb=${1:-}
@@ -122,7 +127,10 @@ case $verb in
         build_web
         setup_web_test
         cd "$ROOT"
-        exec node --test tests/web/play_test.mjs
+        # One file at a time, each with its own browser, every one run even after a failure.
+        status=0
+        for file in tests/web/*_test.mjs; do node --test "$file" || status=1; done
+        exit "$status"
         ;;
     web-setup)
         setup "${WEB_PACKAGES[@]}"

@@ -1,6 +1,7 @@
 // web_first_frame.mjs: how soon the web build shows its first frame in headless Chromium.
 //
-//   node bench/web_first_frame.mjs [RUNS]     (after ./do web-test, which installs puppeteer-core)
+//   node bench/web_first_frame.mjs [RUNS] [DIR]   (after ./do web-test, which installs
+//                                                  puppeteer-core; DIR: build/web)
 //
 // Each run opens the page served from this machine on a phone's screen: the first visit on a
 // fresh profile (nothing cached, no IndexedDB yet), then a reload on the same profile. Prints
@@ -8,7 +9,7 @@
 import {launchBrowser, makeProfile, openPhonePage, removeProfile, servePage} from "../tests/web/page.mjs";
 
 const runs = Number(process.argv[2] || 5);
-const site = await servePage();
+const site = await servePage(...(process.argv[3] ? [process.argv[3]] : []));
 const first = [], again = [];
 for (let i = 0; i < runs; ++i) {
     const profile = await makeProfile();

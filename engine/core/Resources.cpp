@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
@@ -61,9 +60,14 @@ std::optional<std::string> ReadIfFile(const fs::path& file) {
         throw ArgumentError("resource file " + Quoted(file) +
                             " is refused: it is a link to a file outside the assets folder");
     std::ifstream in(file, std::ios::binary);
+    // One read of the whole file: a character at a time is slow in the web build.
+    const auto size = fs::file_size(file, error);
     std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad())
+    if (in && !error) {
+        text.resize(static_cast<size_t>(size));
+        text.resize(static_cast<size_t>(in.read(text.data(), text.size()).gcount()));
+    }
+    if (error || !in.is_open() || in.bad())
         throw InvalidOperationError("cannot read resource file " + Quoted(file));
     return text;
 }

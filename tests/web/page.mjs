@@ -126,10 +126,26 @@ export async function countColour(page, rect, rgb, tolerance = 24) {
         rect, rgb, tolerance);
 }
 
+/// A preference as the browser keeps it ("i:7", "s:text"), or null.
+export async function storedItem(page, key) {
+    return page.evaluate((k) => localStorage.getItem("slipway:" + k), key);
+}
+
 /// The progress record the game stored, as the browser keeps it.
 export async function storedProgress(page) {
-    const item = await page.evaluate(() => localStorage.getItem("slipway:LastSave"));
+    const item = await storedItem(page, "LastSave");
     return item && item.startsWith("s:") ? JSON.parse(item.slice(2)) : null;
+}
+
+/// A file of the game's data folder as the page read it back from IndexedDB, or null.
+export async function storedFile(page, name) {
+    return page.evaluate((n) => {
+        try {
+            return FS.readFile("/data/" + n, {encoding: "utf8"});
+        } catch {
+            return null;
+        }
+    }, name);
 }
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));

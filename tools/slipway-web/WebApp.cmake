@@ -36,7 +36,7 @@ target_link_libraries(slipway PRIVATE slipway_game)
 add_dependencies(slipway slipway_web_fonts)
 # The assets at /assets and the fonts where the game reads them, packed into slipway.data.
 target_link_options(slipway PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js "SHELL:--pre-js ${PRE_JS}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   # where PackedFonts reads them

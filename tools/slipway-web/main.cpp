@@ -1,6 +1,7 @@
 // main.cpp: the web build of Slipway: the game in a page, its assets packed beside it.
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -35,6 +36,8 @@ int main() {
         engine::FontSource::Use(std::make_shared<engine::PackedFonts>());
         game.prefs = engine::BrowserPreferenceStore::Open();
         engine::PlayerPrefs::Use(game.prefs.get());
+        // The log file and the analytics outbox live in the folder kept in IndexedDB.
+        engine::Application::SetPersistentDataPath(engine::BrowserDataFolder());
         LevelsDBController::SetDataFolder(engine::BrowserDataFolder());
         game.data = LoadDesignerData();
         BetweenScenes::indexer(game.data->startLevelIndex + 1);

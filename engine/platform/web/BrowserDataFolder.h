@@ -9,7 +9,8 @@ namespace engine {
 /// before the game starts (data-folder.pre.js) and written back by Flush.
 std::filesystem::path BrowserDataFolder();
 
-/// Starts writing the folder back to IndexedDB; does nothing while an earlier write runs.
-void FlushBrowserDataFolder();
+/// Starts writing the folder back to IndexedDB. While an earlier write runs, a routine one
+/// follows it; an urgent one (the page is hiding or closing) is all sent at once.
+void FlushBrowserDataFolder(bool urgent = false);
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UrlOpener.h"
@@ -45,6 +47,20 @@ EM_JS(void, slipway_install_queries, (), {
 EM_JS(void, slipway_open_page, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
+
+// The page's life as the game sees it: hidden or out of focus is a pause; leaving the page
+// (a reload, a closed tab, another address) ends the run. A page kept by the browser to come
+// back to (pageshow with `persisted`) may end again later.
+EM_JS(void, slipway_watch_page, (), {
+    let blurred = false;
+    const update = () => _slipway_page_paused(document.hidden || blurred ? 1 : 0);
+    document.addEventListener("visibilitychange", update);
+    window.addEventListener("blur", () => { blurred = true; update(); });
+    window.addEventListener("focus", () => { blurred = false; update(); });
+    window.addEventListener("beforeunload", () => _slipway_page_quit());
+    window.addEventListener("pagehide", () => _slipway_page_quit());
+    window.addEventListener("pageshow", (e) => { if (e.persisted) _slipway_page_back(); });
+});
 // clang-format on
 
 struct BrowserApp {
@@ -61,9 +77,13 @@ struct BrowserApp {
     std::unique_ptr<Texture> frame;
     double lastTime = -1;
     double lastFlush = 0;
-    bool hidden = false;
+    bool paused = false;
+    bool quit = false;
+    bool shown = false;  // the first frame is on the canvas
 
     void RunFrame(double now) {
+        // The music waits for the player's first touch anyway: it is made after the first frame.
+        if (shown) audio.MakeWaitingClips();
         const float seconds = lastTime < 0 ? 0.0f : static_cast<float>((now - lastTime) / 1000.0);
         lastTime = now;
         if (canvas.Layout() || !frame) {
@@ -72,32 +92,47 @@ struct BrowserApp {
         }
         engine.Frame(seconds);
         const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
-        if (!changed.empty()) canvas.Present(*frame, changed);
+        if (!changed.empty()) {
+            canvas.Present(*frame, changed);
+            shown = true;
+        }
         if (now - lastFlush >= kFlushMilliseconds) {
             lastFlush = now;
             FlushBrowserDataFolder();
         }
     }
 
-    static EM_BOOL OnAnimationFrame(double now, void* data) {
-        try {
-            static_cast<BrowserApp*>(data)->RunFrame(now);
-        } catch (const std::exception& e) {
-            // The engine catches what game code throws; this is for the front end's own faults.
-            Log::Error(std::string("Frame failed: ") + e.what());
-        }
-        return EM_TRUE;
+    void SetPaused(bool pause) {
+        if (pause == paused) return;
+        paused = pause;
+        engine.SetPaused(pause);
+        if (pause) FlushBrowserDataFolder(true);  // a phone may end a page in the background
+        lastTime = -1;                            // no long step after coming back
     }
 
-    static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-        auto& self = *static_cast<BrowserApp*>(data);
-        const bool hidden = e->hidden != 0;
-        if (hidden == self.hidden) return EM_FALSE;
-        self.hidden = hidden;
-        self.engine.SetPaused(hidden);
-        if (hidden) FlushBrowserDataFolder();  // a phone may end a page in the background
-        self.lastTime = -1;                    // no long step after coming back
-        return EM_FALSE;
+    // Once per page: the quit handlers record the run's end, and the files they wrote go to
+    // the browser's storage.
+    void Quit() {
+        if (std::exchange(quit, true)) return;
+        const CurrentContextScope scope(engine.sharedContext());
+        engine.Quit();
+        FlushBrowserDataFolder(true);
+    }
+
+    /// Runs one of the handlers above; the engine catches what game code throws, and this
+    /// catches the front end's own faults.
+    template <class Handler>
+    static void Guarded(const char* what, Handler&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            Log::Error(std::string(what) + " failed: " + e.what());
+        }
+    }
+
+    static EM_BOOL OnAnimationFrame(double now, void* data) {
+        Guarded("Frame", [&] { static_cast<BrowserApp*>(data)->RunFrame(now); });
+        return EM_TRUE;
     }
 };
 
@@ -106,6 +141,18 @@ BrowserApp* theApp = nullptr;  // the page's one app, for the queries
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void slipway_page_paused(int paused) {
+    if (theApp) BrowserApp::Guarded("Pause", [&] { theApp->SetPaused(paused != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE void slipway_page_quit() {
+    if (theApp) BrowserApp::Guarded("Quit", [] { theApp->Quit(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void slipway_page_back() {
+    if (theApp) theApp->quit = false;
+}
 
 EMSCRIPTEN_KEEPALIVE const char* slipway_scene() {
     const Scene* scene = theApp ? theApp->engine.activeScene() : nullptr;
@@ -139,7 +186,10 @@ void RunInBrowser(Engine& engine) {
         slipway_open_page(arguments.front().c_str());
         return true;
     });
-    emscripten_set_visibilitychange_callback(app, EM_FALSE, BrowserApp::OnVisibility);
+    slipway_watch_page();
+    // The first frame goes onto the canvas now, for the browser's next paint, rather than a
+    // whole animation frame later.
+    BrowserApp::OnAnimationFrame(emscripten_get_now(), app);
     emscripten_request_animation_frame_loop(BrowserApp::OnAnimationFrame, app);
 }
 

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The page's audio state lives in Module.slipwayAudio: the buffers and the voices by number,
 // and the context, made on the first touch, click or key (browsers keep sound off until
 // then, and making it early costs the first frame time). Looping voices asked for before
-// wait in `waiting` and start with the context.
+// wait in `waiting` and start with the context once their buffer is there too.
 // clang-format off
 EM_JS(int, slipway_audio_open, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -36,8 +37,11 @@ EM_JS(int, slipway_audio_open, (), {
         try {
             if (!audio.context) audio.context = new Context();
             if (audio.context.state !== "running") audio.context.resume();
-            audio.waiting.forEach((voice, id) => audio.start(id, voice.buffer, voice.volume, true));
-            audio.waiting.clear();
+            audio.waiting.forEach((voice, id) => {
+                if (!voice.buffer) return;
+                audio.start(id, voice.buffer, voice.volume, true);
+                audio.waiting.delete(id);
+            });
         } catch (e) {
             console.warn("slipway: no sound: " + e);
         }
@@ -61,17 +65,40 @@ EM_JS(int, slipway_audio_buffer, (const float* samples, int count, int rate), {
 // clang-format on
 
 // clang-format off
+EM_JS(int, slipway_audio_running, (), {
+    const context = Module.slipwayAudio.context;
+    return context && context.state === "running" ? 1 : 0;
+});
+// clang-format on
+
+// clang-format off
 EM_JS(int, slipway_audio_play, (int buffer, float volume, int loop), {
     const audio = Module.slipwayAudio;
     const id = audio.next++;
-    if (audio.context && audio.context.state === "running") {
-        audio.start(id, buffer, volume, loop);
-        return id;
-    }
-    // Before the player's first gesture a short sound would only play late.
-    if (!loop) return -1;
-    audio.waiting.set(id, {buffer, volume});
+    audio.start(id, buffer, volume, loop);
     return id;
+});
+// clang-format on
+
+// A looping voice that waits for the context and for its buffer (0: not made yet).
+// clang-format off
+EM_JS(int, slipway_audio_wait, (float volume), {
+    const audio = Module.slipwayAudio;
+    const id = audio.next++;
+    audio.waiting.set(id, {buffer: 0, volume});
+    return id;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, slipway_audio_ready, (int voice, int buffer), {
+    const audio = Module.slipwayAudio;
+    const waiting = audio.waiting.get(voice);
+    if (!waiting) return;
+    waiting.buffer = buffer;
+    if (!buffer || !audio.context || audio.context.state !== "running") return;
+    audio.waiting.delete(voice);
+    audio.start(voice, buffer, waiting.volume, true);
 });
 // clang-format on
 
@@ -127,13 +154,28 @@ int WebAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
 
 int WebAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     if (!opened_ || !clip) return -1;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!slipway_audio_running()) {
+        // Before the player's first gesture a short sound would only play late.
+        if (!loop) return -1;
+        const int voice = slipway_audio_wait(volume);
+        waiting_.push_back({voice, clip});
+        return voice;
+    }
     const int buffer = BufferFor(clip);
     if (buffer == 0) return -1;
-    return slipway_audio_play(buffer, std::clamp(volume, 0.0f, 1.0f), loop ? 1 : 0);
+    return slipway_audio_play(buffer, volume, loop ? 1 : 0);
+}
+
+void WebAudioDevice::MakeWaitingClips() {
+    for (const auto& [voice, clip] : std::exchange(waiting_, {}))
+        slipway_audio_ready(voice, BufferFor(clip));
 }
 
 void WebAudioDevice::Stop(int voice) {
-    if (opened_ && voice > 0) slipway_audio_stop(voice);
+    if (!opened_ || voice <= 0) return;
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
+    slipway_audio_stop(voice);
 }
 
 void WebAudioDevice::SetVolume(int voice, float volume) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/AudioDevice.h"
 
@@ -11,8 +12,9 @@ namespace engine {
 /// Each clip becomes one AudioBuffer the first time it plays; each voice is a buffer source
 /// through a gain node. Browsers keep sound off until the player touches the page or presses
 /// a key, so the audio context is made then: until then short sounds are skipped and looping
-/// ones (the music) wait to start. With no Web Audio at all the game is silent, which is
-/// logged once.
+/// ones (the music) wait to start. Their clips are made later too, by MakeWaitingClips, so
+/// that a long one does not hold up the page's first frame. With no Web Audio at all the
+/// game is silent, which is logged once.
 class WebAudioDevice final : public AudioDevice {
 public:
     WebAudioDevice();
@@ -24,6 +26,9 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
 
+    /// Makes the buffers of the looping voices that wait for the first gesture.
+    void MakeWaitingClips();
+
 private:
     /// The browser's number for a clip's buffer, made on first use; 0 when it cannot be made.
     int BufferFor(const std::shared_ptr<const AudioClip>& clip);
@@ -33,6 +38,11 @@ private:
         int id = 0;
     };
     std::map<const AudioClip*, Buffer> buffers_;
+    struct Waiting {
+        int voice = 0;
+        std::shared_ptr<const AudioClip> clip;
+    };
+    std::vector<Waiting> waiting_;
     bool opened_ = false;
 };
 

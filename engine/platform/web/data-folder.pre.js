@@ -1,12 +1,18 @@
-// data-folder.pre.js: before the game starts, the data folder "/data" is mounted on the
-// browser's IndexedDB and filled with what earlier visits wrote there (the log file and
-// whatever else the game keeps as files). BrowserDataFolder.cpp writes it back.
-Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+// data-folder.pre.js: the data folder "/data" is mounted on the browser's IndexedDB and filled
+// with what earlier visits wrote there (the log file, the analytics outbox and whatever else
+// the game keeps as files) before the game starts. BrowserDataFolder.cpp writes it back.
+// The reading starts as soon as the script runs, while the WebAssembly still compiles, on the
+// database that the page began to open (index.html); the game waits for it, so nothing reads
+// or writes the folder before it is filled.
+Module["preInit"] = [].concat(Module["preInit"] || [], function () {
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
     addRunDependency("slipway-data");
-    FS.syncfs(true, function (error) {
-        if (error) console.warn("slipway: the stored files could not be read: " + error);
-        removeRunDependency("slipway-data");
+    Promise.resolve(Module.slipwayDataOpening).then(function (db) {
+        if (db) IDBFS.dbs["/data"] = db;
+        FS.syncfs(true, function (error) {
+            if (error) console.warn("slipway: the stored files could not be read: " + error);
+            removeRunDependency("slipway-data");
+        });
     });
 });
