@@ -45,4 +45,10 @@ Json ParseJson(std::string_view text);
 /// As ParseJson, but nullopt in place of the error.
 std::optional<Json> TryParseJson(std::string_view text);
 
+/// The value, or null where there is none, as the game's reports write what did not happen.
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
 }  // namespace engine

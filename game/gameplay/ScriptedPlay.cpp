@@ -95,11 +95,11 @@ std::string ReportJson(const PlayReport& r) {
     j["steps"] = r.steps;
     j["coinsStart"] = r.coinsStart;
     j["coinsLeft"] = r.coinsLeft;
-    j["stars"] = r.stars ? engine::Json(*r.stars) : engine::Json(nullptr);
+    j["stars"] = engine::OrNull(r.stars);
     j["timeText"] = r.timeText;
     j["stepsText"] = r.stepsText;
-    j["resultText"] = r.resultText ? engine::Json(*r.resultText) : engine::Json(nullptr);
-    j["lastSave"] = r.lastSave ? engine::Json(*r.lastSave) : engine::Json(nullptr);
+    j["resultText"] = engine::OrNull(r.resultText);
+    j["lastSave"] = engine::OrNull(r.lastSave);
     j["saved"] = r.saved;
     return j.dump();
 }

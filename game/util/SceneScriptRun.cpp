@@ -168,7 +168,7 @@ std::string SceneScriptReportJson(const SceneScriptReport& r) {
     j["scene"] = r.scene;
     j["frames"] = r.frames;
     j["errors"] = r.errors;
-    j["failedStep"] = r.failedStep ? engine::Json(*r.failedStep) : engine::Json(nullptr);
+    j["failedStep"] = engine::OrNull(r.failedStep);
     if (r.failedStep) j["failure"] = r.failure;
     return j.dump();
 }
