@@ -10,11 +10,11 @@
 #include "engine/platform/App.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
+#include "game_fixture.h"
 #include "scenes/DesignerData.h"
 #include "store_temp_folder.h"
 
@@ -69,11 +69,7 @@ public:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_.Frame(1 / 60.f);
     }
-    engine::Vec2 CentreOf(const std::string& name) {
-        const engine::Rect r =
-            engine_.FindByName(name)->GetComponent<engine::RectTransform>()->ScreenRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
+    engine::Vec2 CentreOf(const std::string& name) { return testing::CentreOf(engine_, name); }
     /// A drag by `way` in `moves` frames, with a second, later move in some frames, as a
     /// fast mouse gives them.
     void Drag(engine::Vec2 from, engine::Vec2 way, int moves) {
