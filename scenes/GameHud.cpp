@@ -20,8 +20,6 @@ constexpr engine::SpriteShape kCircle = engine::SpriteShape::Circle;
 static_assert(kCoinSlots >= kMaxLevelCoins, "a coin slot for every coin a level may hold");
 
 namespace {
-constexpr const char* kStar = "\u2605";
-
 Ref<SceneObject> MakeCoinSlots(SceneObject& canvas) {
     Ref<SceneObject> holder = ui::MakeRect(
         canvas, {.name = "CoinHolder", .size = {kCoinSlots * 46.0f, 46}, .position = {0, 345}});
@@ -55,13 +53,13 @@ Ref<SceneObject> MakeStars(SceneObject& card) {
     for (int i = 0; i < 3; ++i) {
         const float x = (i - 1) * 112.0f, y = i == 1 ? 14.0f : 0.0f;
         const ui::TextParts slot = ui::MakeText(*stars, {.name = "Star",
-                                                         .text = kStar,
+                                                         .text = look::kStar,
                                                          .size = {110, 110},
                                                          .position = {x, y},
                                                          .fontSize = 96,
                                                          .color = look::kStarOff});
         ui::MakeText(*slot.object, {.name = "Fill",
-                                    .text = kStar,
+                                    .text = look::kStar,
                                     .size = {110, 110},
                                     .fontSize = 96,
                                     .color = look::kGold});

@@ -20,7 +20,6 @@ namespace {
 constexpr engine::Vec2 kPreview{216, 256};
 constexpr float kFrameScale = 1.5f;
 constexpr engine::Vec2 kFramed{kPreview.x + 11, kPreview.y + 11};
-constexpr const char* kStar = "\u2605";
 constexpr float kStarsY = -250, kStarsX = 92, kStarGap = 64;
 
 Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, engine::Color color, bool shown) {
@@ -28,7 +27,7 @@ Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, engine::Color 
         ui::MakeRect(card, {.name = name, .size = {200, 70}, .position = {kStarsX, kStarsY}});
     for (int i = 0; i < 3; ++i)
         ui::MakeText(*row, {.name = "Star",
-                            .text = kStar,
+                            .text = look::kStar,
                             .size = {70, 70},
                             .position = {(i - 1) * kStarGap, 0},
                             .fontSize = 60,

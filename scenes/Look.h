@@ -1,4 +1,4 @@
-// Look.h: the colours and sizes of the game's look, in one place.
+// Look.h: the colours, sizes and glyphs of the game's look, in one place.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -24,5 +24,7 @@ inline constexpr Color kDim = Color::Rgba8(12, 18, 26, 180);
 inline constexpr Color kButton = Color::Rgba8(58, 82, 108);
 inline constexpr Color kAccent = Color::Rgba8(46, 204, 113);
 inline constexpr Color kStarOff = Color::Rgba8(205, 212, 222);
+
+inline constexpr const char* kStar = "\u2605";  // the stars of a card and of the result panel
 
 }  // namespace slipway::look
