@@ -9,7 +9,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils
+    libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xdotool
 )
 # The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
 WEB_PACKAGES=(

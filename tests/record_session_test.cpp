@@ -154,7 +154,7 @@ TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused
     input.TouchMoved({11, 20});
     input.TouchMoved({12, 20});
     input.EndFrame();
-    EXPECT_EQ(stepsOnDisc(), 3u) << "only the frame's last move";
+    EXPECT_EQ(stepsOnDisc(), 4u) << "only the frame's last move, and the frame since it";
     input.PressKey(engine::Key::Escape);
     const std::vector<ScriptStep> steps =
         ParseSceneScript(engine::testing::ReadFile(file), file.string());
@@ -172,8 +172,41 @@ TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused
                  engine::ArgumentError);
 }
 
+TEST(RecordedSession, TheStartComesFirstAndTheWaitSinceTheLastInputIsOnDiscEveryFrame) {
+    // A session killed between two inputs must still replay to its last frame: nothing but the
+    // recorder's own writes may be relied on, so the file is read while it is still open.
+    engine::testing::TempFolder folder;
+    const auto file = folder / "session.json";
+    engine::Input input;
+    SessionRecorder recorder(file.string(), 60);
+    recorder.RecordStart("Game", 5);
+    input.Watch(&recorder);
+    auto onDisc = [&] { return ParseSceneScript(engine::testing::ReadFile(file), file.string()); };
+    input.PressKey(engine::Key::Up);
+    for (int frames = 1; frames <= 3; ++frames) {
+        // 1/60 s and 2/60 s: the second is a digit shorter, and the file must not keep the
+        // first one's last digit.
+        input.EndFrame();
+        const std::vector<ScriptStep> steps = onDisc();
+        ASSERT_EQ(steps.size(), 3u) << "the wait is replaced, not added";
+        EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Start);
+        EXPECT_EQ(steps[0].text, "Game");
+        EXPECT_EQ(steps[0].level, 5);
+        EXPECT_EQ(steps[1].kind, ScriptStep::Kind::KeyDown);
+        EXPECT_EQ(steps[2].kind, ScriptStep::Kind::Wait);
+        EXPECT_DOUBLE_EQ(steps[2].seconds * 60, frames);
+    }
+    input.ReleaseKey(engine::Key::Up);
+    const std::vector<ScriptStep> steps = onDisc();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_DOUBLE_EQ(steps[2].seconds * 60, 3);
+    EXPECT_EQ(steps[3].kind, ScriptStep::Kind::KeyUp);
+    input.Watch(nullptr);
+}
+
 TEST(RecordedSession, EveryStepReadsBackAsItWasWritten) {
-    const char* lines[] = {R"({"wait": 0.016666666666666666})",
+    const char* lines[] = {R"({"start": {"scene": "Game", "level": 5}})",
+                           R"({"wait": 0.016666666666666666})",
                            R"({"tap": "MenuCanvas/Levels/Container/Level1"})",
                            R"({"tapAt": [197, 408]})",
                            R"({"key": "escape"})",

@@ -20,6 +20,8 @@ constexpr double kLongestWait = 3600;
 constexpr double kFarthestOffCanvas = 10000;
 // More wheel notches in one go than a hand could turn.
 constexpr double kMostNotches = 1000;
+// Above any level pack; the game itself says how many levels it has.
+constexpr int kHighestLevel = 1000000;
 
 const std::pair<const char*, ScriptStep::Kind> kPointSteps[] = {
     {"tapAt", ScriptStep::Kind::TapAt}, {"press", ScriptStep::Kind::Press},
@@ -73,10 +75,33 @@ const std::string& Text(const Json& v, const std::string& where) {
     return *text;
 }
 
+/// {"scene": NAME, "level": N}: the scene is required, the level 1 when it is missing.
+void ReadStart(const Json& v, const std::string& what, ScriptStep& step) {
+    if (!v.is_object())
+        throw engine::ParseError(what + " must be an object {\"scene\", \"level\"}");
+    for (const auto& member : v.items())
+        if (member.key() != "scene" && member.key() != "level")
+            throw engine::ParseError(what + ": unknown member \"" + member.key() +
+                                     "\" (scene or level)");
+    const Json* scene = engine::FindMember(v, "scene");
+    if (!scene) throw engine::ParseError(what + " needs a \"scene\"");
+    step.text = Text(*scene, what + " scene");
+    if (const Json* level = engine::FindMember(v, "level")) {
+        const std::optional<int> n = engine::IntegerAs<int>(*level);
+        if (!n || *n < 1 || *n > kHighestLevel)
+            throw engine::ParseError(what + " level must be a whole number from 1 to " +
+                                     std::to_string(kHighestLevel));
+        step.level = *n;
+    }
+}
+
 ScriptStep ReadStep(const std::string& key, const Json& v, const std::string& where) {
     ScriptStep step;
     const std::string what = where + ": \"" + key + "\"";
-    if (key == "wait") {
+    if (key == "start") {
+        step.kind = ScriptStep::Kind::Start;
+        ReadStart(v, what, step);
+    } else if (key == "wait") {
         step.kind = ScriptStep::Kind::Wait;
         step.seconds = Number(v, what);
         if (step.seconds < 0 || step.seconds > kLongestWait)
@@ -116,8 +141,8 @@ ScriptStep ReadStep(const std::string& key, const Json& v, const std::string& wh
         step.text = Text(v, what);
     } else {
         throw engine::ParseError(where + ": unknown step \"" + key +
-                                 "\" (wait, tap, tapAt, key, swipe, screenshot, press, move, "
-                                 "release, point, keyDown, keyUp or scroll)");
+                                 "\" (start, wait, tap, tapAt, key, swipe, screenshot, press, "
+                                 "move, release, point, keyDown, keyUp or scroll)");
     }
     return step;
 }
@@ -142,6 +167,9 @@ std::string ScriptStepJson(const ScriptStep& step) {
     if (const char* name = NameOf(kKeySteps, step.kind))
         return one(name, Quoted(NameOf(kKeys, step.key)));
     switch (step.kind) {
+        case ScriptStep::Kind::Start:
+            return one("start", "{\"scene\": " + Quoted(step.text) +
+                                    ", \"level\": " + std::to_string(step.level) + "}");
         case ScriptStep::Kind::Wait: return one("wait", Digits(step.seconds));
         case ScriptStep::Kind::Tap: return one("tap", Quoted(step.text));
         case ScriptStep::Kind::Swipe:
@@ -180,6 +208,8 @@ std::vector<ScriptStep> ParseSceneScript(const std::string& text, const std::str
             throw engine::ParseError(where + ": a step is an object with exactly one member");
         const auto step = entry.items().begin();
         steps.push_back(ReadStep(step.key(), step.value(), where));
+        if (i > 0 && steps.back().kind == ScriptStep::Kind::Start)
+            throw engine::ParseError(where + ": \"start\" can only be the first step");
     }
     return steps;
 }

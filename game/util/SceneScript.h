@@ -21,9 +21,12 @@ inline constexpr float kScriptCanvasWidth = 720, kScriptCanvasHeight = 1280;
 /// {"screenshot": "FILE.png"}; and the single pieces of input a recorded session is made of,
 /// fed with no frame run after them: {"press": [X, Y]}, {"move": [X, Y]}, {"release": [X, Y]}
 /// (a touch), {"point": [X, Y]} (the pointer moved with no touch), {"keyDown": "left"},
-/// {"keyUp": "left"} and {"scroll": [X, Y]} (wheel notches).
+/// {"keyUp": "left"} and {"scroll": [X, Y]} (wheel notches). A recorded session begins with
+/// where the game started, {"start": {"scene": "Game", "level": 5}}: only as the first step,
+/// for the front end to start the replay there (a run checks that it did).
 struct ScriptStep {
     enum class Kind {
+        Start,
         Wait,
         Tap,
         TapAt,
@@ -40,12 +43,13 @@ struct ScriptStep {
     };
     Kind kind = Kind::Wait;
     double seconds = 0;  ///< wait
-    std::string text;    ///< tap: object path; screenshot: file
+    std::string text;    ///< tap: object path; screenshot: file; start: the scene
     /// tapAt, press, move, release, point: canvas pixels (top left 0, 0), kept in double so
     /// that a recorded point comes back to the very screen point; scroll: notches
     double x = 0, y = 0;
     engine::Key key = engine::Key::Space;
     Direction direction = Direction::Down;  ///< swipe
+    int level = 1;                          ///< start: the level number given to the game
 };
 
 /// The step as one line of a script file, read back by ParseSceneScript to the same step: a
@@ -66,6 +70,8 @@ struct SceneScriptReport {
     std::vector<std::string> errors;  ///< every error line the engine logged
     std::optional<int> failedStep;    ///< the step that could not run (from 0)
     std::string failure;              ///< why it could not
+    /// The board's step count and stars when the run ends on a board (the front end fills them).
+    std::optional<int> steps, stars;
 };
 
 /// Runs the steps in order at `fps` frames a second of game time, feeding input as a player
@@ -75,7 +81,8 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
                                  float fps,
                                  const std::function<bool(const std::string&)>& screenshot);
 
-/// The report as one JSON object: scene, frames, errors, failedStep.
+/// The report as one JSON object: scene, frames, errors, failedStep, and steps and stars when
+/// they are known.
 std::string SceneScriptReportJson(const SceneScriptReport& report);
 
 }  // namespace slipway

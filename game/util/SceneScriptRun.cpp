@@ -68,6 +68,14 @@ public:
     void Run(const ScriptStep& step, const std::function<bool(const std::string&)>& screenshot) {
         engine::Input& input = engine_.input();
         switch (step.kind) {
+            // The front end started the game there; a run that is elsewhere would replay
+            // the input on the wrong screen.
+            case ScriptStep::Kind::Start:
+                if (engine_.activeScene()->name() != step.text)
+                    throw StepFailure{"the script starts in \"" + step.text +
+                                      "\", but the game is in \"" + engine_.activeScene()->name() +
+                                      "\""};
+                break;
             case ScriptStep::Kind::Wait:
                 // Counted in double: a recorded wait of N frames comes back as N frames.
                 Frames(static_cast<long long>(std::ceil(step.seconds * fps_ - 1e-6)));
@@ -170,6 +178,8 @@ std::string SceneScriptReportJson(const SceneScriptReport& r) {
     j["errors"] = r.errors;
     j["failedStep"] = engine::OrNull(r.failedStep);
     if (r.failedStep) j["failure"] = r.failure;
+    if (r.steps) j["steps"] = *r.steps;
+    if (r.stars) j["stars"] = *r.stars;
     return j.dump();
 }
 

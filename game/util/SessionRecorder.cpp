@@ -1,6 +1,8 @@
 // SessionRecorder.cpp: writing input steps and waits, and keeping the file a valid script.
 #include "game/util/SessionRecorder.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -22,6 +24,7 @@ SessionRecorder::SessionRecorder(const std::string& path, double fps) : path_(pa
         file_ = nullptr;
         throw engine::ArgumentError("--record: cannot write '" + path + "': " + why);
     }
+    fileLength_ = std::ftell(file_);
 }
 
 SessionRecorder::~SessionRecorder() { Finish(); }
@@ -43,9 +46,20 @@ void SessionRecorder::Scrolled(engine::Vec2 notches) {
     Write(step);
 }
 
+void SessionRecorder::RecordStart(const std::string& scene, int level) {
+    ScriptStep start;
+    start.kind = ScriptStep::Kind::Start;
+    start.text = scene;
+    start.level = level;
+    Write(start);
+}
+
 void SessionRecorder::FrameEnded() {
     if (heldMove_) CatchUp();
     ++frames_;
+    // The wait so far stands on disc after the last step, replaced frame by frame, so that a
+    // session that is killed replays up to its last frame, not its last input.
+    if (file_ && !Put(Separator() + ScriptStepJson(PendingWait()), false)) Stop();
 }
 
 void SessionRecorder::Key(ScriptStep::Kind kind, engine::Key key) {
@@ -69,29 +83,47 @@ void SessionRecorder::Point(ScriptStep::Kind kind, engine::Vec2 at) {
     Write(step);
 }
 
+ScriptStep SessionRecorder::PendingWait() const {
+    ScriptStep wait;
+    wait.kind = ScriptStep::Kind::Wait;
+    wait.seconds = static_cast<double>(frames_ - writtenFrames_) / fps_;
+    return wait;
+}
+
 void SessionRecorder::CatchUp() {
     if (frames_ > writtenFrames_) {
-        ScriptStep wait;
-        wait.kind = ScriptStep::Kind::Wait;
-        wait.seconds = static_cast<double>(frames_ - writtenFrames_) / fps_;
+        const ScriptStep wait = PendingWait();
         writtenFrames_ = frames_;
         Write(wait);
     }
     if (heldMove_) Write(*std::exchange(heldMove_, std::nullopt));
 }
 
+std::string SessionRecorder::Separator() const { return first_ ? "\n  " : ",\n  "; }
+
 void SessionRecorder::Write(const ScriptStep& step) {
     if (!file_) return;
-    const std::string text = (first_ ? "\n  " : ",\n  ") + ScriptStepJson(step);
+    const std::string text = Separator() + ScriptStepJson(step);
+    if (!Put(text, true)) return Stop();
     first_ = false;
-    long end = -1;
+}
+
+bool SessionRecorder::Put(const std::string& text, bool keep) {
+    std::string all = text + "\n]\n";
+    const long length = closeAt_ + static_cast<long>(all.size());
+    // Spaces over what a longer text left, in the same write: a kill between the write and
+    // the cut still leaves valid JSON.
+    if (length < fileLength_) all.append(static_cast<size_t>(fileLength_ - length), ' ');
     const bool written = std::fseek(file_, closeAt_, SEEK_SET) == 0 &&
-                         std::fputs(text.c_str(), file_) >= 0 && (end = std::ftell(file_)) >= 0 &&
-                         std::fputs("\n]\n", file_) >= 0 && std::fflush(file_) == 0;
-    if (written) {
-        closeAt_ = end;
-        return;
-    }
+                         std::fputs(all.c_str(), file_) >= 0 && std::fflush(file_) == 0 &&
+                         ::ftruncate(::fileno(file_), length) == 0;
+    if (!written) return false;
+    fileLength_ = length;
+    if (keep) closeAt_ += static_cast<long>(text.size());
+    return true;
+}
+
+void SessionRecorder::Stop() {
     // A full disc, say: recording stops, said once; the game plays on.
     engine::Log::Error("the recorded session '" + path_ + "' stops here: " + std::strerror(errno));
     std::fclose(std::exchange(file_, nullptr));

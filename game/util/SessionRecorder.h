@@ -15,9 +15,10 @@ namespace slipway {
 /// `slipway --headless --script FILE` run at the same frame rate feeds the same input before
 /// the same frames. The session must run at a fixed frame time of 1 / `fps`.
 ///
-/// The file is a valid script after every step: each one is written and flushed as it comes,
-/// followed by the closing bracket, which the next step overwrites. A session cut short by a
-/// crash still replays up to its last input. Deleted copies: it owns an open file.
+/// The file is a valid script after every step and every frame: each step is written and
+/// flushed as it comes, followed by the wait since it and the closing bracket, which the next
+/// frame or step overwrites. A session cut short by a crash or a kill still replays up to its
+/// last frame. Deleted copies: it owns an open file.
 class SessionRecorder : public engine::InputObserver {
 public:
     /// Creates (or empties) `path`; throws engine::ArgumentError naming it when it cannot.
@@ -26,6 +27,9 @@ public:
     SessionRecorder(const SessionRecorder&) = delete;             // deleted on purpose: owns a file
     SessionRecorder& operator=(const SessionRecorder&) = delete;  // deleted on purpose
 
+    /// Writes where the session starts as the first step, before any input: the scene loaded
+    /// and the level number the game was given (1 when none was).
+    void RecordStart(const std::string& scene, int level);
     /// Writes the wait up to the last frame run and closes the file; later input is dropped.
     void Finish();
     /// Frames ended since recording began.
@@ -43,14 +47,23 @@ public:
 private:
     void Key(ScriptStep::Kind kind, engine::Key key);
     void Point(ScriptStep::Kind kind, engine::Vec2 at);
-    /// Writes the held move, if any, then the wait since the last step written.
+    /// Writes the wait since the last step written, if any, then the held move, if any.
     void CatchUp();
     void Write(const ScriptStep& step);
+    /// The wait from the last step written to the last frame ended.
+    ScriptStep PendingWait() const;
+    std::string Separator() const;
+    /// Writes `text` and the closing bracket where the bracket stood, and cuts what followed;
+    /// `keep` moves the bracket's place past `text`. False when the file failed.
+    bool Put(const std::string& text, bool keep);
+    /// Closes the file after a failed write, with one error line.
+    void Stop();
 
     std::string path_;
     double fps_;
     std::FILE* file_ = nullptr;
-    long closeAt_ = 0;  // where the closing bracket starts
+    long closeAt_ = 0;     // where the closing bracket starts
+    long fileLength_ = 0;  // the file's length after the last write
     bool first_ = true;
     long long frames_ = 0, writtenFrames_ = 0;
     // Only the last of a frame's moves counts, so a move waits for the next input or the

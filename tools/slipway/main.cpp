@@ -18,6 +18,7 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/core/BetweenScenes.h"
 #include "game/editor/EditorSession.h"
+#include "game/gameplay/Generation.h"
 #include "game/gameplay/ScriptedPlay.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
@@ -104,16 +105,29 @@ Game Start(const CommandLine& line) {
     return game;
 }
 
-/// A scripted run through the scenes: 0 when every step ran, 1 when one could not, 2 for a
-/// script that cannot be read.
-int RunScriptFile(const CommandLine& line, Game& game) {
+/// The steps of the script file. A recorded session's start step names the scene and level to
+/// start in, unless the command line names them.
+std::vector<ScriptStep> ReadScriptFile(CommandLine& line) {
     std::ifstream in(*line.script, std::ios::binary);
-    if (!in) return Fail("cannot read the script '" + *line.script + "'");
+    if (!in) throw engine::ArgumentError("cannot read the script '" + *line.script + "'");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
-    const SceneScriptReport report = RunSceneScript(
+    std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
+    if (!steps.empty() && steps[0].kind == ScriptStep::Kind::Start) {
+        if (!line.scene) line.scene = steps[0].text;
+        if (!line.level) line.level = steps[0].level;
+    }
+    return steps;
+}
+
+/// A scripted run through the scenes: 0 when every step ran, 1 when one could not.
+int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps, Game& game) {
+    SceneScriptReport report = RunSceneScript(
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
+    if (auto board = game.engine->FindObjectOfType<Generation>()) {
+        report.steps = board->psteps;
+        report.stars = board->stars;
+    }
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
         return Fail("could not write the screenshot " + *line.screenshot);
     if (line.report) {
@@ -196,15 +210,20 @@ int main(int argc, char** argv) {
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }
+    std::vector<ScriptStep> steps;
     Game game;
     try {
+        if (line.script) steps = ReadScriptFile(line);
         game = Start(line);
+        // Where the session starts, so that its replay starts there too.
+        if (recorder)
+            recorder->RecordStart(game.engine->activeScene()->name(), line.level.value_or(1));
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }
     try {
         if (line.play) return Play(line, game);
-        if (line.script) return RunScriptFile(line, game);
+        if (line.script) return RunScriptFile(line, steps, game);
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }
