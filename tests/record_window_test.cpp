@@ -28,14 +28,15 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     engine::testing::TempFolder root;
     const fs::path session = root / "session.json";
     const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway";
-    // The game in a window of its own X server; keys once it shows; SIGKILL 2.5 s after the
-    // last key, so nothing of it ends cleanly.
-    const std::string play = "cd " + root.Path().string() + " && " + slipway +
-                             " --level 5 --record session.json --data-dir played & pid=$!; " +
-                             "xdotool search --sync --onlyvisible --name Slipway >/dev/null; " +
-                             "sleep 1; xdotool mousemove 200 300; " + "for k in " + kKeys +
-                             "; do xdotool key $k; sleep 1; done; sleep 1.5; kill -9 $pid";
-    const auto window = RunCommand("timeout 120 xvfb-run -a sh -c '" + play + "'");
+    // The game in a window of its own X server (the tests' dummy video driver unset); keys
+    // once it shows; SIGKILL 1.5 s after the last key, so nothing of it ends cleanly.
+    const std::string play =
+        "cd " + root.Path().string() + " && env -u SDL_VIDEODRIVER " + slipway +
+        " --level 5 --record session.json --data-dir played & pid=$!; " +
+        "timeout 30 xdotool search --sync --onlyvisible --name Slipway >/dev/null || exit 3; " +
+        "sleep 1; xdotool mousemove 200 300; for k in " + kKeys +
+        "; do xdotool key $k; sleep 1; done; sleep 1.5; kill -9 $pid";
+    const auto window = RunCommand("timeout 60 xvfb-run -a sh -c '" + play + "'");
     ASSERT_EQ(window.code, 0) << window.out;
 
     // Valid after the kill, starting where the game did and ending with the wait after the
