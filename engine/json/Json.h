@@ -31,7 +31,8 @@ public:
 
     Cause cause() const { return cause_; }
     /// The JSON library's own message with its tag ("[json.exception.parse_error.101] parse
-    /// error at line 1, column 7: ..."), the words that the stored progress's messages quote.
+    /// error at line 1, column 7: ..."), the words that the stored progress's messages quote;
+    /// for a refusal of the depth, the words of what() after "invalid JSON: ".
     const std::string& detail() const { return detail_; }
 
 private:
