@@ -3,9 +3,9 @@
 // and stored progress.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/json/Json.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
@@ -41,16 +41,16 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
 
     // Valid after the kill, starting where the game did and ending with the wait after the
     // last key, which only the kill ended.
-    const auto steps = nlohmann::json::parse(engine::testing::ReadFile(session));
+    const auto steps = engine::ParseJson(engine::testing::ReadFile(session));
     ASSERT_GE(steps.size(), 3u) << steps.dump();
-    EXPECT_EQ(steps.front(), nlohmann::json::parse(R"({"start": {"scene": "Game", "level": 5}})"));
+    EXPECT_EQ(steps.front(), engine::ParseJson(R"({"start": {"scene": "Game", "level": 5}})"));
     ASSERT_TRUE(steps.back().contains("wait")) << steps.dump();
     EXPECT_GE(steps.back()["wait"].get<double>(), 1.0) << steps.dump();
 
     const auto replay = RunCommand(slipway + " --headless --report --script " + session.string() +
                                    " --data-dir " + (root / "replayed").string());
     ASSERT_EQ(replay.code, 0) << replay.out;
-    const auto report = nlohmann::json::parse(replay.out.substr(replay.out.find('{')));
+    const auto report = engine::ParseJson(replay.out.substr(replay.out.find('{')));
     EXPECT_EQ(report["scene"], "Game");
     EXPECT_EQ(report["steps"], 7) << "every key moved the ball, in the window and the replay";
     EXPECT_EQ(report["stars"], 3);
