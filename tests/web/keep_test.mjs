@@ -166,3 +166,34 @@ test("the log and the outbox are kept in browser storage, with pauses and the qu
                    JSON.stringify(events));
          await page.close();
      }));
+
+test("stored files that could not be read on a visit are not written over by it", () =>
+    withBrowser(async (browser) => {
+        let page = await openMenu(browser);
+        await reloadToMenu(page);  // the first visit's lines are stored when it ends
+        const stored = await storedFile(page, "GameLog.log");
+        assert.match(stored, /Awake: Facebook app activated/);
+        await page.close();
+
+        // A visit on which IndexedDB refuses to open until the game runs, then works again.
+        page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            const open = IDBFactory.prototype.open;
+            IDBFactory.prototype.open = function (...args) {
+                if (!window.slipwayLetOpen) throw new DOMException("refused", "UnknownError");
+                return open.apply(this, args);
+            };
+        });
+        await page.goto(site.url);
+        await waitForScene(page, "Menu");
+        await page.evaluate(() => { window.slipwayLetOpen = true; });
+        await sleep(2500);  // past a routine write-back
+        await page.evaluate(() => window.dispatchEvent(new Event("pagehide")));
+        await sleep(300);
+        await page.close();
+
+        page = await openMenu(browser);
+        const after = await storedFile(page, "GameLog.log");
+        assert.ok(after.startsWith(stored), "the earlier lines are still there:\n" + after);
+        await page.close();
+    }));

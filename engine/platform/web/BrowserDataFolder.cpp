@@ -10,6 +10,7 @@ namespace {
 // after it, so what was written in between is not left out.
 // clang-format off
 EM_JS(void, slipway_data_sync, (), {
+    if (Module.slipwayDataUnread) return;
     if (Module.slipwayFlushing) {
         Module.slipwayFlushAgain = true;
         return;
@@ -18,7 +19,11 @@ EM_JS(void, slipway_data_sync, (), {
     FS.syncfs(
         false, function(error) {
             Module.slipwayFlushing = false;
-            if (error) console.warn("slipway: the data folder could not be stored: " + error);
+            // Said once for each cause, not at every try.
+            if (error && Module.slipwayFlushError !== String(error)) {
+                Module.slipwayFlushError = String(error);
+                console.warn("slipway: the data folder could not be stored: " + error);
+            }
             if (Module.slipwayFlushAgain) {
                 Module.slipwayFlushAgain = false;
                 _slipway_data_flush_again();
@@ -33,6 +38,7 @@ EM_JS(void, slipway_data_sync, (), {
 // stored until the next one. False when the database is not open.
 // clang-format off
 EM_JS(int, slipway_data_store_now, (), {
+    if (Module.slipwayDataUnread) return 1;  // nothing may be written back
     const db = IDBFS.dbs["/data"];
     if (!db) return 0;
     try {

@@ -11,7 +11,12 @@ Module["preInit"] = [].concat(Module["preInit"] || [], function () {
     Promise.resolve(Module.slipwayDataOpening).then(function (db) {
         if (db) IDBFS.dbs["/data"] = db;
         FS.syncfs(true, function (error) {
-            if (error) console.warn("slipway: the stored files could not be read: " + error);
+            if (error) {
+                // Writing back now would replace the stored files with this visit's alone.
+                Module.slipwayDataUnread = true;
+                console.warn("slipway: the stored files could not be read (" + error + "); " +
+                             "what the game writes to them lasts only until the page closes");
+            }
             removeRunDependency("slipway-data");
         });
     });
