@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -45,6 +46,19 @@ EM_JS(void, slipway_canvas_place, (double left, double top, double width, double
 });
 // clang-format on
 
+// 0xAARRGGBB words to the bytes R, G, B, A: red and blue change places, two pixels at a time
+// (a first frame turns a million of them).
+void ToImageDataOrder(const uint32_t* from, uint32_t* to, int count) {
+    constexpr uint64_t kKept = 0xFF00FF00FF00FF00ull, kLow = 0x000000FF000000FFull;
+    for (; count >= 2; count -= 2, from += 2, to += 2) {
+        uint64_t two;
+        std::memcpy(&two, from, sizeof two);
+        two = (two & kKept) | ((two >> 16) & kLow) | ((two & kLow) << 16);
+        std::memcpy(to, &two, sizeof two);
+    }
+    if (count == 1) *to = (*from & 0xFF00FF00u) | ((*from >> 16) & 0xFFu) | ((*from & 0xFFu) << 16);
+}
+
 }  // namespace
 
 Vec2 ScreenShapeFor(Vec2 window) {
@@ -78,17 +92,16 @@ Vec2 BrowserCanvas::ToPage(Vec2 screen) const {
 }
 
 void BrowserCanvas::Present(const Texture& frame, const std::vector<PixelRect>& changed) {
-    rgba_.resize(frame.pixels.size());
+    if (rgbaSize_ != frame.pixels.size()) {
+        rgba_.reset(new uint32_t[frame.pixels.size()]);
+        rgbaSize_ = frame.pixels.size();
+    }
     for (const PixelRect& r : changed) {
-        // 0xAARRGGBB words to the bytes R, G, B, A: red and blue change places.
         for (int y = r.y; y < r.bottom(); ++y) {
-            const size_t row = static_cast<size_t>(y) * frame.width;
-            std::transform(frame.pixels.begin() + row + r.x, frame.pixels.begin() + row + r.right(),
-                           rgba_.begin() + row + r.x, [](uint32_t p) {
-                               return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-                           });
+            const size_t start = static_cast<size_t>(y) * frame.width + r.x;
+            ToImageDataOrder(frame.pixels.data() + start, rgba_.get() + start, r.w);
         }
-        slipway_canvas_put(rgba_.data(), frame.width, frame.height, r.x, r.y, r.w, r.h);
+        slipway_canvas_put(rgba_.get(), frame.width, frame.height, r.x, r.y, r.w, r.h);
     }
     slipway_canvas_shown();
 }

@@ -1,7 +1,9 @@
 // BrowserCanvas.h: the page's canvas: its shape in the browser window, and showing frames on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,7 +38,10 @@ private:
     Vec2 window_{0, 0};
     Vec2 logical_{0, 0};
     Letterbox box_;
-    std::vector<uint32_t> rgba_;  // the frame in the byte order of ImageData, where it changed
+    // The frame in the byte order of ImageData, where it changed; left unset elsewhere (only
+    // changed rectangles are put), so making it costs no fill.
+    std::unique_ptr<uint32_t[]> rgba_;
+    size_t rgbaSize_ = 0;
 };
 
 }  // namespace engine
