@@ -136,6 +136,10 @@ const BadInput kRows[] = {
     {"slipway", "--headless --script {data}/s.json", 2, "exactly one member",
      Script(R"([{"wait": 1, "tap": "A"}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "script '", Script("[{\"wait\": 1},")},
+    // a folder in place of the script, and text after a NUL byte that must not be skipped
+    {"slipway", "--headless --script {data}", 2, "cannot read the script '{data}': Is a directory"},
+    {"slipway", "--headless --script {data}/s.json", 2, "a NUL byte at offset 13",
+     Script(std::string("[{\"wait\": 1}]\0[{\"bogus\": 1}]", 28))},
     {"slipway", "--headless --script {data}/s.json", 2, "step 1: \"press\" must be [X, Y]",
      Script(R"([{"wait": 1}, {"press": 10}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"move\" lies too far off the 720 x 1280",
@@ -200,6 +204,7 @@ const BadInput kRows[] = {
     {"slipway-levels", "check --colour red", 2, "--colour"},
     {"slipway-levels", "solve", 2, "FILE is required"},
     {"slipway-levels", "solve level.json --spawn 1", 2, "--spawn takes A,B"},
+    {"slipway-levels", "solve {data} --spawn 1,1", 2, "cannot read '{data}': Is a directory"},
     {"slipway-levels", "generate --size 7 --coins 1", 2, "--size takes AxB"},
     {"slipway-levels", "generate --size 7x7 --coins 1 --deadly 0 --min-steps 2 --seed 1 --count -1",
      2, "--count needs a whole number of at least 1, not \"-1\""},

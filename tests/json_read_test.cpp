@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/Errors.h"
 #include "engine/json/JsonRead.h"
@@ -142,6 +143,20 @@ TEST(JsonRead, BadTextIsAParseErrorWithItsPositionAndCause) {
         EXPECT_FALSE(TryParseJson(c.text).has_value());
     }
     EXPECT_EQ(TryParseJson("[1]"), Json::array({1}));
+}
+
+TEST(JsonRead, ANulByteIsRefusedWhereverItStands) {
+    using namespace std::string_literals;
+    // The JSON library stops at a NUL as at the end of the text, so whatever followed was lost.
+    for (const std::string& text : {"[1]\0[2]"s, "{\"a\": 1}\0"s, "\0"s, "[\"a\0b\"]"s}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const auto error = ErrorOf<JsonParseError>([&] { ParseJson(text); });
+        ASSERT_TRUE(error);
+        const std::string offset = std::to_string(text.find('\0'));
+        EXPECT_EQ(std::string(error->what()), "invalid JSON: a NUL byte at offset " + offset);
+        EXPECT_EQ(error->cause(), JsonParseError::Cause::Syntax);
+        EXPECT_FALSE(TryParseJson(text).has_value());
+    }
 }
 
 TEST(JsonRead, DeepNestingIsRefusedNotFollowed) {

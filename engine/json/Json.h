@@ -32,7 +32,7 @@ public:
     Cause cause() const { return cause_; }
     /// The JSON library's own message with its tag ("[json.exception.parse_error.101] parse
     /// error at line 1, column 7: ..."), the words that the stored progress's messages quote;
-    /// for a refusal of the depth, the words of what() after "invalid JSON: ".
+    /// for a refusal of the depth or of a NUL byte, the words of what() after "invalid JSON: ".
     const std::string& detail() const { return detail_; }
 
 private:
@@ -40,7 +40,8 @@ private:
     std::string detail_;
 };
 
-/// Reads one JSON text. A repeated key keeps the last value, in the first one's place.
+/// Reads one JSON text. A repeated key keeps the last value, in the first one's place; a NUL
+/// byte anywhere is refused.
 /// Throws JsonParseError.
 Json ParseJson(std::string_view text);
 /// As ParseJson, but nullopt in place of the error.

@@ -124,6 +124,13 @@ private:
 };
 
 bool Read(std::string_view text, Builder& builder) {
+    // The library takes a NUL for the end of the text and would drop whatever follows it; JSON
+    // holds none, not even inside a string.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        builder.error.emplace(JsonParseError::Cause::Syntax,
+                              "a NUL byte at offset " + std::to_string(nul));
+        return false;
+    }
     return Json::sax_parse(text.begin(), text.end(), &builder);
 }
 }  // namespace

@@ -1,8 +1,11 @@
 // LevelFileText.cpp: writing level and tier files.
 #include "game/level/LevelFileText.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Errors.h"
 #include "engine/json/Json.h"
@@ -39,9 +42,17 @@ std::string TierFileText(const std::vector<TierEntry>& entries) {
     return text + "]}\n";
 }
 
-std::string ReadTextFile(const std::filesystem::path& path) {
+std::string ReadTextFile(const std::filesystem::path& path, const std::string& kind) {
+    const std::string what =
+        "cannot read " + (kind.empty() ? "" : kind + " ") + "'" + path.string() + "': ";
+    std::error_code error;
+    // A folder opens as a stream that reads nothing (or throws on the first read).
+    if (std::filesystem::is_directory(path, error))
+        throw engine::ArgumentError(what +
+                                    std::make_error_code(std::errc::is_a_directory).message());
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw engine::ArgumentError("cannot open " + path.string());
+    if (!in) throw engine::ArgumentError(what + (errno ? std::strerror(errno) : "cannot open it"));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -17,8 +17,9 @@ std::string LevelFileText(const Board& board, const std::string& mapName);
 /// A tier file listing these levels, one to a line.
 std::string TierFileText(const std::vector<TierEntry>& entries);
 
-/// The whole text of a file; throws engine::ArgumentError when it cannot be read.
-std::string ReadTextFile(const std::filesystem::path& path);
+/// The whole text of a file; throws engine::ArgumentError when it cannot be read, as "cannot
+/// read KIND 'PATH': No such file or directory" (no KIND when it is empty).
+std::string ReadTextFile(const std::filesystem::path& path, const std::string& kind = "");
 /// Writes a whole file; throws engine::ArgumentError when it cannot be written.
 void WriteTextFile(const std::filesystem::path& path, const std::string& text);
 

@@ -1,9 +1,7 @@
 // main.cpp: the slipway binary: the game in a window, a headless run, or scripted play.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -20,6 +18,7 @@
 #include "game/editor/EditorSession.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/ScriptedPlay.h"
+#include "game/level/LevelFileText.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
 #include "game/util/GameLog.h"
@@ -108,9 +107,7 @@ Game Start(const CommandLine& line) {
 /// The steps of the script file. A recorded session's start step names the scene and level to
 /// start in, unless the command line names them.
 std::vector<ScriptStep> ReadScriptFile(CommandLine& line) {
-    std::ifstream in(*line.script, std::ios::binary);
-    if (!in) throw engine::ArgumentError("cannot read the script '" + *line.script + "'");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = ReadTextFile(*line.script, "the script");
     std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
     if (!steps.empty() && steps[0].kind == ScriptStep::Kind::Start) {
         if (!line.scene) line.scene = steps[0].text;
