@@ -1,6 +1,7 @@
 // cli_bad_input_test.cpp: bad command lines, files and folders given to the real binaries: each
 // row's exit status and the message that must name what is wrong.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,17 @@ void ReadOnlyStore(const std::filesystem::path& data) {
     engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3")
         ->SetString("LastSave", "{\"levels\":[]}");
     engine::testing::MarkSqliteReadOnly(data / "prefs.sqlite3");
+}
+// A store that opens, then refuses to write "LastSave" as a full disk would.
+void FullStore(const std::filesystem::path& data) {
+    engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3")->SetString("Sound", "on");
+    sqlite3* db = nullptr;
+    sqlite3_open((data / "prefs.sqlite3").c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'LastSave' BEGIN "
+                 "SELECT RAISE(ABORT, 'database or disk is full'); END;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 const std::string kThirteenCoins =
     R"({"MapName":"coins","Columns":3,"Rows":16,"Version":"1","Values":[
@@ -190,6 +202,8 @@ const BadInput kRows[] = {
      ReadOnlyStore},
     {"slipway", "play --level 1 --moves r,down,right --report" + kPlayAssets, 2, "\"saved\":false",
      ReadOnlyStore},
+    {"slipway", "play --level 1 --moves r,down,right --report" + kPlayAssets, 2,
+     "level 1 was won, but nothing was saved", FullStore},
     // slipway: numbers that would hang a run or overflow its frame count, a screenshot not written
     {"slipway", "play --level 1 --fps 1e9" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
     {"slipway", "play --level 1 --fps 2" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},

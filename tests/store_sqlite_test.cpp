@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
@@ -177,6 +178,19 @@ TEST_F(SqlitePreferenceStoreTest, AnEarlierAsideFileIsNeverOverwritten) {
     for (const fs::path& aside : AsideFiles()) contents.push_back(testing::ReadFile(aside));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first damaged file", "second damaged file"}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsInUseThrowsAndTheStoreIsNoLongerDurable) {
+    auto store = SqlitePreferenceStore::Open(file);
+    store->SetString("LastSave", "before");
+    // Refuses the next writes as a full disk would, once the store is open.
+    RunSql(file,
+           "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN "
+           "SELECT RAISE(ABORT, 'database or disk is full'); END;");
+    EXPECT_TRUE(store->Durable());
+    EXPECT_THROW(store->SetString("LastSave", "won"), InvalidOperationError);
+    EXPECT_FALSE(store->Durable());
+    EXPECT_EQ(store->GetString("LastSave"), "before");
 }
 
 TEST_F(SqlitePreferenceStoreTest, AReadOnlyFileIsReadIntoMemoryWithOneErrorAndLeftAsItWas) {

@@ -121,8 +121,18 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     }
 }
 
+void SqlitePreferenceStore::Write(const char* operation, const std::string& key,
+                                  const std::function<void()>& body) {
+    try {
+        InUse(file_, operation, key, body);
+    } catch (const InvalidOperationError&) {
+        writeFailed_ = true;
+        throw;
+    }
+}
+
 void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) {
-    InUse(file_, "SetInt", key, [&] {
+    Write("SetInt", key, [&] {
         auto use = statements_->put.Begin();
         statements_->put.Bind(1, key);
         statements_->put.Bind(2, "int");
@@ -132,7 +142,7 @@ void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) {
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    InUse(file_, "SetString", key, [&] {
+    Write("SetString", key, [&] {
         auto use = statements_->put.Begin();
         statements_->put.Bind(1, key);
         statements_->put.Bind(2, "string");
@@ -168,7 +178,7 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 }
 
 void SqlitePreferenceStore::DeleteAll() {
-    InUse(file_, "DeleteAll", "", [&] {
+    Write("DeleteAll", "", [&] {
         auto use = statements_->clear.Begin();
         statements_->clear.Step();
     });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/store/PreferenceStore.h"
@@ -32,7 +33,8 @@ public:
     std::string GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     void DeleteAll() override;
-    bool Durable() const override { return true; }
+    /// False once a write has failed: what is set from then on may not reach the file.
+    bool Durable() const override { return !writeFailed_; }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -40,10 +42,13 @@ private:
     struct Connection;
     struct Statements;
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection);
+    // Runs a write; a failure marks the store as no longer durable, then travels on.
+    void Write(const char* operation, const std::string& key, const std::function<void()>& body);
 
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Statements> statements_;  // after connection_: finalized before it closes
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine
