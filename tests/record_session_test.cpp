@@ -15,6 +15,7 @@
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
 #include "game_fixture.h"
+#include "levels_run.h"
 #include "scenes/DesignerData.h"
 #include "store_temp_folder.h"
 
@@ -179,7 +180,11 @@ TEST(RecordedSession, TheStartComesFirstAndTheWaitSinceTheLastInputIsOnDiscEvery
     const auto file = folder / "session.json";
     engine::Input input;
     SessionRecorder recorder(file.string(), 60);
-    recorder.RecordStart("Game", 5);
+    ScriptStep start;
+    start.kind = ScriptStep::Kind::Start;
+    start.text = "Game";
+    start.level = 5;
+    recorder.RecordStart(start);
     input.Watch(&recorder);
     auto onDisc = [&] { return ParseSceneScript(engine::testing::ReadFile(file), file.string()); };
     input.PressKey(engine::Key::Up);
@@ -204,8 +209,44 @@ TEST(RecordedSession, TheStartComesFirstAndTheWaitSinceTheLastInputIsOnDiscEvery
     input.Watch(nullptr);
 }
 
+TEST(RecordedSession, AStartStepOpensTheGameAsItsCommandLineWould) {
+    // The same first picture from the script alone as from the command line it was recorded
+    // with; the editor keeps its preferences in memory either way, so no store is made.
+    engine::testing::TempFolder folder;
+    const struct {
+        const char* start;
+        const char* commandLine;
+        bool storeMade;
+    } cases[] = {
+        {R"({"scene": "Game", "level": 5})", "--level 5", true},
+        {R"({"scene": "Editor", "level": 12})", "edit --level 12", false},
+        {R"({"scene": "Editor", "new": [6, 5]})", "edit --new 6x5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        const auto script = folder / "script.json";
+        engine::testing::WriteFile(
+            script, std::string(R"([{"start": )") + c.start + R"(}, {"wait": 0.5}])");
+        std::filesystem::remove_all(folder / "data");
+        const auto replay =
+            testing::RunProgram("slipway", "--headless --script " + script.string() +
+                                               " --screenshot " + (folder / "replay.png").string() +
+                                               " --data-dir " + (folder / "data").string());
+        ASSERT_EQ(replay.code, 0) << replay.out;
+        EXPECT_EQ(std::filesystem::exists(folder / "data/prefs.sqlite3"), c.storeMade);
+        const auto direct = testing::RunProgram(
+            "slipway", std::string(c.commandLine) + " --headless --frames 30 --screenshot " +
+                           (folder / "direct.png").string() + " --data-dir " +
+                           (folder / "data2").string());
+        ASSERT_EQ(direct.code, 0) << direct.out;
+        EXPECT_TRUE(engine::testing::ReadFile(folder / "replay.png") ==
+                    engine::testing::ReadFile(folder / "direct.png"));
+    }
+}
+
 TEST(RecordedSession, EveryStepReadsBackAsItWasWritten) {
     const char* lines[] = {R"({"start": {"scene": "Game", "level": 5}})",
+                           R"({"start": {"scene": "Editor", "new": [7, 9]}})",
                            R"({"wait": 0.016666666666666666})",
                            R"({"tap": "MenuCanvas/Levels/Container/Level1"})",
                            R"({"tapAt": [197, 408]})",

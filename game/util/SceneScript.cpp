@@ -20,8 +20,10 @@ constexpr double kLongestWait = 3600;
 constexpr double kFarthestOffCanvas = 10000;
 // More wheel notches in one go than a hand could turn.
 constexpr double kMostNotches = 1000;
-// Above any level pack; the game itself says how many levels it has.
+// Above any level pack or board; the game itself says how many levels it has, and the editor
+// what size it takes.
 constexpr int kHighestLevel = 1000000;
+constexpr int kLargestNewLevel = 10000;
 
 const std::pair<const char*, ScriptStep::Kind> kPointSteps[] = {
     {"tapAt", ScriptStep::Kind::TapAt}, {"press", ScriptStep::Kind::Press},
@@ -75,23 +77,36 @@ const std::string& Text(const Json& v, const std::string& where) {
     return *text;
 }
 
-/// {"scene": NAME, "level": N}: the scene is required, the level 1 when it is missing.
+int WholeNumber(const Json& v, int highest, const std::string& what) {
+    const std::optional<int> n = engine::IntegerAs<int>(v);
+    if (!n || *n < 1 || *n > highest)
+        throw engine::ParseError(what + " must be a whole number from 1 to " +
+                                 std::to_string(highest));
+    return *n;
+}
+
+/// {"scene": NAME, "level": N} or {"scene": NAME, "new": [W, H]}: the scene is required, the
+/// level 1 when it is missing.
 void ReadStart(const Json& v, const std::string& what, ScriptStep& step) {
     if (!v.is_object())
-        throw engine::ParseError(what + " must be an object {\"scene\", \"level\"}");
+        throw engine::ParseError(what + " must be an object {\"scene\", \"level\" or \"new\"}");
     for (const auto& member : v.items())
-        if (member.key() != "scene" && member.key() != "level")
+        if (member.key() != "scene" && member.key() != "level" && member.key() != "new")
             throw engine::ParseError(what + ": unknown member \"" + member.key() +
-                                     "\" (scene or level)");
+                                     "\" (scene, level or new)");
+    if (engine::FindMember(v, "level") && engine::FindMember(v, "new"))
+        throw engine::ParseError(what + " takes a level or a new level's size, not both");
     const Json* scene = engine::FindMember(v, "scene");
     if (!scene) throw engine::ParseError(what + " needs a \"scene\"");
     step.text = Text(*scene, what + " scene");
-    if (const Json* level = engine::FindMember(v, "level")) {
-        const std::optional<int> n = engine::IntegerAs<int>(*level);
-        if (!n || *n < 1 || *n > kHighestLevel)
-            throw engine::ParseError(what + " level must be a whole number from 1 to " +
-                                     std::to_string(kHighestLevel));
-        step.level = *n;
+    if (const Json* level = engine::FindMember(v, "level"))
+        step.level = WholeNumber(*level, kHighestLevel, what + " level");
+    if (const Json* size = engine::FindMember(v, "new")) {
+        if (!size->is_array() || size->size() != 2)
+            throw engine::ParseError(what + " new must be [WIDTH, HEIGHT]");
+        step.newLevel =
+            std::make_pair(WholeNumber((*size)[0], kLargestNewLevel, what + " new width"),
+                           WholeNumber((*size)[1], kLargestNewLevel, what + " new height"));
     }
 }
 
@@ -167,9 +182,13 @@ std::string ScriptStepJson(const ScriptStep& step) {
     if (const char* name = NameOf(kKeySteps, step.kind))
         return one(name, Quoted(NameOf(kKeys, step.key)));
     switch (step.kind) {
-        case ScriptStep::Kind::Start:
-            return one("start", "{\"scene\": " + Quoted(step.text) +
-                                    ", \"level\": " + std::to_string(step.level) + "}");
+        case ScriptStep::Kind::Start: {
+            const std::string where = step.newLevel
+                                          ? "\"new\": [" + std::to_string(step.newLevel->first) +
+                                                ", " + std::to_string(step.newLevel->second) + "]"
+                                          : "\"level\": " + std::to_string(step.level);
+            return one("start", "{\"scene\": " + Quoted(step.text) + ", " + where + "}");
+        }
         case ScriptStep::Kind::Wait: return one("wait", Digits(step.seconds));
         case ScriptStep::Kind::Tap: return one("tap", Quoted(step.text));
         case ScriptStep::Kind::Swipe:

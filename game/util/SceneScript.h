@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -22,8 +23,9 @@ inline constexpr float kScriptCanvasWidth = 720, kScriptCanvasHeight = 1280;
 /// fed with no frame run after them: {"press": [X, Y]}, {"move": [X, Y]}, {"release": [X, Y]}
 /// (a touch), {"point": [X, Y]} (the pointer moved with no touch), {"keyDown": "left"},
 /// {"keyUp": "left"} and {"scroll": [X, Y]} (wheel notches). A recorded session begins with
-/// where the game started, {"start": {"scene": "Game", "level": 5}}: only as the first step,
-/// for the front end to start the replay there (a run checks that it did).
+/// where the game started, {"start": {"scene": "Game", "level": 5}} (in the editor on a new
+/// level {"start": {"scene": "Editor", "new": [7, 9]}}): only as the first step, for the front
+/// end to start the replay there (a run checks that it did).
 struct ScriptStep {
     enum class Kind {
         Start,
@@ -50,6 +52,8 @@ struct ScriptStep {
     engine::Key key = engine::Key::Space;
     Direction direction = Direction::Down;  ///< swipe
     int level = 1;                          ///< start: the level number given to the game
+    /// start: the editor's new level (`edit --new WxH`), width and height, instead of `level`
+    std::optional<std::pair<int32_t, int32_t>> newLevel;
 };
 
 /// The step as one line of a script file, read back by ParseSceneScript to the same step: a

@@ -46,13 +46,7 @@ void SessionRecorder::Scrolled(engine::Vec2 notches) {
     Write(step);
 }
 
-void SessionRecorder::RecordStart(const std::string& scene, int level) {
-    ScriptStep start;
-    start.kind = ScriptStep::Kind::Start;
-    start.text = scene;
-    start.level = level;
-    Write(start);
-}
+void SessionRecorder::RecordStart(const ScriptStep& start) { Write(start); }
 
 void SessionRecorder::FrameEnded() {
     if (heldMove_) CatchUp();

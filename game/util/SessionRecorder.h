@@ -27,9 +27,8 @@ public:
     SessionRecorder(const SessionRecorder&) = delete;             // deleted on purpose: owns a file
     SessionRecorder& operator=(const SessionRecorder&) = delete;  // deleted on purpose
 
-    /// Writes where the session starts as the first step, before any input: the scene loaded
-    /// and the level number the game was given (1 when none was).
-    void RecordStart(const std::string& scene, int level);
+    /// Writes where the session starts (a start step) as the first step, before any input.
+    void RecordStart(const ScriptStep& start);
     /// Writes the wait up to the last frame run and closes the file; later input is dropped.
     void Finish();
     /// Frames ended since recording began.

@@ -109,11 +109,26 @@ Game Start(const CommandLine& line) {
 std::vector<ScriptStep> ReadScriptFile(CommandLine& line) {
     const std::string text = ReadTextFile(*line.script, "the script");
     std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
-    if (!steps.empty() && steps[0].kind == ScriptStep::Kind::Start) {
-        if (!line.scene) line.scene = steps[0].text;
-        if (!line.level) line.level = steps[0].level;
+    if (steps.empty() || steps[0].kind != ScriptStep::Kind::Start) return steps;
+    const ScriptStep& start = steps[0];
+    if (start.text == "Editor" && !line.edit) {
+        // The editor opens as `slipway edit` opened it, with its preferences in memory.
+        line.edit = true;
+        if (start.newLevel && !line.level) line.newSize = start.newLevel;
     }
+    if (!line.scene && !line.edit) line.scene = start.text;
+    if (!line.level && !line.newSize) line.level = start.level;
     return steps;
+}
+
+/// Where the game started, for a recorded session to begin with.
+ScriptStep StartStep(const CommandLine& line, const engine::Engine& engine) {
+    ScriptStep start;
+    start.kind = ScriptStep::Kind::Start;
+    start.text = engine.activeScene()->name();
+    start.level = line.level.value_or(1);
+    start.newLevel = line.newSize;
+    return start;
 }
 
 /// A scripted run through the scenes: 0 when every step ran, 1 when one could not.
@@ -213,8 +228,7 @@ int main(int argc, char** argv) {
         if (line.script) steps = ReadScriptFile(line);
         game = Start(line);
         // Where the session starts, so that its replay starts there too.
-        if (recorder)
-            recorder->RecordStart(game.engine->activeScene()->name(), line.level.value_or(1));
+        if (recorder) recorder->RecordStart(StartStep(line, *game.engine));
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }
