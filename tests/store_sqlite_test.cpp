@@ -218,6 +218,34 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyFileIsReadIntoMemoryWithOneErrorAndLe
     EXPECT_TRUE(AsideFiles().empty()) << "a read-only file is not damaged";
 }
 
+// A data folder that cannot be written still holds the player's progress: the run starts with it.
+TEST_F(SqlitePreferenceStoreTest, ACopyInMemoryStartsWithTheStoredValuesAndLeavesTheFileAlone) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("Sound", 1);
+        store->SetString("LastSave", "{\"levels\":[]}");
+    }
+    const std::string before = testing::ReadFile(file);
+    LogCapture log;
+    auto copy = SqlitePreferenceStore::CopyIntoMemory(file);
+    EXPECT_FALSE(copy->Durable());
+    EXPECT_EQ(copy->GetInt("Sound"), 1);
+    EXPECT_EQ(copy->GetString("LastSave"), "{\"levels\":[]}");
+    copy->SetString("LastSave", "won in memory");
+    EXPECT_EQ(copy->GetString("LastSave"), "won in memory");
+    EXPECT_TRUE(log.Lines().empty()) << "the caller has said why it is a copy";
+    EXPECT_EQ(testing::ReadFile(file), before);
+
+    // No file yet, or one that is not a store: an empty copy, and a line for the second.
+    EXPECT_FALSE(SqlitePreferenceStore::CopyIntoMemory(folder / "none.db")->HasKey("Sound"));
+    EXPECT_FALSE(fs::exists(folder / "none.db"));
+    testing::WriteFile(folder / "junk.db", "not a store");
+    EXPECT_FALSE(SqlitePreferenceStore::CopyIntoMemory(folder / "junk.db")->HasKey("Sound"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("junk.db"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(testing::ReadFile(folder / "junk.db"), "not a store");
+}
+
 TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
     testing::WriteFile(folder / "plain-file", "not a folder");
     fs::create_directory(folder / "a-folder");

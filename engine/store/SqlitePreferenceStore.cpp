@@ -59,10 +59,8 @@ std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, const std::strin
                "); using a memory store, so nothing set in this run will be kept");
     return std::make_unique<MemoryPreferenceStore>();
 }
-// A read-only file (its mode, or a newer format that SQLite only reads) opens and passes every
-// check, then fails at the first set: its values are copied into memory instead, so the run
-// goes on with them and knows that nothing will be kept.
-std::unique_ptr<PreferenceStore> ReadOnlyCopy(const fs::path& file, sqlite3* db) {
+// Every stored value, in a memory store. Throws SqliteFailure.
+std::unique_ptr<PreferenceStore> CopyRows(sqlite3* db) {
     auto copy = std::make_unique<MemoryPreferenceStore>();
     SqliteStatement rows(db, "SELECT key, kind, int_value, text_value FROM prefs");
     auto use = rows.Begin();
@@ -72,11 +70,43 @@ std::unique_ptr<PreferenceStore> ReadOnlyCopy(const fs::path& file, sqlite3* db)
         else
             copy->SetString(rows.ColumnText(0), rows.ColumnText(3));
     }
+    return copy;
+}
+
+// A read-only file (its mode, or a newer format that SQLite only reads) opens and passes every
+// check, then fails at the first set: its values are copied into memory instead, so the run
+// goes on with them and knows that nothing will be kept.
+std::unique_ptr<PreferenceStore> ReadOnlyCopy(const fs::path& file, sqlite3* db) {
+    auto copy = CopyRows(db);
     Log::Error("preference file " + Quoted(file) +
                " is read-only: what this run sets is kept in memory and will not be saved");
     return copy;
 }
 }  // namespace
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::CopyIntoMemory(const fs::path& file) {
+    std::error_code error;
+    // No file, or one made but never written: nothing was stored.
+    if (!fs::exists(file, error) || fs::file_size(file, error) == 0 || error)
+        return std::make_unique<MemoryPreferenceStore>();
+    std::string why;
+    if (auto problem = CheckFileHeader(file)) {
+        why = problem->what;
+    } else {
+        Connection connection;
+        const int code = sqlite3_open_v2(file.c_str(), &connection.db,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        try {
+            if (code == SQLITE_OK) return CopyRows(connection.db);
+            why = sqlite3_errstr(code);
+        } catch (const SqliteFailure& failure) {
+            why = failure.what();
+        }
+    }
+    Log::Error("cannot read the preferences stored in " + Quoted(file) + " (" + why +
+               "); this run starts without them");
+    return std::make_unique<MemoryPreferenceStore>();
+}
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, std::unique_ptr<Connection> connection)
     : file_(std::move(file)),

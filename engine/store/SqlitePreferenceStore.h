@@ -22,6 +22,10 @@ public:
     /// all the result is a memory store, and when the file is read-only a memory store that
     /// starts with its values. Each case is logged as an error; none throws.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    /// A memory store that starts with the values stored in `file`, which is only read: for a
+    /// data folder that cannot be written. Empty when there is no file yet, and when the file
+    /// cannot be read (logged as an error).
+    static std::unique_ptr<PreferenceStore> CopyIntoMemory(const std::filesystem::path& file);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;             // deleted on purpose

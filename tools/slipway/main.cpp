@@ -73,7 +73,8 @@ Game Start(const CommandLine& line) {
         engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
                            "\" cannot be written (" + unusable.message() +
                            "); this run keeps it in memory");
-        game.prefs = std::make_unique<engine::MemoryPreferenceStore>();
+        // What was stored there before still counts: the run starts with it.
+        game.prefs = engine::SqlitePreferenceStore::CopyIntoMemory(game.prefsFile);
         engine::Application::SetPersistentDataUnwritable();
     } else {
         game.prefs = engine::SqlitePreferenceStore::Open(game.prefsFile);
