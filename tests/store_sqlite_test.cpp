@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -65,6 +67,26 @@ TEST_F(SqlitePreferenceStoreTest, CreatesMissingFolders) {
     store->SetInt("Sound", 1);
     EXPECT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
     EXPECT_TRUE(fs::is_regular_file(deep));
+}
+
+// Two games started at once on a new data folder: the second waits for the first's write lock
+// instead of giving up on the file.
+TEST_F(SqlitePreferenceStoreTest, ANewStoreOpensWhileAnotherGameHoldsTheWriteLock) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    LogCapture log;
+    auto store = SqlitePreferenceStore::Open(file);
+    release.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Durable());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    store->SetString("LastSave", "kept");
+    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetString("LastSave"), "kept");
 }
 
 TEST_F(SqlitePreferenceStoreTest, EverySetSurvivesAProcessKilledWithoutCleanUp) {

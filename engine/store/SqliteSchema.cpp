@@ -17,8 +17,10 @@ const std::vector<std::string> kColumns = {"key", "kind", "int_value", "text_val
 // within the start-up budget; a larger file is reported as it fails in use.
 constexpr int64_t kQuickCheckMaxBytes = 256 << 10;
 
+// IF NOT EXISTS: another game opening the same new store may have made it first.
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', "
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK "
+    "(kind IN ('int', "
     "'string')), "
     "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
 
@@ -43,7 +45,8 @@ std::string Joined(const std::vector<std::string>& parts) {
     return out;
 }
 
-std::optional<StoreFileProblem> CheckContents(sqlite3* db) {
+// Sets `needsTable` when the file has no tables at all.
+std::optional<StoreFileProblem> CheckContents(sqlite3* db, bool& needsTable) {
     if (FileBytes(db) <= kQuickCheckMaxBytes) {
         std::vector<std::string> found = Column0(db, "PRAGMA quick_check");
         if (found != std::vector<std::string>{"ok"})
@@ -55,7 +58,7 @@ std::optional<StoreFileProblem> CheckContents(sqlite3* db) {
         if (!tables.empty())
             return StoreFileProblem{true,
                                     "wrong schema: no \"prefs\" table, only " + Joined(tables)};
-        ExecSqlite(db, kCreateTable);
+        needsTable = true;
     } else if (columns != kColumns) {
         return StoreFileProblem{true, "wrong schema: \"prefs\" has columns (" + Joined(columns) +
                                           "), expected (" + Joined(kColumns) + ")"};
@@ -82,9 +85,13 @@ std::optional<StoreFileProblem> PrepareStoreFile(sqlite3* db) {
     try {
         // One read transaction for all the checks rather than one per statement.
         ExecSqlite(db, "BEGIN");
-        auto problem = CheckContents(db);
+        bool needsTable = false;
+        auto problem = CheckContents(db, needsTable);
         ExecSqlite(db, problem ? "ROLLBACK" : "COMMIT");
         if (problem) return problem;
+        // Outside the read transaction: a write there finds another game's write lock and fails
+        // at once, where on its own it waits for the lock like every set.
+        if (needsTable) ExecSqlite(db, kCreateTable);
         // WAL with FULL sync makes each autocommitted set durable with a single fsync.
         ExecSqlite(db, "PRAGMA journal_mode=WAL");
         ExecSqlite(db, "PRAGMA synchronous=FULL");
