@@ -40,9 +40,11 @@ export async function removeProfile(profile) {
     await rm(profile, {recursive: true, force: true});
 }
 
-/// Opens the page on a phone screen; resolves once it has drawn its first frame.
-export async function openPhonePage(browser, url, log = []) {
+/// Opens the page on a phone screen; resolves once it has drawn its first frame. `setUp`, when
+/// given, runs in every document the page loads, before the document's own scripts.
+export async function openPhonePage(browser, url, log = [], setUp = null) {
     const page = await browser.newPage();
+    if (setUp) await page.evaluateOnNewDocument(setUp);
     page.on("console", (message) => log.push(message.text()));
     page.on("pageerror", (error) => log.push("page error: " + error.message));
     await page.emulate({

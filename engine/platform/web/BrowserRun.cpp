@@ -26,7 +26,8 @@
 namespace engine {
 namespace {
 
-constexpr double kFlushMilliseconds = 2000;  // how often files go back to IndexedDB
+constexpr double kFlushMilliseconds = 2000;       // how often files go back to IndexedDB
+constexpr double kClipsAfterMilliseconds = 2000;  // the music is made by then in any case
 
 // Questions a test or a tool can ask the running page: Module.slipwayScene() names the open
 // scene; Module.slipwayLocate(name) gives where the first active object of that name shows
@@ -79,11 +80,13 @@ struct BrowserApp {
     double lastFlush = 0;
     bool paused = false;
     bool quit = false;
-    bool shown = false;  // the first frame is on the canvas
+    double firstShown = -1;      // when the first frame went onto the canvas
+    bool firstPaintDue = false;  // and the browser has not painted it yet
 
     void RunFrame(double now) {
-        // The music waits for the player's first touch anyway: it is made after the first frame.
-        if (shown) audio.MakeWaitingClips();
+        // The browser paints once the animation frame's work is done: the first frame is seen
+        // sooner when the frame after it waits for the next one.
+        if (std::exchange(firstPaintDue, false)) return;
         const float seconds = lastTime < 0 ? 0.0f : static_cast<float>((now - lastTime) / 1000.0);
         lastTime = now;
         if (canvas.Layout() || !frame) {
@@ -94,8 +97,15 @@ struct BrowserApp {
         const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
         if (!changed.empty()) {
             canvas.Present(*frame, changed);
-            shown = true;
+            if (firstShown < 0) {
+                firstShown = now;
+                firstPaintDue = true;
+            }
         }
+        // The music waits for the player's first touch anyway: it is made once the screen
+        // rests, or after a while, rather than while the first frames are due.
+        if (firstShown >= 0 && (changed.empty() || now - firstShown >= kClipsAfterMilliseconds))
+            audio.MakeWaitingClips();
         if (now - lastFlush >= kFlushMilliseconds) {
             lastFlush = now;
             FlushBrowserDataFolder();
