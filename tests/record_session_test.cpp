@@ -1,7 +1,11 @@
 // record_session_test.cpp: a session's input written by the recorder and replayed by the
 // script runner in a fresh game ends in the same scene, steps, stars and picture.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -171,6 +175,41 @@ TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused
 
     EXPECT_THROW(SessionRecorder((folder / "missing/session.json").string(), 60),
                  engine::ArgumentError);
+}
+
+TEST(RecordedSession, ADiscThatFillsUpLeavesAScriptOfTheStepsWrittenBeforeIt) {
+    engine::testing::TempFolder folder;
+    const auto file = folder / "session.json";
+    constexpr rlim_t kRoom = 2048;
+    // In a child: the limit on file size stands in for a full disc, and must not touch the
+    // test's own files.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        const rlimit room{kRoom, kRoom};
+        setrlimit(RLIMIT_FSIZE, &room);
+        engine::Input input;
+        SessionRecorder recorder(file.string(), 60);
+        input.Watch(&recorder);
+        for (int i = 0; i < 200; ++i) {
+            input.PressKey(engine::Key::Left);
+            input.EndFrame();
+            input.ReleaseKey(engine::Key::Left);
+            input.EndFrame();
+        }
+        input.Watch(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string text = engine::testing::ReadFile(file);
+    EXPECT_LE(text.size(), kRoom);
+    std::vector<ScriptStep> steps;
+    ASSERT_NO_THROW(steps = ParseSceneScript(text, file.string())) << text;
+    ASSERT_GT(steps.size(), 10u);
+    EXPECT_EQ(steps[0].kind, ScriptStep::Kind::KeyDown);
 }
 
 TEST(RecordedSession, TheStartComesFirstAndTheWaitSinceTheLastInputIsOnDiscEveryFrame) {

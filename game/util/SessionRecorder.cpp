@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -17,6 +18,9 @@ SessionRecorder::SessionRecorder(const std::string& path, double fps) : path_(pa
     if (!file_)
         throw engine::ArgumentError("--record: cannot write '" + path +
                                     "': " + std::strerror(errno));
+    // Unbuffered: what a failed write leaves is on disc to be cut, not in a buffer that fclose
+    // would try again.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     if (std::fputs("[", file_) < 0 || (closeAt_ = std::ftell(file_)) < 0 ||
         std::fputs("\n]\n", file_) < 0 || std::fflush(file_) != 0) {
         const std::string why = std::strerror(errno);
@@ -119,7 +123,16 @@ bool SessionRecorder::Put(const std::string& text, bool keep) {
 
 void SessionRecorder::Stop() {
     // A full disc, say: recording stops, said once; the game plays on.
-    engine::Log::Error("the recorded session '" + path_ + "' stops here: " + std::strerror(errno));
+    const std::string why = std::strerror(errno);
+    // The failed write may have left part of a step: cut it, and put the closing bracket back
+    // where it stood (room that the file already had), so that the file replays up to there.
+    const int fd = ::fileno(file_);
+    constexpr std::string_view kClose = "\n]\n";
+    const bool mended =
+        ::ftruncate(fd, closeAt_) == 0 &&
+        ::pwrite(fd, kClose.data(), kClose.size(), closeAt_) == static_cast<ssize_t>(kClose.size());
+    engine::Log::Error("the recorded session '" + path_ + "' stops here: " + why +
+                       (mended ? "" : "; the file is left unfinished"));
     std::fclose(std::exchange(file_, nullptr));
 }
 
