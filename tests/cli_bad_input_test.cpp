@@ -225,6 +225,11 @@ const BadInput kRows[] = {
     {"slipway-levels", "solve", 2, "FILE is required"},
     {"slipway-levels", "solve level.json --spawn 1", 2, "--spawn takes A,B"},
     {"slipway-levels", "solve {data} --spawn 1,1", 2, "cannot read '{data}': Is a directory"},
+    {"slipway-levels", "solve {data}/l.json --spawn 1,1", 2,
+     "l.json': the text is not valid JSON (parse error at line 3, column 1",
+     [](const std::filesystem::path& data) {
+         engine::testing::WriteFile(data / "l.json", "{\"MapName\": \"a\",\n\"Columns\": 5,\n");
+     }},
     {"slipway-levels", "generate --size 7 --coins 1", 2, "--size takes AxB"},
     {"slipway-levels", "generate --size 7x7 --coins 1 --deadly 0 --min-steps 2 --seed 1 --count -1",
      2, "--count needs a whole number of at least 1, not \"-1\""},

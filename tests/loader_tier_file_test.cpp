@@ -40,6 +40,8 @@ TEST(LoaderTierFile, ADamagedFileIsAParseErrorNamingTheFileAndTheEntry) {
     };
     const Case cases[] = {
         {"{\"levels\":[", "tier file 'Data/Tiers/tier0': not valid JSON"},
+        {"{\"levels\":[\n{\"map\": \"m\",", "not valid JSON (parse error at line 2, column 13"},
+        {std::string("{\"levels\":[]}\0x", 15), "not valid JSON (a NUL byte at offset 13)"},
         {"[]", "tier file 'Data/Tiers/tier0': expected an object"},
         {R"({"levels":{}})", "tier file 'Data/Tiers/tier0': expected an object"},
         {"{\"levels\":[" + good + ",7]}", "entry 2: not an object"},

@@ -34,6 +34,8 @@ public:
     /// error at line 1, column 7: ..."), the words that the stored progress's messages quote;
     /// for a refusal of the depth or of a NUL byte, the words of what() after "invalid JSON: ".
     const std::string& detail() const { return detail_; }
+    /// What is wrong, without what()'s "invalid JSON: ": "parse error at line 1, column 7: ...".
+    std::string reason() const;
 
 private:
     Cause cause_;

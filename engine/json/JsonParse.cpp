@@ -140,6 +140,8 @@ JsonParseError::JsonParseError(Cause cause, std::string detail)
       cause_(cause),
       detail_(std::move(detail)) {}
 
+std::string JsonParseError::reason() const { return WithoutTag(detail_); }
+
 Json ParseJson(std::string_view text) {
     Builder builder;
     if (!Read(text, builder)) throw *builder.error;

@@ -44,11 +44,15 @@ const Json& Member(const Json& object, const std::string& key, const std::string
 void MapLoader::loadJson() {
     const std::string where = Where();
     if (!MapJson) throw engine::NullReferenceError(where + ": no level text is set");
-    std::optional<Json> parsed = engine::TryParseJson(*MapJson);
-    if (!parsed) throw engine::NullReferenceError(where + ": the text is not valid JSON");
-    if (!parsed->is_object())
+    Json root;
+    try {
+        root = engine::ParseJson(*MapJson);
+    } catch (const engine::JsonParseError& error) {
+        throw engine::NullReferenceError(where + ": the text is not valid JSON (" + error.reason() +
+                                         ")");
+    }
+    if (!root.is_object())
         throw engine::NullReferenceError(where + ": the text is not a JSON object");
-    const Json& root = *parsed;
 
     mapName_ = TextOrEmpty(Member(root, "MapName", where), "MapName", where);
     columns_ = Integer(Member(root, "Columns", where), "\"Columns\"", where);

@@ -23,9 +23,14 @@ int32_t EntryInt(const Json& object, const std::string& key, const std::string& 
 }  // namespace
 
 std::vector<TierEntry> ReadTierFile(const std::string& text, const std::string& fileName) {
-    std::optional<Json> root = engine::TryParseJson(text);
-    if (!root) throw engine::ParseError("tier file '" + fileName + "': not valid JSON");
-    const Json* levels = engine::FindMember(*root, "levels");
+    Json root;
+    try {
+        root = engine::ParseJson(text);
+    } catch (const engine::JsonParseError& error) {
+        throw engine::ParseError("tier file '" + fileName + "': not valid JSON (" + error.reason() +
+                                 ")");
+    }
+    const Json* levels = engine::FindMember(root, "levels");
     if (!levels || !levels->is_array())
         throw engine::ParseError("tier file '" + fileName +
                                  "': expected an object with a \"levels\" array");
