@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "levels_run.h"
+#include "store_temp_folder.h"
 
 namespace slipway {
 namespace {
@@ -92,6 +93,26 @@ TEST(LevelsTool, GeneratedLevelsPassTheCheck) {
     EXPECT_EQ(check.code, 0) << check.out;
     EXPECT_NE(check.out.find("3 levels, 0 cannot ship"), std::string::npos) << check.out;
     std::filesystem::remove_all(out);
+}
+
+TEST(LevelsTool, GenerateOverwritesNoLevelOrTierFileOfAnExistingFolder) {
+    // A tier file, or one of the level files it would write, is refused before anything is made.
+    for (const std::string file :
+         {"Data/Tiers/tier0.json", "Data/StreamingAssets/JSONMaps/level2.json"}) {
+        SCOPED_TRACE(file);
+        engine::testing::TempFolder pack;
+        const std::string kept = "an author's file\n";
+        std::filesystem::create_directories((pack / file).parent_path());
+        engine::testing::WriteFile(pack / file, kept);
+        const ProgramRun run = Levels(
+            "generate --size 7x9 --coins 2 --deadly 1 --min-steps 6 --seed 11 --count 2 --out " +
+            pack.Path().string());
+        EXPECT_EQ(run.code, 2) << run.out;
+        EXPECT_NE(run.out.find((pack / file).string() + " already exists"), std::string::npos)
+            << run.out;
+        EXPECT_EQ(engine::testing::ReadFile(pack / file), kept);
+        EXPECT_FALSE(std::filesystem::exists(pack / "Data/StreamingAssets/JSONMaps/level1.json"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // GenerateCommand.cpp: `slipway-levels generate ...`: candidate levels that pass the check.
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveList.h"
@@ -10,13 +14,33 @@
 
 namespace slipway {
 
+namespace {
+// --out makes a new assets folder: an author's tier file or levels there are never written over
+// (a pack's own assets folder given by mistake would lose its tier).
+void RefuseToOverwrite(const std::filesystem::path& outDir, int32_t count) {
+    std::vector<std::string> names{TierResourceName(0)};
+    for (int32_t n = 1; n <= count; ++n) names.push_back(LevelResourceName(n));
+    for (const std::string& name : names) {
+        const std::filesystem::path file = ResourcePath(outDir, name);
+        std::error_code error;
+        if (std::filesystem::exists(file, error) || error)
+            throw engine::ArgumentError("--out: " + file.string() +
+                                        " already exists; generate writes a new assets folder and "
+                                        "overwrites nothing: give an empty or a new folder");
+    }
+}
+}  // namespace
+
 int RunGenerate(const GenerateOptions& options, std::ostream& out) {
     GeneratorSettings settings = options.settings;
     if (options.wallsFile) settings.walls = ParseAsciiLevel(ReadTextFile(*options.wallsFile)).board;
     const int32_t count = options.count;
     // --out is an assets folder of its own: `check --assets DIR` and `slipway play` read it.
     const std::filesystem::path outDir = options.outDir;
-    if (!outDir.empty()) std::filesystem::create_directories(outDir / kLevelFolder);
+    if (!outDir.empty()) {
+        RefuseToOverwrite(outDir, count);
+        std::filesystem::create_directories(outDir / kLevelFolder);
+    }
     std::vector<TierEntry> written;
 
     LevelGenerator generator(settings);
