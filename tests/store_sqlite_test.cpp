@@ -89,6 +89,33 @@ TEST_F(SqlitePreferenceStoreTest, ANewStoreOpensWhileAnotherGameHoldsTheWriteLoc
     EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetString("LastSave"), "kept");
 }
 
+// Two games on one store, each reading a value and writing it back changed: none of the changes
+// is lost, and a body that throws leaves the value as it was.
+TEST_F(SqlitePreferenceStoreTest, ReadAndWriteBackAtomicallyLosesNoOtherGamesWrite) {
+    SqlitePreferenceStore::Open(file)->SetInt("Count", 0);
+    constexpr int kEach = 40;
+    auto game = [this] {
+        auto store = SqlitePreferenceStore::Open(file);
+        for (int i = 0; i < kEach; ++i)
+            store->Atomically([&] { store->SetInt("Count", store->GetInt("Count") + 1); });
+    };
+    std::thread first(game), second(game);
+    first.join();
+    second.join();
+    auto store = SqlitePreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Count"), 2 * kEach);
+
+    EXPECT_THROW(store->Atomically([&] {
+        store->SetInt("Count", -1);
+        throw InvalidOperationError("stopped half way");
+    }),
+                 InvalidOperationError);
+    EXPECT_EQ(store->GetInt("Count"), 2 * kEach);
+    EXPECT_TRUE(store->Durable());
+    store->Atomically([&] { store->Atomically([&] { store->SetInt("Count", 7); }); });
+    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Count"), 7);
+}
+
 TEST_F(SqlitePreferenceStoreTest, EverySetSurvivesAProcessKilledWithoutCleanUp) {
     pid_t child = fork();
     ASSERT_NE(child, -1);

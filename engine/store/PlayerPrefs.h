@@ -28,6 +28,7 @@ public:
     static std::string GetString(const std::string& key) { return Store().GetString(key); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
+    static void Atomically(const std::function<void()>& body) { Store().Atomically(body); }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     virtual void DeleteAll() = 0;
     /// False when what is set lasts only as long as the process (nothing reaches a file).
     virtual bool Durable() const = 0;
+    /// Runs `body`, whose gets and sets no other game on the same store can come between: a
+    /// read, a merge and a write of it lose nothing that another game wrote meanwhile. A store
+    /// that no other process shares just runs it.
+    virtual void Atomically(const std::function<void()>& body) { body(); }
 };
 
 }  // namespace engine

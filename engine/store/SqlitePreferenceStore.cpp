@@ -161,6 +161,18 @@ void SqlitePreferenceStore::Write(const char* operation, const std::string& key,
     }
 }
 
+void SqlitePreferenceStore::Atomically(const std::function<void()>& body) {
+    if (!sqlite3_get_autocommit(connection_->db)) return body();  // already inside one
+    Write("Atomically", "", [&] { ExecSqlite(connection_->db, "BEGIN IMMEDIATE"); });
+    try {
+        body();
+        Write("Atomically", "", [&] { ExecSqlite(connection_->db, "COMMIT"); });
+    } catch (...) {
+        sqlite3_exec(connection_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) {
     Write("SetInt", key, [&] {
         auto use = statements_->put.Begin();

@@ -39,6 +39,9 @@ public:
     void DeleteAll() override;
     /// False once a write has failed: what is set from then on may not reach the file.
     bool Durable() const override { return !writeFailed_; }
+    /// One write transaction: another game's sets wait until it ends (up to the busy timeout).
+    /// Rolled back when `body` throws.
+    void Atomically(const std::function<void()>& body) override;
 
     const std::filesystem::path& File() const { return file_; }
 

@@ -96,8 +96,11 @@ void LevelsDBController::CompleteLevel(int32_t index, int32_t stars, LevelsDB& d
 std::string LevelsDBController::ToJson(const LevelsDB& db) { return engine::WriteJson(db); }
 
 void LevelsDBController::SaveDB(LevelsDB& db) {
-    MergeStored(db);
-    engine::PlayerPrefs::SetString(kSaveKey, ToJson(db));
+    // Another game on the same data folder may save between the read and the write.
+    engine::PlayerPrefs::Atomically([&db] {
+        MergeStored(db);
+        engine::PlayerPrefs::SetString(kSaveKey, ToJson(db));
+    });
 }
 
 void LevelsDBController::LoadDb(LevelsDB& db) {
