@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/store/SqlitePreferenceStore.h"
 #include "levels_run.h"
@@ -261,6 +262,25 @@ TEST(CliBadInput, EachRowExitsWithItsCodeAndSaysWhatIsWrong) {
         EXPECT_EQ(run.code, row.code) << row.program << " " << args << "\n" << run.out;
         EXPECT_NE(run.out.find(says), std::string::npos)
             << row.program << " " << args << "\nwants: " << says << "\n"
+            << run.out;
+    }
+}
+
+// What a program prints that does not reach its file (a full disc) is a failure, said on stderr.
+TEST(CliBadInput, OutputThatCannotBeWrittenFailsTheRun) {
+    engine::testing::TempFolder data;
+    const std::string fixtures = std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures";
+    const std::pair<std::string, std::string> runs[] = {
+        {"slipway", "--help"},
+        {"slipway", "play --level 1 --moves r,down,right --report --assets " + fixtures +
+                        "/play-assets --data-dir " + data.Path().string()},
+        {"slipway-levels", "check --assets " + fixtures + "/play-assets"},
+    };
+    for (const auto& [program, args] : runs) {
+        const ProgramRun run = testing::RunCommand("{ " + std::string(SLIPWAY_BINARY_DIR) + "/" +
+                                                   program + " " + args + " > /dev/full; }");
+        EXPECT_EQ(run.code, 1) << program << " " << args << "\n" << run.out;
+        EXPECT_NE(run.out.find(program + ": cannot write the output"), std::string::npos)
             << run.out;
     }
 }

@@ -6,9 +6,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "tools/cli/Output.h"
 #include "tools/slipway-levels/Commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
     using Command = slipway::LevelsCommandLine::Command;
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     slipway::LevelsCommandLine line;
@@ -34,4 +36,9 @@ int main(int argc, char** argv) {
         std::cerr << "slipway-levels: " << error.what() << "\n";
     }
     return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    return slipway::cli::ExitCodeAfterOutput(Run(argc, argv), "slipway-levels");
 }

@@ -25,6 +25,7 @@
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
 #include "scenes/DesignerData.h"
+#include "tools/cli/Output.h"
 #include "tools/slipway/CommandLine.h"
 
 using namespace slipway;
@@ -197,9 +198,8 @@ int Play(const CommandLine& line, Game& game) {
                     game.prefsFile.string() + " cannot be written (see the error above)");
     return 0;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CommandLine line;
     try {
         line = ParseCommandLine(argc, argv);
@@ -256,4 +256,9 @@ int main(int argc, char** argv) {
     game.engine->input().Watch(nullptr);
     if (recorder) recorder->Finish();
     return code;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    return slipway::cli::ExitCodeAfterOutput(Run(argc, argv), "slipway");
 }
