@@ -116,6 +116,25 @@ TEST_F(SqlitePreferenceStoreTest, ReadAndWriteBackAtomicallyLosesNoOtherGamesWri
     EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Count"), 7);
 }
 
+// The game stores 32-bit integers; a bigger one in the file is damage, not a value to wrap.
+TEST_F(SqlitePreferenceStoreTest, AnIntegerBeyond32BitsReadsAsZeroWithAWarning) {
+    SqlitePreferenceStore::Open(file)->SetInt("Sound", 1);
+    RunSql(file,
+           "INSERT INTO prefs VALUES ('Color', 'int', 4294967298, NULL), "
+           "('Money', 'int', -2147483649, NULL), ('Low', 'int', -2147483648, NULL)");
+    LogCapture log;
+    auto store = SqlitePreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Color"), 0);
+    EXPECT_EQ(store->GetInt("Money"), 0);
+    EXPECT_EQ(store->GetInt("Low"), -2147483648);
+    EXPECT_EQ(store->GetInt("Sound"), 1);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("\"Color\" holds 4294967298"), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(SqlitePreferenceStore::CopyIntoMemory(file)->GetInt("Color"), 0);
+}
+
 TEST_F(SqlitePreferenceStoreTest, EverySetSurvivesAProcessKilledWithoutCleanUp) {
     pid_t child = fork();
     ASSERT_NE(child, -1);

@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFiles.h"
 #include "engine/store/DamagedFile.h"
@@ -59,14 +62,24 @@ std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, const std::strin
                "); using a memory store, so nothing set in this run will be kept");
     return std::make_unique<MemoryPreferenceStore>();
 }
+// A stored integer as the game reads it: it only ever stores 32-bit ones, so a larger one is
+// damage, read as 0 rather than wrapped into some other value.
+int32_t StoredInt(const fs::path& file, const std::string& key, int64_t stored) {
+    if (stored >= INT32_MIN && stored <= INT32_MAX) return static_cast<int32_t>(stored);
+    Log::Warning("preference store " + Quoted(file) + ": \"" + key + "\" holds " +
+                 std::to_string(stored) + ", beyond a 32-bit integer; it is read as 0");
+    return 0;
+}
+
 // Every stored value, in a memory store. Throws SqliteFailure.
-std::unique_ptr<PreferenceStore> CopyRows(sqlite3* db) {
+std::unique_ptr<PreferenceStore> CopyRows(const fs::path& file, sqlite3* db) {
     auto copy = std::make_unique<MemoryPreferenceStore>();
     SqliteStatement rows(db, "SELECT key, kind, int_value, text_value FROM prefs");
     auto use = rows.Begin();
     while (rows.Step()) {
         if (rows.ColumnText(1) == "int")
-            copy->SetInt(rows.ColumnText(0), static_cast<int32_t>(rows.ColumnInt(2)));
+            copy->SetInt(rows.ColumnText(0),
+                         StoredInt(file, rows.ColumnText(0), rows.ColumnInt(2)));
         else
             copy->SetString(rows.ColumnText(0), rows.ColumnText(3));
     }
@@ -77,7 +90,7 @@ std::unique_ptr<PreferenceStore> CopyRows(sqlite3* db) {
 // check, then fails at the first set: its values are copied into memory instead, so the run
 // goes on with them and knows that nothing will be kept.
 std::unique_ptr<PreferenceStore> ReadOnlyCopy(const fs::path& file, sqlite3* db) {
-    auto copy = CopyRows(db);
+    auto copy = CopyRows(file, db);
     Log::Error("preference file " + Quoted(file) +
                " is read-only: what this run sets is kept in memory and will not be saved");
     return copy;
@@ -97,7 +110,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::CopyIntoMemory(const fs:
         const int code = sqlite3_open_v2(file.c_str(), &connection.db,
                                          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         try {
-            if (code == SQLITE_OK) return CopyRows(connection.db);
+            if (code == SQLITE_OK) return CopyRows(file, connection.db);
             why = sqlite3_errstr(code);
         } catch (const SqliteFailure& failure) {
             why = failure.what();
@@ -198,7 +211,7 @@ int32_t SqlitePreferenceStore::GetInt(const std::string& key) const {
         auto use = statements_->get.Begin();
         statements_->get.Bind(1, key);
         bool found = statements_->get.Step() && statements_->get.ColumnText(0) == "int";
-        return found ? static_cast<int32_t>(statements_->get.ColumnInt(1)) : 0;
+        return found ? StoredInt(file_, key, statements_->get.ColumnInt(1)) : 0;
     });
 }
 
