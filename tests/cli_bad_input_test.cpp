@@ -188,6 +188,9 @@ const BadInput kRows[] = {
     {"slipway", "--record {data}/no-such-folder/session.json", 2,
      "no-such-folder/session.json': No such file or directory"},
     {"slipway", "--record {data}", 2, "Is a directory"},
+    {"slipway", "--record {data}/prefs.sqlite3", 2,
+     "--record: '{data}/prefs.sqlite3' is not a recorded session; it is not written over",
+     ReadOnlyStore},
     {"slipway", "--headless --record {data}/s.json", 2, "not with --headless or play"},
     {"slipway", "play --level 1 --record {data}/s.json" + kPlayAssets, 2, "not with --headless"},
     // slipway play: levels and tiers that cannot be used

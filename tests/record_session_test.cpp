@@ -175,6 +175,12 @@ TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused
 
     EXPECT_THROW(SessionRecorder((folder / "missing/session.json").string(), 60),
                  engine::ArgumentError);
+    // An earlier session is written over; any other file (the store, a level) is left alone.
+    engine::testing::WriteFile(folder / "earlier.json", "[\n  {\"wait\": 1}\n]\n");
+    EXPECT_NO_THROW(SessionRecorder((folder / "earlier.json").string(), 60));
+    engine::testing::WriteFile(folder / "tier0.json", "{\"levels\":[]}");
+    EXPECT_THROW(SessionRecorder((folder / "tier0.json").string(), 60), engine::ArgumentError);
+    EXPECT_EQ(engine::testing::ReadFile(folder / "tier0.json"), "{\"levels\":[]}");
 }
 
 TEST(RecordedSession, ADiscThatFillsUpLeavesAScriptOfTheStepsWrittenBeforeIt) {

@@ -3,8 +3,10 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 #include <utility>
 
@@ -13,7 +15,22 @@
 
 namespace slipway {
 
+namespace {
+// A path given by mistake (the preference store, a level file) must not be emptied: only an
+// empty file or an earlier session (a JSON list) is written over.
+void RefuseOtherFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char first = 0;
+    while (in.get(first) && std::isspace(static_cast<unsigned char>(first))) {
+    }
+    if (in && first != '[')
+        throw engine::ArgumentError("--record: '" + path +
+                                    "' is not a recorded session; it is not written over");
+}
+}  // namespace
+
 SessionRecorder::SessionRecorder(const std::string& path, double fps) : path_(path), fps_(fps) {
+    RefuseOtherFile(path);
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_)
         throw engine::ArgumentError("--record: cannot write '" + path +

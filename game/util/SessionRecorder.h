@@ -21,7 +21,8 @@ namespace slipway {
 /// last frame. Deleted copies: it owns an open file.
 class SessionRecorder : public engine::InputObserver {
 public:
-    /// Creates (or empties) `path`; throws engine::ArgumentError naming it when it cannot.
+    /// Creates (or empties) `path`; throws engine::ArgumentError naming it when it cannot, or
+    /// when it holds something other than an earlier session.
     SessionRecorder(const std::string& path, double fps);
     ~SessionRecorder() override;
     SessionRecorder(const SessionRecorder&) = delete;             // deleted on purpose: owns a file
