@@ -29,7 +29,7 @@ protected:
     /// The messages of the log file, without their bracketed fields.
     std::vector<std::string> LogMessages() const {
         std::vector<std::string> messages;
-        std::istringstream text(ReadFile(GameLog::LOGPATH));
+        std::istringstream text(ReadFile(GameLog::LOGPATH.Get()));
         for (std::string line; std::getline(text, line);)
             messages.push_back(line.substr(line.find("] ") + 2));
         return messages;

@@ -1,7 +1,8 @@
 // engine_ContextTest.cpp: two engines in one process keep apart the preference store, the
 // assets folder, the screen, the sound output, the log capture, the single instances, stderr's
-// log level, the font faces, the folder of damaged saves and the level number that their game
-// code reaches through the static facades.
+// log level, the font faces, the folder of damaged saves, the level number, the records loaded,
+// the last grid made, the log file, the data folder, the link opener and the immediate-mode
+// pass that their game code reaches through the static facades.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,18 +10,23 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/platform/FontFolders.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/ImmediateGui.h"
 #include "game/core/BetweenScenes.h"
+#include "game/level/GeneratorMatrix.h"
 #include "game/level/LevelsDBController.h"
+#include "game/util/GameLog.h"
 #include "store_temp_folder.h"
 
 namespace {
@@ -118,24 +124,44 @@ private:
     std::streambuf* kept_;
 };
 
-TEST(EngineContext, TwoEnginesKeepTheirOwnLogLevelFontsSavesFolderAndLevelNumber) {
+/// Which of `folders` holds a file, as "kept in 0" and the like; then empties them all.
+std::string HolderOf(const std::filesystem::path (&folders)[2]) {
+    std::string kept;
+    for (int e : {0, 1})
+        if (!std::filesystem::is_empty(folders[e])) kept += "kept in " + std::to_string(e);
+    for (const auto& folder : folders)
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(file);
+    return kept;
+}
+
+TEST(EngineContext, TwoEnginesKeepTheirOwnValuesOfEveryStaticTheGameReaches) {
     StderrText stderrText;
-    engine::testing::TempFolder noFonts, savesA, savesB;
+    engine::testing::TempFolder noFonts, savesA, savesB, logsA, logsB, dataA, dataB;
     MemoryPreferenceStore storeA, storeB;
     const std::filesystem::path saves[] = {savesA.Path(), savesB.Path()};
+    const std::filesystem::path logs[] = {logsA.Path(), logsB.Path()};
+    const std::filesystem::path data[] = {dataA.Path(), dataB.Path()};
     MemoryPreferenceStore* stores[] = {&storeA, &storeB};
+    std::string opened;
+    Ref<ImmediateGui> guis[2];
 
-    // Each row: what engine 0 and engine 1 choose, and what their game code then sees.
+    Engine a;
+    Engine b;  // made while `a` is current
+    Engine* engines[] = {&a, &b};
+
+    // Each row: what engine 0 and engine 1 choose, and what the game code of engine `e` then
+    // sees.
     struct Row {
         const char* what;
-        std::function<void(int engine)> choose;
-        std::function<std::string()> seen;
+        std::function<void(int e)> choose;
+        std::function<std::string(int e)> seen;
         std::string seenBy[2];
     };
     const Row rows[] = {
         {"stderr's log level",
          [](int e) { Log::SetStderrLevel(e == 0 ? LogLevel::Error : LogLevel::Info); },
-         [&] {
+         [&](int) {
              stderrText.Take();
              Log::Info("probe");
              return stderrText.Take();
@@ -146,7 +172,7 @@ TEST(EngineContext, TwoEnginesKeepTheirOwnLogLevelFontsSavesFolderAndLevelNumber
              FontSource::Use(std::make_shared<FontFolders>(
                  std::vector{e == 0 ? noFonts.Path() : FontFolders::GameFolders().front()}));
          },
-         [&] {
+         [&](int) {
              const bool drawn =
                  EngineContext::Current().Own<TextCache>().Get("Slipway", 20, true, 0) != nullptr;
              stderrText.Take();  // the line about the missing fonts
@@ -158,29 +184,89 @@ TEST(EngineContext, TwoEnginesKeepTheirOwnLogLevelFontsSavesFolderAndLevelNumber
              PlayerPrefs::Use(stores[e]);
              slipway::LevelsDBController::SetDataFolder(saves[e]);
          },
-         [&] {
+         [&](int) {
              PlayerPrefs::SetString(slipway::LevelsDBController::kSaveKey, "{damaged");
              slipway::LevelsDB db;
              slipway::LevelsDBController::LoadDb(db);
              stderrText.Take();  // the line about the damaged save
-             std::string kept;
-             for (int e : {0, 1})
-                 if (!std::filesystem::is_empty(saves[e])) kept += "kept in " + std::to_string(e);
-             for (const auto& folder : saves)
-                 for (const auto& file : std::filesystem::directory_iterator(folder))
-                     std::filesystem::remove(file);
-             return kept;
+             return HolderOf(saves);
          },
          {"kept in 0", "kept in 1"}},
         {"the level number",
          [](int e) { slipway::BetweenScenes::indexer(5 + e); },
-         [] { return std::to_string(slipway::BetweenScenes::index); },
+         [](int) { return std::to_string(slipway::BetweenScenes::index); },
          {"5", "6"}},
+        {"the records loaded",
+         [](int e) {
+             slipway::LevelsDBController::levels = std::vector<slipway::Level>();
+             slipway::LevelsDB db;
+             slipway::LevelsDBController::AddMissingRecords(db, 1 + e);
+             slipway::LevelsDBController::Load(db);
+         },
+         [](int) {
+             return std::to_string(
+                 std::vector<slipway::Level>(slipway::LevelsDBController::levels).size());
+         },
+         {"1", "2"}},
+        {"the last grid made",
+         [&](int e) {
+             engines[e]->CreateObject("grid")->AddComponent<slipway::GeneratorMatrix>()->width =
+                 7 + e;
+         },
+         [](int) { return std::to_string(slipway::GeneratorMatrix::matrix->width); },
+         {"7", "8"}},
+        {"the log file",
+         [&](int e) { slipway::GameLog::LOGPATH = (logs[e] / "GameLog.log").string(); },
+         [&](int) {
+             slipway::GameLog::Log("probe");
+             return HolderOf(logs);
+         },
+         {"kept in 0", "kept in 1"}},
+        {"the data folder and whether it can be written",
+         [&](int e) { Application::SetPersistentDataPath(data[e]); },
+         [&](int e) {
+             // Chosen here, not with the folder, so that the log file above is still written;
+             // by engine 1, so that engine 0 (its parent) shows it keeps its own.
+             if (e == 1) Application::SetPersistentDataUnwritable();
+             const auto folder = Application::persistentDataPath();
+             return std::string(folder == data[0]   ? "0"
+                                : folder == data[1] ? "1"
+                                                    : "?") +
+                    (Application::persistentDataWritable() ? "" : " unwritable");
+         },
+         {"0", "1 unwritable"}},
+        {"the link opener",
+         [&](int e) {
+             UrlOpener::SetRunner(
+                 [&opened, e](const std::string&, const std::vector<std::string>&) {
+                     opened = "opened by " + std::to_string(e);
+                     return true;
+                 });
+         },
+         [&](int) {
+             opened.clear();
+             UrlOpener::Open("https://example.org/");
+             return opened;
+         },
+         {"opened by 0", "opened by 1"}},
+        {"the immediate-mode pass",
+         [&](int e) { guis[e] = engines[e]->CreateObject("gui")->AddComponent<ImmediateGui>(); },
+         [&](int e) {
+             // The other engine's pass calls into this engine: here there is no pass running.
+             std::string shown;
+             guis[1 - e]->onGui = [&] {
+                 shown = Gui::current() ? "in a pass" : "none";
+                 engines[e]->MakeCurrent();
+                 shown += Gui::current() ? ", then in a pass" : ", then none";
+                 engines[1 - e]->MakeCurrent();
+             };
+             GuiEvent repaint;
+             guis[1 - e]->Dispatch(repaint);
+             return shown;
+         },
+         {"in a pass, then none", "in a pass, then none"}},
     };
 
-    Engine a;
-    Engine b;  // made while `a` is current
-    Engine* engines[] = {&a, &b};
     for (const Row& row : rows)
         for (int e : {0, 1}) {
             engines[e]->MakeCurrent();
@@ -189,7 +275,7 @@ TEST(EngineContext, TwoEnginesKeepTheirOwnLogLevelFontsSavesFolderAndLevelNumber
     for (const Row& row : rows)
         for (int e : {1, 0, 1}) {
             engines[e]->MakeCurrent();
-            EXPECT_EQ(row.seen(), row.seenBy[e]) << row.what << " of engine " << e;
+            EXPECT_EQ(row.seen(e), row.seenBy[e]) << row.what << " of engine " << e;
         }
 }
 

@@ -25,7 +25,7 @@ protected:
         GameLog::LOGPATH = (folder / "GameLog.log").string();
     }
     ~GameLogFile() override { GameLog::LOGPATH = saved_; }
-    std::string Text() const { return ReadFile(GameLog::LOGPATH); }
+    std::string Text() const { return ReadFile(GameLog::LOGPATH.Get()); }
 
     TempFolder folder;
 
@@ -95,7 +95,7 @@ TEST_F(GameLogFile, TheJsonHelpersSerializingLineReachesTheFile) {
 TEST_F(GameLogFile, ClearLogsDeletesTheFileAndTheNextLineStartsANewOne) {
     GameLog::Log("old");
     GameLog::ClearLogs();
-    EXPECT_FALSE(std::filesystem::exists(GameLog::LOGPATH));
+    EXPECT_FALSE(std::filesystem::exists(GameLog::LOGPATH.Get()));
     EXPECT_NO_THROW(GameLog::ClearLogs()) << "a missing file is not an error";
     GameLog::Log("new");
     EXPECT_TRUE(std::regex_match(Text(), LinePattern("new")));

@@ -201,14 +201,15 @@ TEST_F(LevelsDBControllerTest, SaveLoadSaveGivesTheSameText) {
 }
 
 TEST_F(LevelsDBControllerTest, LoadAppendsEveryRecordToTheStaticListAndLeavesDbAlone) {
-    LevelsDBController::levels.clear();
+    LevelsDBController::levels = std::vector<Level>();
     const LevelsDB db = MenuRecords(2);
     LevelsDBController::Load(db);
     LevelsDBController::Load(db);
-    EXPECT_EQ(LevelsDBController::levels.size(), 4u);
-    EXPECT_EQ(LevelsDBController::levels[3], db.levels[1]);
+    const std::vector<Level> loaded = LevelsDBController::levels;
+    EXPECT_EQ(loaded.size(), 4u);
+    EXPECT_EQ(loaded[3], db.levels[1]);
     EXPECT_EQ(db.levels, MenuRecords(2).levels);
-    LevelsDBController::levels.clear();
+    LevelsDBController::levels = std::vector<Level>();
 }
 
 TEST_F(LevelsDBControllerTest, DamagedTextIsLoggedKeptInAFileAndLeavesTheRecords) {

@@ -61,7 +61,7 @@ TEST(PrivateFiles, StoreFilesDamagedCopiesAndTheLogFileAre0600) {
     const std::string kept = slipway::KeepDamagedSave(data.Path(), "{broken");
     slipway::GameLog::LOGPATH = (data / "GameLog.log").string();
     slipway::GameLog::Log("a line");
-    slipway::GameLog::LOGPATH.clear();
+    slipway::GameLog::LOGPATH = std::string();
     for (auto& entry : fs::directory_iterator(data.Path()))
         EXPECT_EQ(ModeOf(entry.path()), 0600u) << entry.path() << " (" << kept << ")";
 }

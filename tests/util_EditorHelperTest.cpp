@@ -204,6 +204,7 @@ TEST(EditorHelperTest, LoadingStartHidesAllButTheLoader) {
 
 TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpenerAndThenUntouched) {
     std::vector<std::vector<std::string>> calls;
+    engine::Engine e;  // the fake opener is this engine's and goes with it
     engine::UrlOpener::SetRunner(
         [&](const std::string& program, const std::vector<std::string>& args) {
             std::vector<std::string> call{program};
@@ -211,7 +212,6 @@ TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpenerAndThenUntouched) {
             calls.push_back(call);
             return true;
         });
-    engine::Engine e;
     auto helper = e.CreateObject("links")->AddComponent<EditorHelper>();
     engine::LogCapture log;
     const std::string link = "https://example.org/play?level=3&lang=en#top";
@@ -220,7 +220,6 @@ TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpenerAndThenUntouched) {
     for (const char* refused :
          {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "-e https://x"})
         helper->OpenURL(refused);
-    engine::UrlOpener::SetRunner({});
     EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"xdg-open", link},
                                                             {"xdg-open", "HTTP://example.org/"}}));
     EXPECT_TRUE(log.Contains("OpenURL: refused 'file:///etc/passwd'"));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/EngineValue.h"
 
 #ifndef SLIPWAY_VERSION
 #error "SLIPWAY_VERSION comes from the project's version in CMakeLists.txt"
@@ -11,14 +12,12 @@
 
 namespace engine {
 namespace {
-std::optional<std::filesystem::path>& DataPath() {
-    static std::optional<std::filesystem::path> path;
-    return path;
-}
-bool& DataWritable() {
-    static bool writable = true;
-    return writable;
-}
+// Chosen by the front end at start-up (before its engine exists, so every engine it makes reads
+// it), or per engine by a test.
+struct DataPathTag;
+struct DataUnwritableTag;
+EngineValue<std::optional<std::filesystem::path>, DataPathTag> g_dataPath;
+EngineValue<bool, DataUnwritableTag> g_dataUnwritable;
 }  // namespace
 
 const std::string& Application::version() {
@@ -29,15 +28,15 @@ const std::string& Application::version() {
 std::string Application::title() { return "Slipway " + version(); }
 
 std::filesystem::path Application::persistentDataPath() {
-    if (!DataPath()) DataPath() = ResolveDataFolder(std::nullopt);
-    return *DataPath();
+    if (!g_dataPath.Get()) g_dataPath = ResolveDataFolder(std::nullopt);
+    return *g_dataPath.Get();
 }
 
 void Application::SetPersistentDataPath(std::filesystem::path folder) {
-    DataPath() = std::move(folder);
+    g_dataPath = std::move(folder);
 }
 
-bool Application::persistentDataWritable() { return DataWritable(); }
-void Application::SetPersistentDataUnwritable() { DataWritable() = false; }
+bool Application::persistentDataWritable() { return !g_dataUnwritable; }
+void Application::SetPersistentDataUnwritable() { g_dataUnwritable = true; }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "engine/core/EngineValue.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -40,10 +41,8 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
     return true;
 }
 
-UrlOpener::Runner& CurrentRunner() {
-    static UrlOpener::Runner runner;
-    return runner;
-}
+// Replaced per engine (a test's fake, the browser's page opener); empty: spawn the program.
+EngineValue<UrlOpener::Runner, UrlOpener> g_runner;
 
 }  // namespace
 
@@ -56,12 +55,12 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("OpenURL: refused '" + url + "': only http and https addresses are opened");
         return false;
     }
-    const Runner& runner = CurrentRunner();
+    const Runner runner = g_runner;
     const bool started = runner ? runner("xdg-open", {url}) : Spawn("xdg-open", {url});
     if (!started) Log::Warning("OpenURL: could not start xdg-open for '" + url + "'");
     return started;
 }
 
-void UrlOpener::SetRunner(Runner runner) { CurrentRunner() = std::move(runner); }
+void UrlOpener::SetRunner(Runner runner) { g_runner = std::move(runner); }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ public:
     static bool Open(const std::string& url);
     /// True for an address that starts with "http://" or "https://" (any case).
     static bool IsWebAddress(const std::string& url);
-    /// Tests: replaces the program runner; an empty one restores spawning the real program.
+    /// Replaces the program runner for the current engine (tests, the browser); an empty one
+    /// restores spawning the real program.
     static void SetRunner(Runner runner);
 };
 

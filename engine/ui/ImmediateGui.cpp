@@ -18,10 +18,8 @@ struct Pass {
     bool changed = false;
 };
 
-Pass& Current() {
-    static Pass pass;
-    return pass;
-}
+// Each engine runs its own passes: the event of one is never the event of another.
+Pass& Current() { return EngineContext::Current().Own<Pass>(); }
 
 }  // namespace
 
@@ -44,17 +42,19 @@ void Gui::Label(Rect rect, const std::string& text, int fontSize, Color color, b
 
 void ImmediateGui::Dispatch(GuiEvent& event) {
     if (!onGui) return;
-    const Pass outer = Current();  // a pass inside a pass gets its own state
-    Current() = {&event, this, false};
+    const CurrentContextScope scope(engine().sharedContext());  // the pass is game code
+    Pass& pass = Current();
+    const Pass outer = pass;  // a pass inside a pass gets its own state
+    pass = {&event, this, false};
     const bool repaint = event.type == GuiEventType::Repaint;
     if (repaint) recording_.clear();
     try {
         onGui();
     } catch (...) {
-        Current() = outer;
+        pass = outer;
         throw;
     }
-    Current() = outer;
+    pass = outer;
     if (repaint) drawn_.swap(recording_);
 }
 

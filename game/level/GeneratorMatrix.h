@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineInstance.h"
 #include "engine/core/Math.h"
 #include "game/level/Board.h"
 
@@ -19,8 +20,8 @@ public:
     int32_t width = 7;   ///< number of columns
     int32_t height = 7;  ///< number of rows
     CellArray Array;     ///< made by Init
-    /// The component created last.
-    static inline engine::Ref<GeneratorMatrix> matrix;
+    /// The component created last in the current engine.
+    static inline engine::EngineInstance<GeneratorMatrix> matrix;
 
     void OnCreate() override { matrix = self<GeneratorMatrix>(); }
 

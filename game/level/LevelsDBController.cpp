@@ -69,8 +69,6 @@ std::optional<std::vector<Level>> ReadStored() {
 
 }  // namespace
 
-std::vector<Level> LevelsDBController::levels;
-
 void LevelsDBController::SetDataFolder(std::filesystem::path folder) {
     g_dataFolder = std::move(folder);
 }
@@ -140,7 +138,9 @@ void LevelsDBController::Refresh(LevelsDB& db, int32_t levelCount) {
 }
 
 void LevelsDBController::Load(const LevelsDB& db) {
-    levels.insert(levels.end(), db.levels.begin(), db.levels.end());
+    std::vector<Level> all = levels;
+    all.insert(all.end(), db.levels.begin(), db.levels.end());
+    levels = std::move(all);
 }
 
 void LevelsDBController::ClearAll(LevelsDB& db) { db.levels = std::vector<Level>(); }

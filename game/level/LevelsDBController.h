@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineValue.h"
 #include "game/level/LevelsDB.h"
 
 namespace slipway {
@@ -19,8 +20,8 @@ public:
     /// The preference key of the stored records.
     static constexpr const char* kSaveKey = "LastSave";
 
-    /// Filled by Load; nothing reads or clears it.
-    static std::vector<Level> levels;
+    /// Filled by Load, one list per engine; nothing reads or clears it.
+    static inline engine::EngineValue<std::vector<Level>, LevelsDBController> levels;
 
     /// Marks record `index` (zero-based) complete and unlocked, keeps the better star rating,
     /// then saves. An index past the end first appends the menu's records up to it (level 1

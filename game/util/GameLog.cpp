@@ -13,8 +13,6 @@
 
 namespace slipway {
 
-std::string GameLog::LOGPATH;
-
 namespace {
 /// Local date and time with seconds, e.g. "2026-12-24 08:41:07".
 std::string LocalTimeText() {
@@ -27,8 +25,8 @@ std::string LocalTimeText() {
 }
 }  // namespace
 
-const std::string& GameLog::Path() {
-    if (LOGPATH.empty())
+std::string GameLog::Path() {
+    if (LOGPATH.Get().empty())
         LOGPATH = (engine::Application::persistentDataPath() / "GameLog.log").string();
     return LOGPATH;
 }
@@ -50,7 +48,7 @@ std::string GameLog::FormatLine(GameLogType type, const std::string& message) {
 
 void GameLog::Log(const std::string& message) {
     if (!engine::Application::persistentDataWritable()) return;
-    const std::string& path = Path();
+    const std::string path = Path();
     const std::string line = FormatLine(GameLogType::Info, message);
     // The log is the player's own: made readable by this account alone.
     if (!engine::AppendToPrivateFile(path, line))

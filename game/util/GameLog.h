@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/EngineValue.h"
+
 namespace slipway {
 
 /// The kind of a line; every line written today is Info.
@@ -18,8 +20,8 @@ public:
     GameLog() = delete;  // deleted on purpose: static operations only
 
     /// The log file's full path. Empty until the first call, which sets it from the data folder
-    /// (engine::Application::persistentDataPath()); a test may set it first.
-    static std::string LOGPATH;
+    /// (engine::Application::persistentDataPath()); a test may set it first. Kept per engine.
+    static inline engine::EngineValue<std::string, GameLog> LOGPATH;
 
     /// One line with `message`, written as it is (a line feed inside spans several lines);
     /// dropped when the data folder could not be made (engine::Application).
@@ -44,7 +46,7 @@ public:
     static std::string FormatLine(GameLogType type, const std::string& message);
 
 private:
-    static const std::string& Path();
+    static std::string Path();
 };
 
 }  // namespace slipway
