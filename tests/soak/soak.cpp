@@ -130,6 +130,18 @@ int main(int argc, char** argv) {
     engine->LoadSceneNow(engine->buildList().front().name);
     const auto noShots = [](const std::string&) { return false; };
 
+    // The capture is emptied after every level, keeping only what the report needs, so that the
+    // soak's own record of ten thousand levels of log lines does not count as the game's memory.
+    int errors = 0;
+    engine::Json errorLines = engine::Json::array();
+    const auto drainLog = [&] {
+        for (const engine::LogLine& line : log.Lines()) {
+            if (line.level != engine::LogLevel::Error) continue;
+            if (++errors <= 20) errorLines.push_back(line.text);
+        }
+        log.Clear();
+    };
+
     long long frames = RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
     long firstPeak = -1, lastPeak = -1;
     int played = 0, missed = 0, strayBoards = 0;
@@ -159,6 +171,7 @@ int main(int argc, char** argv) {
         }
         frames += RunSceneScript(*engine, PlaySteps(random), kFps, noShots).frames;
         ++played;
+        drainLog();
         if (played % kWindow == 0 || played == levels) {
             const long peak = StatusKiB("VmHWM");
             if (firstPeak < 0) firstPeak = peak;
@@ -170,12 +183,7 @@ int main(int argc, char** argv) {
     engine.reset();
     engine::PlayerPrefs::Use(nullptr);
 
-    int errors = 0;
-    engine::Json errorLines = engine::Json::array();
-    for (const engine::LogLine& line : log.Lines()) {
-        if (line.level != engine::LogLevel::Error) continue;
-        if (++errors <= 20) errorLines.push_back(line.text);
-    }
+    drainLog();
     const bool flat = lastPeak <= firstPeak + 1024;
     const bool allPlayed = played == levels;
     engine::Json out = {{"levels", played},
