@@ -105,7 +105,7 @@ const char* UsageText() {
            "LIST]\n"
            "                    [--max-seconds S] [--screenshot FILE] [--window] [--report]\n"
            "       slipway edit (--level N | --new WxH) [--assets DIR] [--data-dir DIR]\n"
-           "                    [--headless --script FILE]\n"
+           "                    [--record FILE] [--headless --script FILE]\n"
            "       slipway --headless --script FILE [--fps F] [--data-dir DIR] [--report]\n"
            "                    [--assets DIR] [--level N] [--scene NAME]\n"
            "  LIST: comma-separated up, down, left, right (or u, d, l, r)\n";
