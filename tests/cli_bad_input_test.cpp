@@ -180,9 +180,11 @@ const BadInput kRows[] = {
      Script(R"([{"start": {"scene": "Editor", "new": [0, 9]}}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "new must be [WIDTH, HEIGHT]",
      Script(R"([{"start": {"scene": "Editor", "new": "7x9"}}])")},
-    {"slipway", "--headless --script {data}/s.json", 2, "no scene named '../Game'",
+    {"slipway", "--headless --script {data}/s.json", 2,
+     "the start of '{data}/s.json': no scene named '../Game'",
      Script(R"([{"start": {"scene": "../Game"}}])")},
-    {"slipway", "--headless --script {data}/s.json", 2, "the game has 30 levels",
+    {"slipway", "--headless --script {data}/s.json", 2,
+     "the start of '{data}/s.json': --level 31: the game has 30 levels",
      Script(R"([{"start": {"scene": "Game", "level": 31}}])")},
     // slipway --record: a session that could not be kept is refused before it is played
     {"slipway", "--record {data}/no-such-folder/session.json", 2,

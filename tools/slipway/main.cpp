@@ -227,10 +227,18 @@ int Run(int argc, char** argv) {
     Game game;
     try {
         if (line.script) steps = ReadScriptFile(line);
+    } catch (const engine::EngineError& e) {
+        return Fail(e.what());
+    }
+    // A scene or level that the game cannot open came from the script's start step, when it has
+    // one: the message names the file.
+    const bool scriptStarts = !steps.empty() && steps[0].kind == ScriptStep::Kind::Start;
+    try {
         game = Start(line);
         // Where the session starts, so that its replay starts there too.
         if (recorder) recorder->RecordStart(StartStep(line, *game.engine));
     } catch (const engine::EngineError& e) {
+        if (scriptStarts) return Fail("the start of '" + *line.script + "': " + e.what());
         return Fail(e.what());
     }
     try {
