@@ -60,8 +60,7 @@ inline std::shared_ptr<MapsTiers> TierOf(const std::vector<FixtureLevel>& levels
 
 /// The screen point at the middle of a widget.
 inline engine::Vec2 CentreOf(const engine::SceneObject& widget) {
-    const engine::Rect r = widget.GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
+    return widget.GetComponent<engine::RectTransform>()->ScreenCentre();
 }
 
 /// The screen point at the middle of the first object named `name` (a widget).

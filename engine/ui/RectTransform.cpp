@@ -92,6 +92,11 @@ void RectTransform::Stretch() {
     SetAnchoredPosition({0, 0});
 }
 
+Vec2 RectTransform::ScreenCentre() const {
+    const Rect r = ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
 Rect RectTransform::ScreenRect() const {
     const Frame f = FrameOf(*this);
     return {f.origin.x + f.rect.x * f.scale.x, f.origin.y + f.rect.y * f.scale.y,

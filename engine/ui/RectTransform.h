@@ -35,6 +35,8 @@ public:
 
     /// The rectangle in screen points (origin bottom-left, y up).
     Rect ScreenRect() const;
+    /// The middle of that rectangle: where a tap on this widget lands.
+    Vec2 ScreenCentre() const;
     /// Screen points per reference pixel at this object (the canvas scale times local scales).
     float ScreenScale() const;
     /// The parent's rectangle in its own local coordinates (the screen for a canvas).

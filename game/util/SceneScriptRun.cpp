@@ -52,8 +52,7 @@ engine::Vec2 CentreOf(const engine::Engine& engine, const std::string& path) {
     engine::SceneObject& object = FindActive(engine, path);
     auto rect = engine::RectTransform::Of(object);
     if (!rect) throw StepFailure{"'" + path + "' has no rectangle to tap"};
-    const engine::Rect r = rect->ScreenRect();
-    const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    const engine::Vec2 centre = rect->ScreenCentre();
     if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() ||
         centre.y > engine::Screen::height())
         throw StepFailure{"'" + path + "' is off the screen"};

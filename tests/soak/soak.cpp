@@ -77,8 +77,7 @@ std::vector<int> CardsInSight(const engine::Engine& engine, int levelCount) {
         if (!card || !card->activeInHierarchy()) continue;
         auto rect = card->GetComponent<engine::RectTransform>();
         if (!rect) continue;
-        const engine::Rect r = rect->ScreenRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+        const auto [x, y] = rect->ScreenCentre();
         if (x >= 0 && y >= 0 && x <= engine::Screen::width() && y <= engine::Screen::height())
             cards.push_back(n);
     }
