@@ -58,6 +58,7 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     music->loop = true;
     music->volume = kMusicVolume;
     flow->AddComponent<SoundSwitch>()->onByDefault = true;
+    WatchSaves(*flow, data);
     engine.CreateObject("FacebookController")->AddComponent<FacebookController>();
     ShowSaveNoticeOnce(engine, data);
 }

@@ -11,4 +11,9 @@ struct DesignerData;
 /// yet, shows "Progress cannot be saved: <folder>" across the top of every scene for a few seconds.
 void ShowSaveNoticeOnce(engine::Engine& engine, const DesignerData& data);
 
+/// Watches, from `holder`, a store that keeps progress at the start of the run: when a write to
+/// it fails later (a full disk, a lock another program will not give up), the same banner names
+/// the data folder, once, so that the win it failed to keep is not lost quietly at the next start.
+void WatchSaves(engine::SceneObject& holder, const DesignerData& data);
+
 }  // namespace slipway

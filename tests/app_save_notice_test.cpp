@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels_run.h"
+#include "store_sql.h"
 #include "store_temp_folder.h"
 
 namespace {
@@ -54,4 +55,41 @@ TEST(SaveNotice, ShownOnceForAFolderThatCannotBeWrittenAndNeverOtherwise) {
     }
 }
 
+// A store that kept progress at the start can stop during the run: a full disk refuses the save
+// of a win. The player is told then, not at the next start when the win is gone.
+TEST(SaveNotice, ShownWhenAWinCannotBeSavedDuringTheRun) {
+    engine::testing::TempFolder data;
+    const std::string folder = data.Path().string();
+    const std::string assets = std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures/play-assets";
+    ASSERT_EQ(RunProgram("slipway", "--headless --frames 2 --data-dir " + folder).code, 0);
+    engine::testing::RunSql(data / "prefs.sqlite3",
+                            "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'LastSave' "
+                            "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
+    const struct {
+        const char* what;
+        const char* moves;  // by key, from level 1's spawn once the board is in
+        const char* failedStep;
+    } cases[] = {
+        {"after the win", R"({"wait": 1}, {"key": "right"}, {"wait": 1}, {"key": "down"},
+                            {"wait": 1}, {"key": "right"}, {"wait": 2}, )",
+         "null"},
+        {"not before it", R"({"wait": 1}, {"key": "right"}, {"wait": 1}, )", "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto script = data / "script.json";
+        engine::testing::WriteFile(script, std::string("[") + c.moves +
+                                               R"({"tap": "SaveNotice/Strip/Message"}])");
+        const auto run =
+            RunProgram("slipway", "--headless --report --scene Game --level 1 --assets " + assets +
+                                      " --script " + script.string() + " --data-dir " + folder);
+        EXPECT_NE(run.out.find(std::string("\"failedStep\":") + c.failedStep), std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("disk is full") != std::string::npos,
+                  std::string(c.failedStep) == "null")
+            << run.out;
+    }
+}
+
 }  // namespace
+

@@ -12,20 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "store_sql.h"
 #include "store_temp_folder.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-// Builds a database by hand, the way another program might have left one.
-void RunSql(const fs::path& db, const char* sql) {
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(handle);
-    sqlite3_close(handle);
-}
+using testing::RunSql;
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:

@@ -4,6 +4,9 @@
 // Prints one JSON object: levels, frames, errors, and the peak memory of the first and the last
 // thousand levels. Exit 0 when no error was logged, the memory stayed flat and every Escape led
 // to the menu for good; 1 otherwise.
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +40,19 @@ long StatusKiB(const std::string& field) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
     return -1;
+}
+
+// Under the sanitizers the allocator is ASan's, and this names the bytes the game holds; in a
+// plain build it is absent and glibc's own count serves.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+/// The heap the game holds now, in KiB: what RSS would be without the allocator's own keeping
+/// (under ASan, a quarantine of freed blocks and shadow memory that grow on their own schedule).
+long LiveHeapKiB() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 /// Starts a new peak: the kernel resets VmHWM to the present size.
@@ -142,7 +158,8 @@ int main(int argc, char** argv) {
     };
 
     long long frames = RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
-    long firstPeak = -1, lastPeak = -1;
+    long firstPeak = -1, lastPeak = -1, heapPeak = 0;
+    engine::Json peaks = engine::Json::array(), heapPeaks = engine::Json::array();
     int played = 0, missed = 0, strayBoards = 0;
     ResetPeak();
     // Escape leads to the menu, and the menu stays: a board that comes back on its own is a
@@ -171,10 +188,14 @@ int main(int argc, char** argv) {
         frames += RunSceneScript(*engine, PlaySteps(random), kFps, noShots).frames;
         ++played;
         drainLog();
+        heapPeak = std::max(heapPeak, LiveHeapKiB());
         if (played % kWindow == 0 || played == levels) {
             const long peak = StatusKiB("VmHWM");
             if (firstPeak < 0) firstPeak = peak;
             lastPeak = peak;
+            peaks.push_back(peak);
+            heapPeaks.push_back(heapPeak);
+            heapPeak = 0;
             ResetPeak();
         }
     }
@@ -193,6 +214,8 @@ int main(int argc, char** argv) {
                         {"errorLines", errorLines},
                         {"firstPeakKiB", firstPeak},
                         {"lastPeakKiB", lastPeak},
+                        {"peakKiBByWindow", peaks},
+                        {"liveHeapPeakKiBByWindow", heapPeaks},
                         {"flat", flat}};
     std::cout << out.dump() << std::endl;
     return errors == 0 && flat && allPlayed && strayBoards == 0 ? 0 : 1;
