@@ -78,8 +78,8 @@ TEST(SaveNotice, ShownWhenAWinCannotBeSavedDuringTheRun) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto script = data / "script.json";
-        engine::testing::WriteFile(script, std::string("[") + c.moves +
-                                               R"({"tap": "SaveNotice/Strip/Message"}])");
+        engine::testing::WriteFile(
+            script, std::string("[") + c.moves + R"({"tap": "SaveNotice/Strip/Message"}])");
         const auto run =
             RunProgram("slipway", "--headless --report --scene Game --level 1 --assets " + assets +
                                       " --script " + script.string() + " --data-dir " + folder);
@@ -92,4 +92,3 @@ TEST(SaveNotice, ShownWhenAWinCannotBeSavedDuringTheRun) {
 }
 
 }  // namespace
-

@@ -97,6 +97,15 @@ TEST_F(Shop, BuyingOpensWithoutSelectingAndTheListKeepsTheOrderOfOpening) {
     EXPECT_EQ(PlayerPrefs::GetString("OpenedColors"), "0 5 2");
 }
 
+TEST_F(Shop, ABuyKeepsTheColoursAnotherGameOpenedMeanwhile) {
+    Open();
+    PlayerPrefs::SetString("OpenedColors", "0 7 99");  // another game on the folder bought 7
+    Tap(5);
+    EXPECT_EQ(PlayerPrefs::GetString("OpenedColors"), "0 5 7");
+    EXPECT_EQ(Unlocked(), (std::vector<int>{0, 5, 7}));
+    EXPECT_EQ(Cash(), "92") << "only this shop's buy is paid for";
+}
+
 TEST_F(Shop, TheBalanceRunsExactlyToNoughtThenPurchasesAreIgnored) {
     Open();
     for (int i : {1, 2, 3, 4, 14}) Tap(i);

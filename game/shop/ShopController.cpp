@@ -50,6 +50,36 @@ engine::SceneObject& Lock(const engine::Ref<engine::SceneObject>& item) {
         throw engine::NullReferenceError("shop item '" + item->name + "' has no child \"Closed\"");
     return *closed;
 }
+
+/// A stored "OpenedColors" read piece by piece: the good indexes in order, and the rest counted,
+/// the first few quoted. One line can then speak for all the skipped pieces: a damaged value may
+/// hold thousands of them.
+struct OpenedList {
+    std::vector<int32_t> opened;
+    int skipped = 0;
+    std::string examples;
+};
+
+OpenedList ReadOpened(std::string_view text) {
+    OpenedList list;
+    size_t start = 0;
+    while (true) {
+        const size_t space = text.find(' ', start);
+        const std::string_view piece =
+            text.substr(start, space == std::string::npos ? std::string::npos : space - start);
+        const std::optional<int32_t> index = WholeNumber(piece);
+        if (!index || !InTable(*index) ||
+            std::find(list.opened.begin(), list.opened.end(), *index) != list.opened.end()) {
+            if (++list.skipped <= kQuotedPieces)
+                list.examples += (list.skipped > 1 ? ", " : "") + ForLog(piece);
+        } else {
+            list.opened.push_back(*index);
+        }
+        if (space == std::string::npos) break;
+        start = space + 1;
+    }
+    return list;
+}
 }  // namespace
 
 const std::vector<engine::Color> ShopController::BallColors::ballColors = {
@@ -97,39 +127,20 @@ void ShopController::GetOpenedColors() {
     if (!PlayerPrefs::HasKey(PlayerPrefsKeys::OPENEDCOLORS)) return;
     const std::string text = PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS);
     if (text.empty()) return;
-    std::vector<int32_t> opened;
-    // One line for all the skipped pieces, quoting the first few: a damaged value may hold
-    // thousands of them.
-    int skipped = 0;
-    std::string examples;
-    size_t start = 0;
-    while (true) {
-        const size_t space = text.find(' ', start);
-        const std::string_view piece = std::string_view(text).substr(
-            start, space == std::string::npos ? std::string::npos : space - start);
-        const std::optional<int32_t> index = WholeNumber(piece);
-        if (!index || !InTable(*index) ||
-            std::find(opened.begin(), opened.end(), *index) != opened.end()) {
-            if (++skipped <= kQuotedPieces) examples += (skipped > 1 ? ", " : "") + ForLog(piece);
-        } else {
-            engine::Log::Info("opened" + std::to_string(*index));
-            opened.push_back(*index);
-        }
-        if (space == std::string::npos) break;
-        start = space + 1;
-    }
-    if (skipped > 0)
-        engine::Log::Warning("shop: skipped " + std::to_string(skipped) +
+    const OpenedList list = ReadOpened(text);
+    for (int32_t index : list.opened) engine::Log::Info("opened" + std::to_string(index));
+    if (list.skipped > 0)
+        engine::Log::Warning("shop: skipped " + std::to_string(list.skipped) +
                              " piece(s) of the stored \"OpenedColors\" that are not a new colour "
                              "index from 0 to 14: " +
-                             examples + (skipped > kQuotedPieces ? ", ..." : ""));
-    if (opened.empty()) {
+                             list.examples + (list.skipped > kQuotedPieces ? ", ..." : ""));
+    if (list.opened.empty()) {
         engine::Log::Warning(
             "shop: no colour index in the stored \"OpenedColors\"; the colours open from the "
             "start are used");
         return;
     }
-    openColorIndexes = std::move(opened);
+    openColorIndexes = list.opened;
 }
 
 std::string ShopController::StoredList(const std::vector<int32_t>& indexes) {
@@ -171,9 +182,18 @@ void ShopController::BuyNewColor(int32_t index) {
 }
 
 void ShopController::OpenNewColor(int32_t index) {
-    Lock(shopColors.at(index)).SetActive(false);
     openColorIndexes.push_back(index);
-    PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
+    // Another game on the same data folder may have opened colours since this shop read the
+    // list: they are kept, and shown open here too.
+    PlayerPrefs::Atomically([&] {
+        const OpenedList stored = ReadOpened(PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS));
+        for (int32_t other : stored.opened)
+            if (std::find(openColorIndexes.begin(), openColorIndexes.end(), other) ==
+                openColorIndexes.end())
+                openColorIndexes.push_back(other);
+        PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
+    });
+    for (int32_t opened : openColorIndexes) Lock(shopColors.at(opened)).SetActive(false);
 }
 
 void ShopController::SetColorsToBuy() {
