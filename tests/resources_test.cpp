@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Errors.h"
 #include "engine/json/Json.h"
+#include "game/level/LevelFileText.h"
 #include "store_temp_folder.h"
 
 namespace engine {
@@ -84,6 +87,42 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootAreRefused) {
 TEST_F(ResourcesTest, LoadingNeedsARoot) {
     Resources::SetRoot({});
     EXPECT_THROW(Resources::LoadText("plain"), InvalidOperationError);
+}
+
+// A damaged level file of gigabytes would cost many times that in memory to parse: it is refused
+// by its size, naming it, before any of it is read. Sparse files: no disk is filled.
+TEST_F(ResourcesTest, ATextFileBeyondSixteenMiBIsRefusedUnread) {
+    const struct {
+        const char* name;
+        std::uintmax_t bytes;
+        bool read;
+    } cases[] = {{"at-the-limit", std::uintmax_t{16} << 20, true},
+                 {"a-byte-over", (std::uintmax_t{16} << 20) + 1, false},
+                 {"huge", std::uintmax_t{1} << 40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = root / (std::string(c.name) + ".json");
+        WriteFile(file, "");
+        std::error_code unsupported;
+        fs::resize_file(file, c.bytes, unsupported);
+        if (unsupported) GTEST_SKIP() << "this file system has no sparse files of that size";
+        if (c.read) {
+            EXPECT_EQ(Resources::LoadText(c.name)->size(), c.bytes);
+            EXPECT_EQ(slipway::ReadTextFile(file).size(), c.bytes);
+            continue;
+        }
+        for (const auto& read : {std::function<void()>([&] { Resources::LoadText(c.name); }),
+                                 std::function<void()>([&] { slipway::ReadTextFile(file); })}) {
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const EngineError& e) {
+                EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("at most 16 MiB"), std::string::npos)
+                    << e.what();
+            }
+        }
+    }
 }
 
 TEST(ResourcesAssetsFolder, TheFlagWinsAndMustBeAFolder) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
+#include "engine/core/TextFileSize.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -59,9 +60,11 @@ std::optional<std::string> ReadIfFile(const fs::path& file) {
     if (!StaysInside(file))
         throw ArgumentError("resource file " + Quoted(file) +
                             " is refused: it is a link to a file outside the assets folder");
-    std::ifstream in(file, std::ios::binary);
     // One read of the whole file: a character at a time is slow in the web build.
     const auto size = fs::file_size(file, error);
+    if (auto tooLarge = error ? std::nullopt : TextFileTooLarge(size))
+        throw InvalidOperationError("resource file " + Quoted(file) + " is refused: " + *tooLarge);
+    std::ifstream in(file, std::ios::binary);
     std::string text;
     if (in && !error) {
         text.resize(static_cast<size_t>(size));

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Errors.h"
+#include "engine/core/TextFileSize.h"
 #include "engine/json/Json.h"
 
 namespace slipway {
@@ -50,6 +51,9 @@ std::string ReadTextFile(const std::filesystem::path& path, const std::string& k
     if (std::filesystem::is_directory(path, error))
         throw engine::ArgumentError(what +
                                     std::make_error_code(std::errc::is_a_directory).message());
+    const auto size = std::filesystem::file_size(path, error);
+    if (auto tooLarge = error ? std::nullopt : engine::TextFileTooLarge(size))
+        throw engine::ArgumentError(what + *tooLarge);
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw engine::ArgumentError(what + (errno ? std::strerror(errno) : "cannot open it"));
