@@ -26,6 +26,8 @@ struct DesignerData {
     /// The data folder when progress cannot be saved there this run (the store fell back to
     /// memory); the player is told once.
     std::optional<std::string> saveProblem;
+    /// Where progress is kept when it is not the data folder, as the save notice names it.
+    std::optional<std::string> savePlace;
     std::shared_ptr<std::atomic<bool>> saveNoticeShown = std::make_shared<std::atomic<bool>>(false);
 };
 

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -37,11 +38,13 @@ void ShowNotice(engine::Engine& engine, const std::string& folder, std::atomic<b
 class SaveWatch : public engine::Component {
 public:
     std::shared_ptr<std::atomic<bool>> shown;
+    std::optional<std::string> place;
 
     void OnFrame() override {
         if (engine::PlayerPrefs::Store().Durable()) return;
         SetEnabled(false);  // one failure is told once; the store's log lines say the rest
-        ShowNotice(engine(), engine::Application::persistentDataPath().string(), *shown);
+        ShowNotice(engine(), place.value_or(engine::Application::persistentDataPath().string()),
+                   *shown);
     }
 };
 
@@ -55,7 +58,9 @@ void WatchSaves(engine::SceneObject& holder, const DesignerData& data) {
     // A store that never kept anything (the editor's, or the memory one a start-up problem
     // chose) has nothing to lose later; the start-up notice covers the second.
     if (!engine::PlayerPrefs::Store().Durable()) return;
-    holder.AddComponent<SaveWatch>()->shown = data.saveNoticeShown;
+    auto watch = holder.AddComponent<SaveWatch>();
+    watch->shown = data.saveNoticeShown;
+    watch->place = data.savePlace;
 }
 
 }  // namespace slipway

@@ -11,12 +11,14 @@ import {join} from "node:path";
 import {after, before, test} from "node:test";
 
 import {
-    ROOT, centre, countColour, launchBrowser, locate, makeProfile, openPhonePage, removeProfile,
-    servePage, sleep, storedFile, storedItem, tap, waitForScene, waitForStill,
+    PHONE, ROOT, centre, countColour, launchBrowser, locate, makeProfile, openPhonePage,
+    removeProfile, servePage, sleep, storedFile, storedItem, storedProgress, swipe, tap,
+    waitForScene, waitForStill,
 } from "./page.mjs";
 
 const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
 const PURPLE = [185, 0, 255];  // shop colour 7
+const NOTICE_RED = [231, 76, 60];  // the strip of "Progress cannot be saved"
 const WHOLE_SCREEN = {x: 0, y: 0, width: 390, height: 844};
 
 let site;
@@ -197,3 +199,35 @@ test("stored files that could not be read on a visit are not written over by it"
         assert.ok(after.startsWith(stored), "the earlier lines are still there:\n" + after);
         await page.close();
     }));
+
+test("a win that browser storage refuses to keep is told on screen then", () =>
+    withBrowser(async (browser) => {
+        // Storage that is full for the progress alone, as a nearly full quota can be.
+        const page = await openPhonePage(browser, site.url, log, () => {
+            const setItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+                if (key === "slipway:LastSave") throw new DOMException("full", "QuotaExceededError");
+                return setItem.call(this, key, value);
+            };
+        });
+        await waitForScene(page, "Menu");
+        await waitForStill(page);
+        const top = {x: 0, y: 0, width: PHONE.width, height: 70};
+        assert.equal(await countColour(page, top, NOTICE_RED), 0, "no notice before the win");
+
+        await tap(page, centre(await locate(page, "Level1")));
+        await waitForScene(page, "Game");
+        await sleep(500);
+        const middle = {x: PHONE.width / 2, y: PHONE.height / 2};
+        await swipe(page, middle, 0, -160);  // up to the coin, then out through the exit
+        await sleep(900);
+        await swipe(page, middle, 160, 0);
+        await locate(page, "WinScreen", 8000);
+        await locate(page, "SaveNotice");
+        await sleep(500);
+        await page.screenshot({path: join(SHOTS, "win-not-kept.png")});
+        assert.ok(await countColour(page, top, NOTICE_RED) > 1000, "the notice shows at the top");
+        assert.equal(await storedProgress(page), null, "nothing was kept, as the notice says");
+        await page.close();
+    }));
+

@@ -40,6 +40,7 @@ int main() {
         engine::Application::SetPersistentDataPath(engine::BrowserDataFolder());
         LevelsDBController::SetDataFolder(engine::BrowserDataFolder());
         game.data = LoadDesignerData();
+        game.data->savePlace = "browser storage";  // where the store keeps progress here
         BetweenScenes::indexer(game.data->startLevelIndex + 1);
         game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
         game.engine->LoadSceneNow(game.engine->buildList().front().name);
