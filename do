@@ -38,8 +38,9 @@ usage: ./do VERB [ARGS...]
   bench [ARGS...]  set up, build and run the benchmarks (ARGS go to slipway_bench), then
                    the start-up and idle-window benchmarks
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
-  soak [LEVELS]    set up, build with sanitizers, play LEVELS random levels (default
-                   10000) and kill a saving game 1,000 times
+  soak [LEVELS]    set up, build with sanitizers and plain, play LEVELS random levels
+                   (default 10000; SEED=N repeats a run) in each, and kill a saving game
+                   1,000 times
   fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
                    --runs N for N executions each)
   format           apply .clang-format to the C++ sources (no build)
@@ -197,7 +198,10 @@ case $verb in
         exec "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
         ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
-    soak) exec "$ROOT/tools/soak.sh" "$@" ;;
+    soak)
+        build default  # the resident size is judged on the plain build
+        exec "$ROOT/tools/soak.sh" "$@"
+        ;;
     coverage) exec "$ROOT/tools/coverage-report.sh" "$@" ;;
     test | asan)
         cd "$ROOT"

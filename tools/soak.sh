@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# soak.sh: the long runs of the sanitizer build: LEVELS random levels in one process (default
-# 10,000; memory must stay flat and nothing may leak or be logged as an error), then 1,000 kills
-# of a game that is saving.
+# soak.sh: the long runs: LEVELS random levels in one process (default 10,000) under the
+# sanitizers, where nothing may leak or be logged as an error and the game's heap must stay flat;
+# the same levels in the plain build, where the resident size must stay flat; then 1,000 kills of
+# a game that is saving.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD=$ROOT/build/asan
 data=$(mktemp -d)
+mkdir "$data/asan" "$data/plain"
 trap 'rm -rf "$data"' EXIT
+levels=${1:-10000}
 seed=${SEED:-$RANDOM}
-echo "soak: ${1:-10000} levels, seed $seed"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$BUILD/slipway_soak" "${1:-10000}" "$seed" "$data"
+echo "soak: $levels levels, seed $seed, under the sanitizers"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$ROOT/build/asan/slipway_soak" "$levels" "$seed" "$data/asan"
+echo "soak: the same $levels levels in the plain build"
+"$ROOT/build/default/slipway_soak" "$levels" "$seed" "$data/plain"
 echo "soak: 1000 kills of a saving game"
-SLIPWAY_CRASH_KILLS=1000 "$BUILD/slipway_tests" --gtest_filter='StoreCrash.*' --gtest_brief=1
+SLIPWAY_CRASH_KILLS=1000 "$ROOT/build/asan/slipway_tests" --gtest_filter='StoreCrash.*' --gtest_brief=1

@@ -1,9 +1,15 @@
 // soak.cpp: plays thousands of levels headless with random moves, through the level menu and
 // the game scene, as a restless player would, and watches for errors and growing memory.
 //   slipway_soak LEVELS SEED DATA_DIR
-// Prints one JSON object: levels, frames, errors, and the peak memory of the first and the last
-// thousand levels. Exit 0 when no error was logged, the memory stayed flat and every Escape led
-// to the menu for good; 1 otherwise.
+// Prints one JSON object: levels, frames, errors, and for each thousand levels the peak resident
+// size and the peak of the heap the game holds. Exit 0 when no error was logged, the memory
+// stayed flat (the last thousand levels at most 1 MiB above the first) and every Escape led to
+// the menu for good; 1 otherwise.
+//
+// Flat is judged on the resident size in a plain build. Under the sanitizers it is judged on the
+// heap: there the resident size is mostly the sanitizer's quarantine of freed blocks (256 MB),
+// whose make-up drifts by a few MiB from one thousand levels to the next, up and down, whatever
+// the game does.
 #include <malloc.h>
 
 #include <algorithm>
@@ -13,6 +19,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -46,11 +53,11 @@ long StatusKiB(const std::string& field) {
 // plain build it is absent and glibc's own count serves.
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
-/// The heap the game holds now, in KiB: what RSS would be without the allocator's own keeping
-/// (under ASan, a quarantine of freed blocks and shadow memory that grow on their own schedule).
+bool Sanitized() { return __sanitizer_get_current_allocated_bytes != nullptr; }
+
+/// The heap the game holds now, in KiB: the resident size less the allocator's own keeping.
 long LiveHeapKiB() {
-    if (__sanitizer_get_current_allocated_bytes)
-        return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+    if (Sanitized()) return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
@@ -158,7 +165,7 @@ int main(int argc, char** argv) {
     };
 
     long long frames = RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
-    long firstPeak = -1, lastPeak = -1, heapPeak = 0;
+    long firstPeak = -1, lastPeak = -1, heapPeak = 0, firstHeapPeak = -1, lastHeapPeak = -1;
     engine::Json peaks = engine::Json::array(), heapPeaks = engine::Json::array();
     int played = 0, missed = 0, strayBoards = 0;
     ResetPeak();
@@ -176,6 +183,7 @@ int main(int argc, char** argv) {
         const SceneScriptReport open = RunSceneScript(
             *engine, OpenSteps(random, CardsInSight(*engine, levelCount)), kFps, noShots);
         frames += open.frames;
+        heapPeak = std::max(heapPeak, LiveHeapKiB());  // on the board, before the moves
         if (open.failedStep || open.scene != "Game") {
             // A locked card, or one out of sight: scroll the list a little either way.
             const Direction way = random() % 2 ? Direction::Right : Direction::Left;
@@ -191,8 +199,8 @@ int main(int argc, char** argv) {
         heapPeak = std::max(heapPeak, LiveHeapKiB());
         if (played % kWindow == 0 || played == levels) {
             const long peak = StatusKiB("VmHWM");
-            if (firstPeak < 0) firstPeak = peak;
-            lastPeak = peak;
+            if (firstPeak < 0) std::tie(firstPeak, firstHeapPeak) = std::tie(peak, heapPeak);
+            std::tie(lastPeak, lastHeapPeak) = std::tie(peak, heapPeak);
             peaks.push_back(peak);
             heapPeaks.push_back(heapPeak);
             heapPeak = 0;
@@ -204,7 +212,9 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Use(nullptr);
 
     drainLog();
-    const bool flat = lastPeak <= firstPeak + 1024;
+    constexpr long kAllowanceKiB = 1024;
+    const bool flat = Sanitized() ? lastHeapPeak <= firstHeapPeak + kAllowanceKiB
+                                  : lastPeak <= firstPeak + kAllowanceKiB;
     const bool allPlayed = played == levels;
     engine::Json out = {{"levels", played},
                         {"frames", frames},
@@ -215,7 +225,8 @@ int main(int argc, char** argv) {
                         {"firstPeakKiB", firstPeak},
                         {"lastPeakKiB", lastPeak},
                         {"peakKiBByWindow", peaks},
-                        {"liveHeapPeakKiBByWindow", heapPeaks},
+                        {"heapPeakKiBByWindow", heapPeaks},
+                        {"flatJudgedOn", Sanitized() ? "heap" : "resident size"},
                         {"flat", flat}};
     std::cout << out.dump() << std::endl;
     return errors == 0 && flat && allPlayed && strayBoards == 0 ? 0 : 1;
