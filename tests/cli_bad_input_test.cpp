@@ -1,7 +1,6 @@
 // cli_bad_input_test.cpp: bad command lines, files and folders given to the real binaries: each
 // row's exit status and the message that must name what is wrong.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "engine/store/SqlitePreferenceStore.h"
 #include "levels_run.h"
+#include "store_sql.h"
 #include "store_temp_folder.h"
 
 namespace slipway {
@@ -58,13 +58,9 @@ void ReadOnlyStore(const std::filesystem::path& data) {
 // A store that opens, then refuses to write "LastSave" as a full disk would.
 void FullStore(const std::filesystem::path& data) {
     engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3")->SetString("Sound", "on");
-    sqlite3* db = nullptr;
-    sqlite3_open((data / "prefs.sqlite3").c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'LastSave' BEGIN "
-                 "SELECT RAISE(ABORT, 'database or disk is full'); END;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    engine::testing::RunSql(data / "prefs.sqlite3",
+                            "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'LastSave' "
+                            "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
 }
 const std::string kThirteenCoins =
     R"({"MapName":"coins","Columns":3,"Rows":16,"Version":"1","Values":[
@@ -130,6 +126,13 @@ const BadInput kRows[] = {
     {"slipway", "play --level 1 --moves up,sideways" + kPlayAssets, 2, "sideways"},
     {"slipway", "play --level 1 --bogus" + kPlayAssets, 2, "--bogus"},
     {"slipway", "--frames many --headless", 2, "--frames needs a whole number"},
+    {"slipway", "play --level 99999999999" + kPlayAssets, 2,
+     "--level needs a whole number from 1 to 2147483647, not \"99999999999\""},
+    {"slipway", "play --level 1 --max-seconds 1e308" + kPlayAssets, 2,
+     "--max-seconds needs a number up to 600, not \"1e308\""},
+    {"slipway", "play --level 1 --fps 1.5" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
+    {"slipway", "play --level 1 --moves ,,," + kPlayAssets, 2, "--moves: an empty move"},
+    {"slipway", "play --level 1 --moves up,,down" + kPlayAssets, 2, "--moves: an empty move"},
     // slipway --headless --script: scripts and flags that cannot be used
     {"slipway", "--script {fixtures}/scripts/none.json", 2, "--script needs --headless"},
     {"slipway", "play --level 1 --script x.json" + kPlayAssets, 2, "not for play"},

@@ -39,11 +39,22 @@ TEST(CommandLineNumbers, WholeWordsInRangeOnly) {
     }
 }
 
-TEST(CommandLineNumbers, PositiveNumbersAndPairs) {
-    EXPECT_FLOAT_EQ(cli::PositiveNumber("0.5", "--fps"), 0.5f);
-    EXPECT_FLOAT_EQ(cli::PositiveNumber("1e3", "--fps"), 1000);
-    for (const char* word : {"0", "-1", "inf", "nan", "", " 1", "1,5", "1e99"})
-        EXPECT_THROW(cli::PositiveNumber(word, "--fps"), engine::ArgumentError) << word;
+TEST(CommandLineNumbers, NumbersInARangeAndPairs) {
+    EXPECT_FLOAT_EQ(cli::NumberWithin("0.5", "--s", 0, 600), 0.5f);
+    EXPECT_FLOAT_EQ(cli::NumberWithin("1e3", "--fps", 3, 1000), 1000);
+    const std::pair<const char*, const char*> refused[] = {
+        {"0", "a positive number"},   {"-1", "a positive number"},   {"inf", "a positive number"},
+        {"nan", "a positive number"}, {"", "a positive number"},     {" 1", "a positive number"},
+        {"1,5", "a positive number"}, {"2.5", "from 3 to 1000"},     {"1000.5", "from 3 to 1000"},
+        {"1e99", "from 3 to 1000"},   {"1e400", "a positive number"}};
+    for (const auto& [word, says] : refused) {
+        try {
+            cli::NumberWithin(word, "--fps", 3, 1000);
+            ADD_FAILURE() << "accepted \"" << word << "\"";
+        } catch (const engine::ArgumentError& error) {
+            EXPECT_NE(std::string(error.what()).find(says), std::string::npos) << error.what();
+        }
+    }
 
     EXPECT_EQ(cli::NumberPair("7x9", 'x', "--size"), std::make_pair(7, 9));
     EXPECT_EQ(cli::NumberPair("-1,4", ',', "--spawn"), std::make_pair(-1, 4));

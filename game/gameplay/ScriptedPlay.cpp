@@ -1,7 +1,7 @@
 // ScriptedPlay.cpp: the scripted player behind `slipway play`.
 #include "game/gameplay/ScriptedPlay.h"
 
-#include <sstream>
+#include <string_view>
 
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
@@ -13,14 +13,23 @@
 namespace slipway {
 
 std::vector<Direction> ParseMoveArgument(const std::string& text) {
-    std::string expanded, part;
-    std::stringstream in(text);
-    while (std::getline(in, part, ',')) {
-        static const std::pair<const char*, const char*> kShort[] = {
-            {"u", "up"}, {"d", "down"}, {"l", "left"}, {"r", "right"}};
+    // Word by word, empty ones kept: ",," is a mistake to report, not a shorter list.
+    static const std::pair<std::string_view, const char*> kShort[] = {
+        {"u", "up"}, {"d", "down"}, {"l", "left"}, {"r", "right"}};
+    std::string expanded;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        std::string_view part = std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t first = part.find_first_not_of(" \t");
+        part = first == std::string_view::npos
+                   ? std::string_view{}
+                   : part.substr(first, part.find_last_not_of(" \t") - first + 1);
         for (auto [abbreviation, name] : kShort)
             if (part == abbreviation) part = name;
-        expanded += (expanded.empty() ? "" : ",") + part;
+        expanded += (start == 0 ? "" : ",") + std::string(part);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
     }
     try {
         return ParseMoves(expanded);

@@ -43,6 +43,8 @@ std::vector<Direction> ParseMoves(std::string_view text) {
                 known = true;
             }
         }
+        if (!known && name.empty())
+            throw engine::ParseError("an empty move: two commas together, or one at an end");
         if (!known) throw engine::ParseError("unknown move \"" + std::string(name) + "\"");
         if (comma == std::string_view::npos) break;
         start = comma + 1;

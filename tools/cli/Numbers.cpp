@@ -10,10 +10,11 @@ namespace slipway::cli {
 
 namespace {
 template <class Number>
-bool ReadWhole(const std::string& word, Number& value) {
+std::errc ReadWhole(const std::string& word, Number& value) {
     const char* end = word.data() + word.size();
     const auto [at, error] = std::from_chars(word.data(), end, value);
-    return !word.empty() && error == std::errc() && at == end;
+    if (word.empty() || (error == std::errc() && at != end)) return std::errc::invalid_argument;
+    return error;
 }
 
 std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
@@ -21,17 +22,32 @@ std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
 
 int32_t WholeNumber(const std::string& word, const std::string& what, int32_t minimum) {
     int32_t value = 0;
-    if (ReadWhole(word, value) && value >= minimum) return value;
-    const std::string range = minimum == std::numeric_limits<int32_t>::min()
+    const std::errc read = ReadWhole(word, value);
+    if (read == std::errc() && value >= minimum) return value;
+    // A number past 32 bits is no less whole: the message gives the range it missed.
+    const std::string range = read == std::errc::result_out_of_range
+                                  ? " from " + std::to_string(minimum) + " to " +
+                                        std::to_string(std::numeric_limits<int32_t>::max())
+                              : minimum == std::numeric_limits<int32_t>::min()
                                   ? ""
                                   : " of at least " + std::to_string(minimum);
     throw engine::ArgumentError(what + " needs a whole number" + range + ", not " + Quoted(word));
 }
 
-float PositiveNumber(const std::string& word, const std::string& what) {
-    float value = 0;
-    if (ReadWhole(word, value) && std::isfinite(value) && value > 0) return value;
-    throw engine::ArgumentError(what + " needs a positive number, not " + Quoted(word));
+float NumberWithin(const std::string& word, const std::string& what, float low, float high) {
+    double value = 0;
+    if (ReadWhole(word, value) != std::errc() || !std::isfinite(value) || !(value > 0))
+        throw engine::ArgumentError(what + " needs a positive number, not " + Quoted(word));
+    if (value >= low && value <= high) return static_cast<float>(value);
+    const auto number = [](float n) {
+        std::string text = std::to_string(n);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    const std::string range = low > 0 ? "from " + number(low) + " to " : "up to ";
+    throw engine::ArgumentError(what + " needs a number " + range + number(high) + ", not " +
+                                Quoted(word));
 }
 
 std::pair<int32_t, int32_t> NumberPair(const std::string& word, char separator,

@@ -8,17 +8,6 @@
 namespace slipway {
 
 namespace {
-/// A positive number of `flag`, from `low` (0: anything above 0) to `high`. Wider values would
-/// hang a scripted run, overflow its frame count, or (below 3 frames a second) meet the
-/// engine's cap on a frame's time.
-float NumberWithin(const std::string& word, const std::string& flag, int low, int high) {
-    const float value = cli::PositiveNumber(word, flag);
-    if (value >= static_cast<float>(low) && value <= static_cast<float>(high)) return value;
-    const std::string range = low > 0 ? "from " + std::to_string(low) + " to " : "up to ";
-    throw engine::ArgumentError(flag + " needs a number " + range + std::to_string(high) +
-                                ", not \"" + word + "\"");
-}
-
 /// A flag whose word is stored as it stands.
 void Word(CLI::App& app, const std::string& flag, std::optional<std::string>& target) {
     app.add_option_function<std::string>(flag,
@@ -43,9 +32,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Word(app, "--scene", line.scene);
     Word(app, "--script", line.script);
     Word(app, "--record", line.record);
-    // For play and for a script.
+    // For play and for a script. Wider ranges would hang a scripted run, overflow its frame
+    // count, or (below 3 frames a second) meet the engine's cap on a frame's time.
     app.add_option_function<std::string>("--fps", [&line](const std::string& word) {
-        line.fps = NumberWithin(word, "--fps", 3, 1000);
+        line.fps = cli::NumberWithin(word, "--fps", 3, 1000);
     });
     app.add_flag("--report", line.report);
 
@@ -53,7 +43,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::App* play = app.add_subcommand("play");
     play->fallthrough();
     play->add_option_function<std::string>("--max-seconds", [&line](const std::string& word) {
-        line.maxSeconds = NumberWithin(word, "--max-seconds", 0, 600);
+        line.maxSeconds = cli::NumberWithin(word, "--max-seconds", 0, 600);
     });
     Word(*play, "--moves", line.moves);
     play->add_flag("--window", line.window);
