@@ -182,6 +182,7 @@ void ShopController::BuyNewColor(int32_t index) {
 }
 
 void ShopController::OpenNewColor(int32_t index) {
+    Lock(shopColors.at(index)).SetActive(false);  // bought, whatever the store says next
     openColorIndexes.push_back(index);
     // Another game on the same data folder may have opened colours since this shop read the
     // list: they are kept, and shown open here too.
@@ -193,7 +194,7 @@ void ShopController::OpenNewColor(int32_t index) {
                 openColorIndexes.push_back(other);
         PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
     });
-    for (int32_t opened : openColorIndexes) Lock(shopColors.at(opened)).SetActive(false);
+    for (int32_t other : openColorIndexes) Lock(shopColors.at(other)).SetActive(false);
 }
 
 void ShopController::SetColorsToBuy() {
