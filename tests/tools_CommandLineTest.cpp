@@ -20,9 +20,19 @@ TEST(CommandLineNumbers, WholeWordsInRangeOnly) {
         bool good;
     };
     const Case cases[] = {
-        {"7", 1, true},           {"-3", -5, true}, {"2147483647", 1, true}, {"", 1, false},
-        {" 7", 1, false},         {"7 ", 1, false}, {"+7", 1, false},        {"0x10", 1, false},
-        {"2147483648", 1, false}, {"0", 1, false},  {"7.0", 1, false},       {"seven", 1, false},
+        {"7", 1, true},
+        {"-3", -5, true},
+        {"2147483647", 1, true},
+        {"", 1, false},
+        {" 7", 1, false},
+        {"7 ", 1, false},
+        {"+7", 1, false},
+        {"0x10", 1, false},
+        {"2147483648", 1, false},
+        {"0", 1, false},
+        {"7.0", 1, false},
+        {"seven", 1, false},
+        {"99999999999x", 1, false},
     };
     for (const Case& c : cases) {
         if (c.good) {
@@ -43,10 +53,12 @@ TEST(CommandLineNumbers, NumbersInARangeAndPairs) {
     EXPECT_FLOAT_EQ(cli::NumberWithin("0.5", "--s", 0, 600), 0.5f);
     EXPECT_FLOAT_EQ(cli::NumberWithin("1e3", "--fps", 3, 1000), 1000);
     const std::pair<const char*, const char*> refused[] = {
-        {"0", "a positive number"},   {"-1", "a positive number"},   {"inf", "a positive number"},
-        {"nan", "a positive number"}, {"", "a positive number"},     {" 1", "a positive number"},
-        {"1,5", "a positive number"}, {"2.5", "from 3 to 1000"},     {"1000.5", "from 3 to 1000"},
-        {"1e99", "from 3 to 1000"},   {"1e400", "a positive number"}};
+        {"0", "a positive number"},     {"-1", "a positive number"},
+        {"inf", "a positive number"},   {"nan", "a positive number"},
+        {"", "a positive number"},      {" 1", "a positive number"},
+        {"1,5", "a positive number"},   {"2.5", "from 3 to 1000"},
+        {"1000.5", "from 3 to 1000"},   {"1e99", "from 3 to 1000"},
+        {"1e400", "a positive number"}, {"7seconds", "a positive number"}};
     for (const auto& [word, says] : refused) {
         try {
             cli::NumberWithin(word, "--fps", 3, 1000);

@@ -13,7 +13,7 @@ template <class Number>
 std::errc ReadWhole(const std::string& word, Number& value) {
     const char* end = word.data() + word.size();
     const auto [at, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || (error == std::errc() && at != end)) return std::errc::invalid_argument;
+    if (word.empty() || at != end) return std::errc::invalid_argument;
     return error;
 }
 
@@ -34,20 +34,14 @@ int32_t WholeNumber(const std::string& word, const std::string& what, int32_t mi
     throw engine::ArgumentError(what + " needs a whole number" + range + ", not " + Quoted(word));
 }
 
-float NumberWithin(const std::string& word, const std::string& what, float low, float high) {
+float NumberWithin(const std::string& word, const std::string& what, int low, int high) {
     double value = 0;
     if (ReadWhole(word, value) != std::errc() || !std::isfinite(value) || !(value > 0))
         throw engine::ArgumentError(what + " needs a positive number, not " + Quoted(word));
     if (value >= low && value <= high) return static_cast<float>(value);
-    const auto number = [](float n) {
-        std::string text = std::to_string(n);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return text;
-    };
-    const std::string range = low > 0 ? "from " + number(low) + " to " : "up to ";
-    throw engine::ArgumentError(what + " needs a number " + range + number(high) + ", not " +
-                                Quoted(word));
+    const std::string range = low > 0 ? "from " + std::to_string(low) + " to " : "up to ";
+    throw engine::ArgumentError(what + " needs a number " + range + std::to_string(high) +
+                                ", not " + Quoted(word));
 }
 
 std::pair<int32_t, int32_t> NumberPair(const std::string& word, char separator,
