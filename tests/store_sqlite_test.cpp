@@ -34,6 +34,13 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    // A store file that holds what a player's run leaves: the sound on and a save.
+    void StoreSoundAndSave() const {
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("Sound", 1);
+        store->SetString("LastSave", "{\"levels\":[]}");
+        EXPECT_TRUE(store->Durable());
+    }
 };
 
 TEST_F(SqlitePreferenceStoreTest, ReopeningKeepsValuesAndTheirTypes) {
@@ -256,12 +263,7 @@ TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsInUseThrowsAndTheStoreIsNoLonge
 }
 
 TEST_F(SqlitePreferenceStoreTest, AReadOnlyFileIsReadIntoMemoryWithOneErrorAndLeftAsItWas) {
-    {
-        auto store = SqlitePreferenceStore::Open(file);
-        store->SetInt("Sound", 1);
-        store->SetString("LastSave", "{\"levels\":[]}");
-        EXPECT_TRUE(store->Durable());
-    }
+    StoreSoundAndSave();
     testing::MarkSqliteReadOnly(file);
     const std::string before = testing::ReadFile(file);
     LogCapture log;
@@ -282,11 +284,7 @@ TEST_F(SqlitePreferenceStoreTest, AReadOnlyFileIsReadIntoMemoryWithOneErrorAndLe
 
 // A data folder that cannot be written still holds the player's progress: the run starts with it.
 TEST_F(SqlitePreferenceStoreTest, ACopyInMemoryStartsWithTheStoredValuesAndLeavesTheFileAlone) {
-    {
-        auto store = SqlitePreferenceStore::Open(file);
-        store->SetInt("Sound", 1);
-        store->SetString("LastSave", "{\"levels\":[]}");
-    }
+    StoreSoundAndSave();
     const std::string before = testing::ReadFile(file);
     LogCapture log;
     auto copy = SqlitePreferenceStore::CopyIntoMemory(file);

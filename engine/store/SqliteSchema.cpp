@@ -19,10 +19,9 @@ constexpr int64_t kQuickCheckMaxBytes = 256 << 10;
 
 // IF NOT EXISTS: another game opening the same new store may have made it first.
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK "
-    "(kind IN ('int', "
-    "'string')), "
-    "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int', 'string')), int_value INTEGER, text_value TEXT) "
+    "WITHOUT ROWID";
 
 std::vector<std::string> Column0(sqlite3* db, const char* sql) {
     SqliteStatement statement(db, sql);

@@ -1,8 +1,6 @@
 // ScriptedPlay.cpp: the scripted player behind `slipway play`.
 #include "game/gameplay/ScriptedPlay.h"
 
-#include <string_view>
-
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/gameplay/DirectionKeys.h"
@@ -13,26 +11,8 @@
 namespace slipway {
 
 std::vector<Direction> ParseMoveArgument(const std::string& text) {
-    // Word by word, empty ones kept: ",," is a mistake to report, not a shorter list.
-    static const std::pair<std::string_view, const char*> kShort[] = {
-        {"u", "up"}, {"d", "down"}, {"l", "left"}, {"r", "right"}};
-    std::string expanded;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        std::string_view part = std::string_view(text).substr(
-            start, comma == std::string::npos ? std::string::npos : comma - start);
-        const size_t first = part.find_first_not_of(" \t");
-        part = first == std::string_view::npos
-                   ? std::string_view{}
-                   : part.substr(first, part.find_last_not_of(" \t") - first + 1);
-        for (auto [abbreviation, name] : kShort)
-            if (part == abbreviation) part = name;
-        expanded += (start == 0 ? "" : ",") + std::string(part);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
     try {
-        return ParseMoves(expanded);
+        return ParseMoves(text, /*initials=*/true);
     } catch (const engine::EngineError& e) {
         throw engine::ArgumentError(std::string("--moves: ") + e.what());
     }

@@ -24,7 +24,7 @@ std::string FormatMoves(const std::vector<Direction>& moves) {
     return text;
 }
 
-std::vector<Direction> ParseMoves(std::string_view text) {
+std::vector<Direction> ParseMoves(std::string_view text, bool initials) {
     std::vector<Direction> moves;
     if (text.find_first_not_of(" \t") == std::string_view::npos) return moves;
     size_t start = 0;
@@ -38,7 +38,8 @@ std::vector<Direction> ParseMoves(std::string_view text) {
                                                : name.substr(first, last - first + 1);
         bool known = false;
         for (Direction d : kDirections) {
-            if (name == DirectionName(d)) {
+            if (name == DirectionName(d) ||
+                (initials && name == std::string_view(DirectionName(d), 1))) {
                 moves.push_back(d);
                 known = true;
             }

@@ -16,7 +16,8 @@ const char* DirectionName(Direction d);
 std::string FormatMoves(const std::vector<Direction>& moves);
 
 /// Reads a comma-separated list of direction names (spaces around names are allowed; an empty
-/// text is no moves). Throws engine::ParseError on an unknown or empty name.
-std::vector<Direction> ParseMoves(std::string_view text);
+/// text is no moves), and with `initials` their first letters too ("u,down,l"). Throws
+/// engine::ParseError on an unknown or empty name.
+std::vector<Direction> ParseMoves(std::string_view text, bool initials = false);
 
 }  // namespace slipway
