@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -127,7 +128,7 @@ void ShopController::GetOpenedColors() {
     if (!PlayerPrefs::HasKey(PlayerPrefsKeys::OPENEDCOLORS)) return;
     const std::string text = PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS);
     if (text.empty()) return;
-    const OpenedList list = ReadOpened(text);
+    OpenedList list = ReadOpened(text);
     for (int32_t index : list.opened) engine::Log::Info("opened" + std::to_string(index));
     if (list.skipped > 0)
         engine::Log::Warning("shop: skipped " + std::to_string(list.skipped) +
@@ -140,7 +141,7 @@ void ShopController::GetOpenedColors() {
             "start are used");
         return;
     }
-    openColorIndexes = list.opened;
+    openColorIndexes = std::move(list.opened);
 }
 
 std::string ShopController::StoredList(const std::vector<int32_t>& indexes) {
