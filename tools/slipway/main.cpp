@@ -52,7 +52,7 @@ EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
     const int32_t number = *line.level;
     const std::shared_ptr<MapLoader> loader = data.tiers[0]->maps().at(number - 1);
     loader->loadJson();
-    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint}, loader->mapName(),
+    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint, loader->mapName()},
                                number);
 }
 
