@@ -139,7 +139,7 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
     if (auto board = game.engine->FindObjectOfType<Generation>()) {
-        report.steps = board->psteps;
+        report.steps = board->State().steps;
         report.stars = board->stars;
     }
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
