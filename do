@@ -18,8 +18,9 @@ WEB_PACKAGES=(
 )
 # The browser test (./do web-test): Debian's Chromium, driven by puppeteer-core from npm.
 WEB_TEST_PACKAGES=(chromium)
-# What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes, and fonttools to cut
+# the game's fonts into small seeds.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev fonttools)
 # What `./do bench` adds: hyperfine for start-up times, /usr/bin/time for peak memory, an X
 # server of its own and Inertia (sgt-puzzles) as the yardstick for an idle window.
 BENCH_PACKAGES=(hyperfine time xvfb sgt-puzzles)
