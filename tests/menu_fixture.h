@@ -22,9 +22,9 @@
 #include "game/core/GameControllerv2.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/TierFile.h"
-#include "game/menu/FadeController.h"
 #include "game/menu/LevelButtonController.h"
 #include "game/menu/MenuGeneration.h"
+#include "game/util/FadeController.h"
 #include "game_fixture.h"
 #include "store_temp_folder.h"
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
-#include "game/menu/FadeController.h"
-#include "game/menu/WaitForAnimation.h"
+#include "game/util/FadeController.h"
+#include "game/util/WaitForAnimation.h"
 
 namespace slipway {
 
