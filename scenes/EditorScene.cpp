@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
 #include "game/editor/LevelEditor.h"
 #include "game/level/MapLoader.h"
@@ -40,9 +39,8 @@ void TryInGame(engine::Engine& engine, const DesignerData& data, const EditorSes
     while (data.progress->levels.size() < tier.mapLoaders.size())
         data.progress->levels.push_back(
             Level{static_cast<int32_t>(data.progress->levels.size()) + 1, false, true, 0});
-    GameControllerv2::Instance->levelIndex = static_cast<int32_t>(index);
+    GameControllerv2::Instance->ChooseLevel(static_cast<int32_t>(index));
     GameControllerv2::Instance->backScene = "Editor";
-    BetweenScenes::indexer(static_cast<int32_t>(index) + 1);
     engine.LoadScene("Game");
 }
 

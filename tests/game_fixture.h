@@ -94,7 +94,6 @@ public:
         for (size_t p = 0; p < levels.size(); ++p)
             data->progress->levels.push_back({static_cast<int32_t>(p + 1), false, p != 0, 0});
         data->startLevelIndex = startLevelIndex;
-        BetweenScenes::indexer(startLevelIndex + 1);
         engine = std::make_unique<engine::Engine>(MakeBuildList(data));
         engine->LoadSceneNow("Game");
     }

@@ -41,7 +41,6 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
         engine::PlayerPrefs::Use(&prefs);
         auto data = LoadDesignerData();
         data->startLevelIndex = static_cast<int32_t>(index);
-        BetweenScenes::indexer(static_cast<int32_t>(index + 1));
         engine::Engine engine(MakeBuildList(data));
         engine.LoadSceneNow("Game");
         for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);  // the ball glides onto its spawn
