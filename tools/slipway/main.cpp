@@ -131,8 +131,7 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
         report.steps = board->psteps;
         report.stars = board->stars;
     }
-    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-        return Fail("could not write the screenshot " + *line.screenshot);
+    if (const int code = engine::EndRun(*game.engine, {.screenshot = line.screenshot})) return code;
     if (line.report) {
         std::cout << SceneScriptReportJson(report) << std::endl;
     } else {
@@ -162,23 +161,22 @@ int Play(const CommandLine& line, Game& game) {
     script.fps = line.fps.value_or(60);
     script.maxSeconds = line.maxSeconds.value_or(20);
     PlayReport report;
+    const engine::RunOptions ending{.screenshot = line.screenshot};
     if (line.window) {
         ScriptedPlayer player(*game.engine, script, *line.level);
-        engine::RunOptions options;
+        engine::RunOptions options = ending;
         options.fixedFrameTime = 1.0f / script.fps;
         options.beforeFrame = [&](engine::Engine&) { player.BeforeFrame(); };
         options.until = [&](engine::Engine&) {
             player.AfterFrame();
             return player.Done();
         };
-        const int code = engine::RunWindowed(*game.engine, options);
-        if (code != 0) return code;
+        if (const int code = engine::RunWindowed(*game.engine, options)) return code;
         report = player.Report();
     } else {
         report = RunScript(*game.engine, script, *line.level);
+        if (const int code = engine::EndRun(*game.engine, ending)) return code;
     }
-    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-        return Fail("could not write the screenshot " + *line.screenshot);
     report.saved = game.prefs->Durable();
     if (line.report) std::cout << ReportJson(report) << std::endl;
     // A win that the store cannot keep is lost with the process: not a success.
@@ -239,12 +237,8 @@ int Run(int argc, char** argv) {
     }
     engine::RunOptions options;
     options.frames = line.frames.value_or(-1);
-    if (line.headless) {
-        const int code = engine::RunHeadless(*game.engine, options);
-        if (code == 0 && line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-            return Fail("could not write the screenshot " + *line.screenshot);
-        return code;
-    }
+    options.screenshot = line.screenshot;
+    if (line.headless) return engine::RunHeadless(*game.engine, options);
     if (recorder) {
         // Frame N in the window is frame N of the replay: the same fixed frame time.
         options.fixedFrameTime = static_cast<float>(1.0 / kRecordedFps);
