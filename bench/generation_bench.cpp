@@ -11,6 +11,7 @@
 #include "game/level/AsciiBoard.h"
 #include "game/level/MapLoader.h"
 #include "scenes/DesignerData.h"
+#include "tests/in_use.h"
 
 namespace {
 using namespace slipway;
@@ -47,16 +48,15 @@ std::shared_ptr<DesignerData> BenchData() {
 
 struct Board10 {
     engine::MemoryPreferenceStore prefs;
+    testing::StoreInUse prefsInUse{prefs};  // before the engine, which reads it from its start
     engine::LogCapture quiet;
     engine::Engine engine{MakeBuildList(BenchData())};
     Generation* gen = nullptr;
     int frame = 0;
     Board10() {
-        engine::PlayerPrefs::Use(&prefs);
         engine.LoadSceneNow("Game");
         gen = engine.FindObjectOfType<Generation>().Get();
     }
-    ~Board10() { engine::PlayerPrefs::Use(nullptr); }
     // Left and right along the first row, so the ball is always on the move.
     void Feed() {
         if (gen->canMove && ++frame % 2 == 0)

@@ -10,6 +10,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/level/LevelsDBController.h"
+#include "in_use.h"
 #include "store_temp_folder.h"
 
 namespace slipway {
@@ -27,14 +28,8 @@ LevelsDB MenuRecords(int count) {
 
 class LevelsDBControllerTest : public ::testing::Test {
 protected:
-    LevelsDBControllerTest() {
-        PlayerPrefs::Use(&store);
-        LevelsDBController::SetDataFolder(folder.Path());
-    }
-    ~LevelsDBControllerTest() override {
-        LevelsDBController::SetDataFolder({});
-        PlayerPrefs::Use(nullptr);
-    }
+    LevelsDBControllerTest() { LevelsDBController::SetDataFolder(folder.Path()); }
+    ~LevelsDBControllerTest() override { LevelsDBController::SetDataFolder({}); }
     std::string Stored() const { return store.GetString("LastSave"); }
     std::vector<std::filesystem::path> KeptFiles() const {
         std::vector<std::filesystem::path> files;
@@ -45,6 +40,7 @@ protected:
     }
 
     engine::MemoryPreferenceStore store;
+    slipway::testing::StoreInUse storeInUse{store};
     engine::testing::TempFolder folder;
     engine::LogCapture log;
 };

@@ -38,7 +38,6 @@ public:
 class Input {
 public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
-    bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
     const Touch& GetTouch(int index) const {
@@ -59,11 +58,9 @@ public:
     void PressKey(Key key) {
         if (observer_) observer_->KeyPressed(key);
         down_[static_cast<int>(key)] = true;
-        held_[static_cast<int>(key)] = true;
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
-        held_[static_cast<int>(key)] = false;
     }
     /// A touch begins, moves or ends at `position`; the pointer button follows it.
     /// A touch that begins is seen as begun for the whole frame, whatever follows in that frame:
@@ -139,7 +136,7 @@ private:
         touchCount_ = 1;
         pointerPosition_ = position;
     }
-    std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
+    std::array<bool, static_cast<int>(Key::Count)> down_{};
     Touch touch_;
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;

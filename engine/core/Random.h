@@ -10,6 +10,7 @@ namespace engine {
 /// The shared generator serves `Range`; `NewClockSeeded` makes a fresh generator seeded from the
 /// clock. Tests make both repeatable: `InitState` seeds the shared one, `SeedClockSources` makes
 /// every later clock-seeded generator start from a fixed seed (and `std::nullopt` undoes that).
+/// Both are kept per engine (the engine context): the current engine's generator and seed.
 class Random {
 public:
     Random() = delete;  // deleted on purpose: static operations only

@@ -60,9 +60,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
             sdl->SDL_Delay(static_cast<Uint32>(budget - spent));
     }
 
-    engine.Quit();
-    int code = 0;
-    if (options.screenshot && !SaveScreenshot(engine, *options.screenshot)) code = 1;
+    const int code = EndRun(engine, options);
     AudioDevice::Use(nullptr);
     return code;
 }

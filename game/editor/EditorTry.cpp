@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
 #include "game/level/MapLoader.h"
 
@@ -27,9 +26,8 @@ void TryInGame(engine::Engine& engine, MapsTiers& tier, LevelsDB& progress,
     while (progress.levels.size() < tier.mapLoaders.size())
         progress.levels.push_back(
             Level{static_cast<int32_t>(progress.levels.size()) + 1, false, true, 0});
-    GameControllerv2::Instance->levelIndex = static_cast<int32_t>(index);
+    GameControllerv2::Instance->ChooseLevel(static_cast<int32_t>(index));
     GameControllerv2::Instance->backScene = "Editor";
-    BetweenScenes::indexer(static_cast<int32_t>(index) + 1);
     engine.LoadScene("Game");
 }
 
