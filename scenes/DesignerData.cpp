@@ -60,7 +60,6 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     flow->AddComponent<SoundSwitch>()->onByDefault = true;
     WatchSaves(*flow, data);
     engine.CreateObject("FacebookController")->AddComponent<FacebookController>();
-    ShowSaveNoticeOnce(engine, data);
 }
 
 }  // namespace slipway

@@ -65,23 +65,27 @@ Game Start(const CommandLine& line) {
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir, unusable);
     engine::Application::SetPersistentDataPath(dataFolder);
     game.prefsFile = dataFolder / "prefs.sqlite3";
+    if (unusable) {
+        // One line for the one fact: the store and the log file would only fail on it again, or
+        // write where another account can reach.
+        engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
+                           "\" cannot be used (" + unusable.message() +
+                           "); this run keeps it in memory and writes nothing there");
+        engine::Application::SetPersistentDataUnwritable();
+    }
     if (line.edit) {
         // Tries in the editor are played for real, but their wins are not the player's: the
         // editor keeps its preferences in memory and leaves the stored ones alone.
         game.prefs = std::make_unique<engine::MemoryPreferenceStore>();
     } else if (unusable) {
-        // One line for the one fact: the store and the log file would only fail on it again.
-        engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
-                           "\" cannot be written (" + unusable.message() +
-                           "); this run keeps it in memory");
         // What was stored there before still counts: the run starts with it.
         game.prefs = engine::SqlitePreferenceStore::CopyIntoMemory(game.prefsFile);
-        engine::Application::SetPersistentDataUnwritable();
     } else {
         game.prefs = engine::SqlitePreferenceStore::Open(game.prefsFile);
     }
     engine::PlayerPrefs::Use(game.prefs.get());
-    LevelsDBController::SetDataFolder(dataFolder);
+    // A damaged save is kept beside the store, in a folder that the game writes in.
+    LevelsDBController::SetDataFolder(unusable ? std::filesystem::path() : dataFolder);
     GameLog::TakeJsonLines();
     game.data = LoadDesignerData();
     // The store keeps progress in memory only (and says why in the log) when its file cannot be
@@ -190,6 +194,8 @@ int Play(const CommandLine& line, Game& game) {
     }
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
         return Fail("could not write the screenshot " + *line.screenshot);
+    // A win held in memory while another program kept the store locked is saved once it lets go.
+    game.prefs->Flush();
     report.saved = game.prefs->Durable();
     if (line.report) std::cout << ReportJson(report) << std::endl;
     // A win that the store cannot keep is lost with the process: not a success.
