@@ -14,14 +14,17 @@
 namespace slipway {
 namespace {
 // The titles of the screens begin 48 pixels below the top edge: the strip stays above them.
-constexpr engine::Vec2 kStripSize{712, 42};
-constexpr float kStripCentre = 640 - 3 - kStripSize.y / 2;
-// What one line of the strip holds of the place; a longer one shows its end.
-constexpr size_t kPlaceShown = 34;
+constexpr engine::Vec2 kStripSize{712, 38};
+constexpr float kStripCentre = 640 - 2 - kStripSize.y / 2;
+// What one line of the strip holds of the place; a longer one shows its end, from a folder's
+// name on where it can.
+constexpr size_t kPlaceShown = 32;
 
 std::string Shown(const std::string& place) {
     if (place.size() <= kPlaceShown) return place;
     size_t from = place.size() - (kPlaceShown - 1);
+    const size_t folder = place.find('/', from);
+    if (folder != std::string::npos && folder + 1 < place.size()) from = folder;
     while (from < place.size() && (static_cast<unsigned char>(place[from]) & 0xC0) == 0x80)
         ++from;  // not inside a character
     return "\u2026" + place.substr(from);

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "game/level/LevelsDBController.h"
 #include "store_sql.h"
 #include "store_temp_folder.h"
 
@@ -159,6 +161,34 @@ TEST_F(HeldStore, AHeldMergedTextIsMergedWithWhatAnotherGameSavedMeanwhile) {
     EXPECT_EQ(stored->GetString("LastSave"), "theirs + mine");
     EXPECT_EQ(stored->GetInt("Sound"), 0) << "a plain value: this run's set is the later";
     EXPECT_EQ(stored->GetInt("Color"), 2);
+}
+
+// The game's own saves carry their merge: a win held while another program kept the lock joins
+// the wins another game saved meanwhile, and a worse result lowers nothing.
+TEST_F(HeldStore, AWinHeldWhileLockedJoinsTheWinsAnotherGameSavedMeanwhile) {
+    using slipway::LevelsDB;
+    using slipway::LevelsDBController;
+    auto store = SqlitePreferenceStore::Open(file);
+    PlayerPrefs::Use(store.get());
+    LevelsDB db;
+    db.levels = {{1, false, false, 0}, {2, false, true, 0}, {3, false, true, 0}};
+    OtherProgram other(file);
+    other.Lock();
+    LogCapture log;
+    LevelsDBController::CompleteLevel(0, 2, db);
+    EXPECT_FALSE(store->Durable());
+    other.Run(
+        "INSERT OR REPLACE INTO prefs VALUES ('LastSave', 'string', NULL, '{\"levels\":["
+        "{\"index\":1,\"isComplete\":true,\"isLocked\":false,\"stars\":3},"
+        "{\"index\":2,\"isComplete\":true,\"isLocked\":false,\"stars\":1}]}')");
+    other.Release();
+    store->SetInt("Sound", 1);
+    EXPECT_TRUE(store->Durable());
+    PlayerPrefs::Use(nullptr);
+    EXPECT_EQ(Reopened()->GetString("LastSave"),
+              "{\"levels\":[{\"index\":1,\"isComplete\":true,\"isLocked\":false,\"stars\":3},"
+              "{\"index\":2,\"isComplete\":true,\"isLocked\":false,\"stars\":1},"
+              "{\"index\":3,\"isComplete\":false,\"isLocked\":true,\"stars\":0}]}");
 }
 
 // The end of a run gives the file a last chance, waiting for a lock as a set does; what it
