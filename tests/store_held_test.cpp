@@ -218,7 +218,7 @@ TEST_F(HeldStore, TheEndOfARunSavesWhatIsHeldOrSaysWhatIsLost) {
         store->SetInt("Money", 69);
     }
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_NE(log.Lines()[1].text.find("2 values set in this run could not be saved"),
+    EXPECT_NE(log.Lines()[1].text.find("what this run changed (2 values set) could not be saved"),
               std::string::npos)
         << log.Lines()[1].text;
     EXPECT_EQ(Reopened()->GetString("LastSave"), "won");

@@ -14,12 +14,21 @@ HeldValues::HeldValues(MemoryPreferenceStore values, bool noneSaved) : values_(s
 void HeldValues::Set(const std::string& key, PreferenceValue value, MergeRule merge) {
     values_.Set(key, std::move(value));
     unsaved_.insert_or_assign(key, merge);
+    waitedInVain_ = false;
 }
 
 void HeldValues::Clear() {
     values_.DeleteAll();
     unsaved_.clear();
     cleared_ = true;
+    waitedInVain_ = false;
+}
+
+std::string HeldValues::Changes() const {
+    const size_t n = unsaved_.size();
+    std::string set = std::to_string(n) + (n == 1 ? " value set" : " values set");
+    if (!cleared_) return set;
+    return n ? "every value cleared and " + set : "every value cleared";
 }
 
 void HeldValues::WriteInto(SqliteStoreFile& file) const {

@@ -22,8 +22,14 @@ public:
     /// `merge`, when given, combines the text with the file's when it is written.
     void Set(const std::string& key, PreferenceValue value, MergeRule merge = nullptr);
     void Clear();
-    /// How many values the file has not taken.
-    size_t Unsaved() const { return unsaved_.size(); }
+    /// Whether the file has changes to take.
+    bool Changed() const { return cleared_ || !unsaved_.empty(); }
+    /// The changes, for a message: "every value cleared and 2 values set".
+    std::string Changes() const;
+    /// Whether waiting for the file to take the changes may help: there are some, and no wait
+    /// was in vain since the last of them.
+    bool WorthWaiting() const { return Changed() && !waitedInVain_; }
+    void WaitedInVain() { waitedInVain_ = true; }
 
     /// Writes the changes into `file`, inside the caller's transaction: a clearing first, then
     /// each changed value (merged with the file's text where it has a rule). Throws SqliteFailure.
@@ -33,6 +39,7 @@ private:
     MemoryPreferenceStore values_;
     std::map<std::string, MergeRule> unsaved_;  // each changed key, with its rule or nullptr
     bool cleared_ = false;                      // every key was deleted since the file took any
+    bool waitedInVain_ = false;
 };
 
 }  // namespace engine

@@ -198,6 +198,8 @@ public:
         StoredValues stored = ReadStoredValues(path);
         if (stored.problem && stored.problem->kind == StoreFileProblem::Kind::Damaged)
             return Recover(why + "; then reading it failed: " + stored.problem->what);
+        // SQLite cannot read it in place when it cannot make its shared memory (a full disk).
+        if (stored.problem) stored = ReadStoredValuesAside(path);
         held.emplace(std::move(stored.values), false);
         for (const Change& change : transaction) Keep(change);
         transaction.clear();
@@ -324,10 +326,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::unique_ptr<State> state)
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     try {
         Flush();
-        if (state_->held && state_->held->Unsaved() > 0)
-            Log::Error("preference store " + Quoted(state_->path) + ": " +
-                       Count(state_->held->Unsaved()) +
-                       " set in this run could not be saved and are lost");
+        if (state_->held && state_->held->Changed())
+            Log::Error("preference store " + Quoted(state_->path) + ": what this run changed (" +
+                       state_->held->Changes() + ") could not be saved and is lost");
     } catch (...) {  // NOLINT(bugprone-empty-catch): nothing may leave a destructor
     }
 }
@@ -409,8 +410,9 @@ void SqlitePreferenceStore::Atomically(const std::function<void()>& body) {
 }
 
 void SqlitePreferenceStore::Flush() {
-    if (state_->held && state_->held->Unsaved() > 0 && state_->depth == 0)
-        state_->TryFile(kLockWait);
+    // A second wait for the same changes (the end of `slipway play`, then the store's) is spared.
+    if (!state_->held || !state_->held->WorthWaiting() || state_->depth > 0) return;
+    if (!state_->TryFile(kLockWait) && state_->held) state_->held->WaitedInVain();
 }
 
 const fs::path& SqlitePreferenceStore::File() const { return state_->path; }

@@ -89,6 +89,8 @@ StoreFileProblem::Kind ProblemKind(int code) {
         case SQLITE_NOTADB: return StoreFileProblem::Kind::Damaged;
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return StoreFileProblem::Kind::Busy;
+        // A full disk shows as an I/O error where SQLite grows its shared memory file.
+        case SQLITE_IOERR:
         case SQLITE_FULL: return StoreFileProblem::Kind::Full;
         case SQLITE_READONLY: return StoreFileProblem::Kind::ReadOnly;
         default: return StoreFileProblem::Kind::Unusable;

@@ -16,7 +16,8 @@ struct StoreFileProblem {
         Damaged,
         /// Another connection holds a lock: it passes, so the file is tried again.
         Busy,
-        /// No room left on the disk: it may pass, so the file is tried again later.
+        /// No room left on the disk, or another fault of reading or writing it: it may pass, so
+        /// the file is tried again later.
         Full,
         /// SQLite opens it only for reading (its mode, a newer format).
         ReadOnly,
