@@ -195,10 +195,10 @@ public:
     void Hold(const std::string& why) {
         if (file) file->Rollback();
         file.reset();
+        // SQLite cannot read it in place when it cannot make its shared memory (a full disk). A
+        // file that turns out damaged is held as far as it reads: the next try at the file
+        // finds the damage and recovers from it.
         StoredValues stored = ReadStoredValues(path);
-        if (stored.problem && stored.problem->kind == StoreFileProblem::Kind::Damaged)
-            return Recover(why + "; then reading it failed: " + stored.problem->what);
-        // SQLite cannot read it in place when it cannot make its shared memory (a full disk).
         if (stored.problem) stored = ReadStoredValuesAside(path);
         held.emplace(std::move(stored.values), false);
         for (const Change& change : transaction) Keep(change);
