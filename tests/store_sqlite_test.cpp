@@ -10,7 +10,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "store_sql.h"
 #include "store_temp_folder.h"
@@ -365,7 +364,7 @@ TEST_F(SqlitePreferenceStoreTest, ACopyInMemoryStartsWithTheStoredValuesAndLeave
     EXPECT_EQ(testing::ReadFile(folder / "junk.db"), "not a store");
 }
 
-TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
+TEST_F(SqlitePreferenceStoreTest, AnUnusablePathKeepsTheRunInMemoryWithAnError) {
     testing::WriteFile(folder / "plain-file", "not a folder");
     fs::create_directory(folder / "a-folder");
     for (const fs::path& target :
@@ -373,7 +372,7 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
         SCOPED_TRACE(target.string());
         LogCapture log;
         auto store = SqlitePreferenceStore::Open(target);
-        EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+        EXPECT_FALSE(store->Durable());
         store->SetInt("Sound", 1);
         EXPECT_EQ(store->GetInt("Sound"), 1);
         ASSERT_EQ(log.Lines().size(), 1u);

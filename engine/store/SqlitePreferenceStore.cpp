@@ -353,8 +353,11 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         const StoreFileProblem& problem = *opening.problem;
         switch (problem.kind) {
             case StoreFileProblem::Kind::Damaged: state->Recover(problem.what); break;
+            // Locked, full, or not to be opened now (a folder in a companion's place): the run
+            // starts with what it holds, and the file is tried again at every set.
             case StoreFileProblem::Kind::Busy:
             case StoreFileProblem::Kind::Full:
+            case StoreFileProblem::Kind::Unusable:
                 state->Hold("cannot be written now (" + problem.what + ")");
                 break;
             case StoreFileProblem::Kind::ReadOnly: {
@@ -366,7 +369,6 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
                            "be saved");
                 return std::make_unique<MemoryPreferenceStore>(std::move(stored.values));
             }
-            case StoreFileProblem::Kind::Unusable: return InMemory(file, problem.what);
         }
     }
     return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(std::move(state)));

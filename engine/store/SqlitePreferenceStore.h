@@ -20,10 +20,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
 public:
     /// Opens or creates the store at `file`, creating its folder. A damaged file is moved to
     /// "<name>.damaged-<UTC time>" and replaced by a fresh store holding what could be read from
-    /// it; a file that another program keeps locked is read into memory and tried again at the
-    /// next set. When no file can be used at all (a link, a folder, a path that cannot be
-    /// made) the result is a memory store, and when the file is read-only a memory store that
-    /// starts with its values. Each case is logged as an error; none throws.
+    /// it; a file that cannot be written now (another program keeps it locked, the disk is
+    /// full, it cannot be opened) is read into memory and tried again at every set. When no file
+    /// may be used at all (a link, a path whose folder cannot be made) the result is a memory
+    /// store, and when the file is read-only a memory store that starts with its values. Each
+    /// case is logged as an error; none throws.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
     /// A memory store that starts with the values stored in `file`, which is only read: for a
     /// data folder that cannot be written. Empty when there is no file yet, and when the file
