@@ -40,8 +40,8 @@ usage: ./do VERB [ARGS...]
                    the start-up and idle-window benchmarks
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
   soak [LEVELS]    set up, build with sanitizers and plain, play LEVELS random levels
-                   (default 10000; SEED=N repeats a run) in each, and kill a saving game
-                   1,000 times
+                   (default 10000; SEED=N repeats a run) in each, kill a saving game
+                   1,000 times, and start eight games at once 300 times
   fuzz [SECONDS]   set up, build and run every fuzz target, SECONDS each (default 60;
                    --runs N for N executions each)
   format           apply .clang-format to the C++ sources (no build)

@@ -61,7 +61,6 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     WatchSaves(*flow, data);
     // An editing run reports nothing: its tries are an author's, not a player's.
     if (!data.editor) engine.CreateObject("FacebookController")->AddComponent<FacebookController>();
-    ShowSaveNoticeOnce(engine, data);
 }
 
 }  // namespace slipway

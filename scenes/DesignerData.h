@@ -1,7 +1,6 @@
 // DesignerData.h: what the scene designer supplies for the whole run: tiers, progress, start level.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,7 +27,6 @@ struct DesignerData {
     std::optional<std::string> saveProblem;
     /// Where progress is kept when it is not the data folder, as the save notice names it.
     std::optional<std::string> savePlace;
-    std::shared_ptr<std::atomic<bool>> saveNoticeShown = std::make_shared<std::atomic<bool>>(false);
 };
 
 /// Loads tier 0 from the assets (Resources must have its root set). The progress asset starts

@@ -17,7 +17,9 @@ Game StartGame(StartChoices choices) {
     Game game;
     game.prefs = std::move(choices.prefs);
     engine::PlayerPrefs::Use(game.prefs.get());
-    LevelsDBController::SetDataFolder(choices.dataFolder);
+    // A damaged save is kept beside the store, in a folder that the game writes in.
+    LevelsDBController::SetDataFolder(choices.dataWritable ? choices.dataFolder
+                                                           : std::filesystem::path());
     GameLog::TakeJsonLines();
     game.data = LoadDesignerData();
     game.data->savePlace = choices.savePlace;

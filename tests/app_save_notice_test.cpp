@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/render/PngReader.h"
 #include "levels_run.h"
 #include "store_sql.h"
 #include "store_temp_folder.h"
@@ -88,6 +89,50 @@ TEST(SaveNotice, ShownWhenAWinCannotBeSavedDuringTheRun) {
         EXPECT_EQ(run.out.find("disk is full") != std::string::npos,
                   std::string(c.failedStep) == "null")
             << run.out;
+    }
+}
+
+// On every screen the banner covers only a strip along the top edge where the screen draws
+// nothing: no title, no button, no label is hidden under it.
+TEST(SaveNotice, HidesNothingOfAnyScreen) {
+    engine::testing::TempFolder root;
+    engine::testing::WriteFile(root / "a-file", "");
+    const struct {
+        const char* what;
+        std::string args;
+    } screens[] = {
+        {"menu", "--scene Menu"}, {"board", "--level 1"},           {"large board", "--level 30"},
+        {"shop", "--scene Shop"}, {"settings", "--scene Settings"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.what);
+        const auto Shot = [&](const std::string& dataDir, const std::string& name) {
+            const std::string png = (root / name).string();
+            const auto run =
+                RunProgram("slipway", "--headless --frames 30 " + screen.args + " --data-dir " +
+                                          dataDir + " --screenshot " + png);
+            EXPECT_EQ(run.code, 0) << run.out;
+            return engine::ReadPng(png);
+        };
+        const auto plain = Shot((root / "data").string(), "plain.png");
+        const auto banner = Shot((root / "a-file/data").string(), "banner.png");
+        ASSERT_TRUE(plain && banner);
+        ASSERT_EQ(plain->pixels.size(), banner->pixels.size());
+        const int width = plain->width;
+        int first = -1, last = -1;  // the rows the banner changed
+        for (int y = 0; y < plain->height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (plain->pixels[y * width + x] != banner->pixels[y * width + x]) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+        ASSERT_GE(first, 0) << "the banner shows";
+        EXPECT_LT(last, 48) << "it stays along the top edge";
+        const uint32_t background = plain->pixels[static_cast<size_t>(last + 1) * width];
+        for (int y = first; y <= last + 1; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(plain->pixels[y * width + x], background)
+                    << "the screen draws at " << x << ", " << y << " under the banner";
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "store_sql.h"
 #include "store_temp_folder.h"
@@ -71,23 +70,39 @@ TEST_F(SqlitePreferenceStoreTest, CreatesMissingFolders) {
 }
 
 // Two games started at once on a new data folder: the second waits for the first's write lock
-// instead of giving up on the file.
+// instead of giving up on the file, whether the first is making the table or has made it and
+// not yet switched the journal (a switch that SQLite refuses at once while another holds a lock).
 TEST_F(SqlitePreferenceStoreTest, ANewStoreOpensWhileAnotherGameHoldsTheWriteLock) {
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    });
-    LogCapture log;
-    auto store = SqlitePreferenceStore::Open(file);
-    release.join();
-    sqlite3_close(other);
-    EXPECT_TRUE(store->Durable());
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
-    store->SetString("LastSave", "kept");
-    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetString("LastSave"), "kept");
+    const struct {
+        const char* what;
+        const char* madeByTheOther;
+    } cases[] = {
+        {"no table yet", ""},
+        {"the table made, the journal not yet switched",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+         "('int', 'string')), int_value INTEGER, text_value TEXT) WITHOUT ROWID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.madeByTheOther, nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        LogCapture log;
+        auto store = SqlitePreferenceStore::Open(file);
+        release.join();
+        sqlite3_close(other);
+        EXPECT_TRUE(store->Durable());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+        store->SetString("LastSave", "kept");
+        store.reset();
+        EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetString("LastSave"), "kept");
+    }
 }
 
 // Two games on one store, each reading a value and writing it back changed: none of the changes
@@ -188,23 +203,41 @@ struct DamageCase {
     const char* name;
     void (*make)(const fs::path& file);
     const char* logged;  // a fragment the error line must hold, saying what is wrong
+    const char* key1;    // what the fresh store holds under "key1": what could be read
 };
 
 const DamageCase kDamageCases[] = {
     {"garbage",
      [](const fs::path& f) { testing::WriteFile(f, "this is not a preference file at all"); },
-     "not a database"},
-    {"a few bytes", [](const fs::path& f) { testing::WriteFile(f, "x"); }, "not a database"},
+     "not a database", ""},
+    {"a few bytes", [](const fs::path& f) { testing::WriteFile(f, "x"); }, "not a database", ""},
     {"wrong columns",
      [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs (name TEXT, value TEXT)"); },
-     "wrong schema"},
+     "wrong schema", ""},
     {"someone else's tables",
-     [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (n INTEGER)"); }, "wrong schema"},
-    {"corrupt pages", CorruptPages, "malformed"},
-    {"free page count", MiscountFreePages, "integrity check"},
+     [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (n INTEGER)"); }, "wrong schema", ""},
+    // Each set would add a row and every read find the first: the newest row is the value.
+    {"the right columns, no primary key",
+     [](const fs::path& f) {
+         RunSql(f,
+                "CREATE TABLE prefs (key, kind, int_value, text_value); INSERT INTO prefs VALUES "
+                "('key1', 'string', NULL, 'old'), ('key1', 'string', NULL, 'new'), "
+                "('odd', 'float', NULL, NULL)");
+     },
+     "wrong schema", "new"},
+    {"the kinds unchecked",
+     [](const fs::path& f) {
+         RunSql(f,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value "
+                "INTEGER, text_value TEXT) WITHOUT ROWID; INSERT INTO prefs VALUES ('key1', "
+                "'string', NULL, 'kept')");
+     },
+     "wrong schema", "kept"},
+    {"corrupt pages", CorruptPages, "malformed", ""},
+    {"free page count", MiscountFreePages, "integrity check", "short"},
 };
 
-TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreTakesItsPlace) {
+TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreHoldsWhatCouldBeRead) {
     for (const DamageCase& damage : kDamageCases) {
         SCOPED_TRACE(damage.name);
         for (const fs::path& old : AsideFiles()) fs::remove(old);
@@ -215,7 +248,9 @@ TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreTakesIts
         LogCapture log;
         auto store = SqlitePreferenceStore::Open(file);
         ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
-        EXPECT_FALSE(store->HasKey("key1"));
+        EXPECT_TRUE(store->Durable());
+        EXPECT_EQ(store->GetString("key1"), damage.key1);
+        EXPECT_FALSE(store->HasKey("odd")) << "a row of no kind the game writes";
         store->SetInt("Sound", 1);
 
         std::vector<fs::path> aside = AsideFiles();
@@ -230,10 +265,46 @@ TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreTakesIts
 
         store.reset();
         LogCapture quiet;
-        EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("Sound"), 1);
-        EXPECT_TRUE(quiet.Lines().empty());
+        store = SqlitePreferenceStore::Open(file);
+        EXPECT_EQ(store->GetInt("Sound"), 1);
+        EXPECT_EQ(store->GetString("key1"), damage.key1);
+        EXPECT_TRUE(quiet.Lines().empty()) << quiet.Lines()[0].text;
         EXPECT_EQ(AsideFiles().size(), 1u);
     }
+}
+
+// Too large for the integrity check at the start: the damage shows when a read reaches it, and
+// is handled there as it would have been at the start.
+TEST_F(SqlitePreferenceStoreTest, DamageFoundInUseIsMovedAsideAndTheReadAnsweredFromAFreshStore) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("Sound", 1);
+        store->SetString("LastSave", std::string(300 << 10, 'v'));
+    }
+    std::string bytes = testing::ReadFile(file);
+    ASSERT_GT(bytes.size(), 300u << 10);
+    // The first overflow page of the long text now points past the end of the file.
+    for (size_t i = 2 * 4096; i < 2 * 4096 + 4; ++i) bytes[i] = '\x7f';
+    testing::WriteFile(file, bytes);
+
+    LogCapture log;
+    auto store = SqlitePreferenceStore::Open(file);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    EXPECT_EQ(store->GetString("LastSave"), "");
+    EXPECT_EQ(store->GetInt("Sound"), 1) << "read from the other end of the table";
+    EXPECT_TRUE(store->Durable());
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(testing::ReadFile(AsideFiles()[0]), bytes);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines()[0].text;
+    EXPECT_NE(line.find("preference file \"" + file.string() + "\" is damaged"), std::string::npos)
+        << line;
+    EXPECT_NE(line.find("GetString(\"LastSave\")"), std::string::npos) << line;
+    store->SetString("LastSave", "won");
+    store.reset();
+    store = SqlitePreferenceStore::Open(file);
+    EXPECT_EQ(store->GetString("LastSave"), "won");
+    EXPECT_EQ(store->GetInt("Sound"), 1);
 }
 
 TEST_F(SqlitePreferenceStoreTest, AnEarlierAsideFileIsNeverOverwritten) {
@@ -247,19 +318,6 @@ TEST_F(SqlitePreferenceStoreTest, AnEarlierAsideFileIsNeverOverwritten) {
     for (const fs::path& aside : AsideFiles()) contents.push_back(testing::ReadFile(aside));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first damaged file", "second damaged file"}));
-}
-
-TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsInUseThrowsAndTheStoreIsNoLongerDurable) {
-    auto store = SqlitePreferenceStore::Open(file);
-    store->SetString("LastSave", "before");
-    // Refuses the next writes as a full disk would, once the store is open.
-    RunSql(file,
-           "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN "
-           "SELECT RAISE(ABORT, 'database or disk is full'); END;");
-    EXPECT_TRUE(store->Durable());
-    EXPECT_THROW(store->SetString("LastSave", "won"), InvalidOperationError);
-    EXPECT_FALSE(store->Durable());
-    EXPECT_EQ(store->GetString("LastSave"), "before");
 }
 
 TEST_F(SqlitePreferenceStoreTest, AReadOnlyFileIsReadIntoMemoryWithOneErrorAndLeftAsItWas) {
@@ -306,7 +364,7 @@ TEST_F(SqlitePreferenceStoreTest, ACopyInMemoryStartsWithTheStoredValuesAndLeave
     EXPECT_EQ(testing::ReadFile(folder / "junk.db"), "not a store");
 }
 
-TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
+TEST_F(SqlitePreferenceStoreTest, AnUnusablePathKeepsTheRunInMemoryWithAnError) {
     testing::WriteFile(folder / "plain-file", "not a folder");
     fs::create_directory(folder / "a-folder");
     for (const fs::path& target :
@@ -314,7 +372,7 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusablePathGivesAMemoryStoreAndAnError) {
         SCOPED_TRACE(target.string());
         LogCapture log;
         auto store = SqlitePreferenceStore::Open(target);
-        EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+        EXPECT_FALSE(store->Durable());
         store->SetInt("Sound", 1);
         EXPECT_EQ(store->GetInt("Sound"), 1);
         ASSERT_EQ(log.Lines().size(), 1u);

@@ -2,6 +2,7 @@
 #include "engine/core/DataFolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,7 +40,28 @@ fs::path Choose(const std::optional<std::string>& dataDirFlag) {
         return fs::path(*xdg) / "slipway";
     return Home() / ".local" / "share" / "slipway";
 }
+
+// Why a folder that this account can write is still no place for the player's files.
+class SharedFolderCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "data folder"; }
+    std::string message(int) const override {
+        return "every account may write in it, so another could read or replace the player's "
+               "files there";
+    }
+};
+
+// Another account could put a link where a private file goes, or swap one for its own.
+bool WritableByEveryone(const fs::path& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && (info.st_mode & S_IWOTH) != 0;
+}
 }  // namespace
+
+const std::error_category& SharedDataFolder() {
+    static const SharedFolderCategory category;
+    return category;
+}
 
 fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag,
                            std::error_code& unusable) {
@@ -52,6 +74,8 @@ fs::path ResolveDataFolder(const std::optional<std::string>& dataDirFlag,
         unusable = std::make_error_code(std::errc::not_a_directory);
     else if (!unusable && ::access(folder.c_str(), W_OK | X_OK) != 0)
         unusable = std::error_code(errno, std::generic_category());
+    else if (!unusable && WritableByEveryone(folder))
+        unusable = std::error_code(1, SharedDataFolder());
     return folder;
 }
 

@@ -1,4 +1,5 @@
-// PrivateFiles.cpp: folders made 0700 and files made 0600, whatever the umask allows.
+// PrivateFiles.cpp: folders made 0700 and files made 0600, whatever the umask allows; links
+// refused.
 #include "engine/core/PrivateFiles.h"
 
 #include <fcntl.h>
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace fs = std::filesystem;
+namespace {
+std::error_code LastError() { return {errno, std::generic_category()}; }
+}  // namespace
 
 void CreatePrivateFolder(const fs::path& folder, std::error_code& error) {
     error.clear();
@@ -23,7 +27,7 @@ void CreatePrivateFolder(const fs::path& folder, std::error_code& error) {
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         // Two games starting together may both make it; the second finds it there.
         if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
-            error = std::error_code(errno, std::generic_category());
+            error = LastError();
             return;
         }
     }
@@ -31,16 +35,19 @@ void CreatePrivateFolder(const fs::path& folder, std::error_code& error) {
 
 void CreatePrivateFile(const fs::path& file, std::error_code& error) {
     error.clear();
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // O_EXCL never follows a link: a link there, even a dangling one, is "already there".
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
     } else if (errno != EEXIST) {
-        error = std::error_code(errno, std::generic_category());
+        error = LastError();
+    } else if (IsSymbolicLink(file)) {
+        error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     }
 }
 
 std::FILE* OpenPrivateFile(const fs::path& file, const char* mode) {
-    int flags = O_CLOEXEC | O_CREAT;
+    int flags = O_CLOEXEC | O_CREAT | O_NOFOLLOW;
     switch (mode[0]) {
         case 'w': flags |= O_WRONLY | O_TRUNC; break;
         case 'a': flags |= O_WRONLY | O_APPEND; break;
@@ -54,11 +61,34 @@ std::FILE* OpenPrivateFile(const fs::path& file, const char* mode) {
     return stream;
 }
 
-bool AppendToPrivateFile(const fs::path& file, std::string_view text) {
+bool AppendToPrivateFile(const fs::path& file, std::string_view text, std::error_code& error) {
+    error.clear();
     std::FILE* stream = OpenPrivateFile(file, "ab");
-    if (!stream) return false;
+    if (!stream) {
+        error = LastError();
+        return false;
+    }
     const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    return std::fclose(stream) == 0 && written;
+    if (!written) error = errno ? LastError() : std::make_error_code(std::errc::io_error);
+    if (std::fclose(stream) != 0 && !error) error = LastError();
+    return !error;
+}
+
+bool AppendToPrivateFile(const fs::path& file, std::string_view text) {
+    std::error_code ignored;
+    return AppendToPrivateFile(file, text, ignored);
+}
+
+bool IsSymbolicLink(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::string PrivateFileProblem(const std::error_code& error) {
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "it is a symbolic link, and the game writes its files only as plain files of its "
+               "data folder";
+    return error.message();
 }
 
 }  // namespace engine

@@ -3,30 +3,35 @@
 
 namespace engine {
 
-void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) {
-    values_.insert_or_assign(key, value);
-}
+void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
 
 int32_t MemoryPreferenceStore::GetInt(const std::string& key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return 0;
-    const int32_t* value = std::get_if<int32_t>(&it->second);
-    return value ? *value : 0;
+    const PreferenceValue* value = Find(key);
+    const int32_t* number = value ? std::get_if<int32_t>(value) : nullptr;
+    return number ? *number : 0;
 }
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
-    values_.insert_or_assign(key, value);
+    Set(key, value);
 }
 
 std::string MemoryPreferenceStore::GetString(const std::string& key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return {};
-    const std::string* value = std::get_if<std::string>(&it->second);
-    return value ? *value : std::string();
+    const PreferenceValue* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string();
 }
 
 bool MemoryPreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
 void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
+
+void MemoryPreferenceStore::Set(const std::string& key, PreferenceValue value) {
+    values_.insert_or_assign(key, std::move(value));
+}
+
+const PreferenceValue* MemoryPreferenceStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
 
 }  // namespace engine

@@ -9,8 +9,11 @@
 
 namespace engine {
 
+/// One stored value: a key holds an integer or a text.
+using PreferenceValue = std::variant<int32_t, std::string>;
+
 /// Used by tests, and by the game when no folder can hold a stored file or the file is
-/// read-only.
+/// read-only; the stored file keeps a run's values in one while the file cannot take them.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     void SetInt(const std::string& key, int32_t value) override;
@@ -21,8 +24,13 @@ public:
     void DeleteAll() override;
     bool Durable() const override { return false; }
 
+    void Set(const std::string& key, PreferenceValue value);
+    /// The value of `key`; nullptr when it is missing.
+    const PreferenceValue* Find(const std::string& key) const;
+    const std::unordered_map<std::string, PreferenceValue>& Values() const { return values_; }
+
 private:
-    std::unordered_map<std::string, std::variant<int32_t, std::string>> values_;
+    std::unordered_map<std::string, PreferenceValue> values_;
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static void Atomically(const std::function<void()>& body) { Store().Atomically(body); }
+    static void SetMerged(const std::string& key, const std::string& value, MergeRule merge) {
+        Store().SetMerged(key, value, merge);
+    }
 };
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+/// How a text that another game may have changed meanwhile is combined with this run's:
+/// gives the text to store from the `stored` one and `mine`. A plain function: a store may
+/// keep it until its file can be written again.
+using MergeRule = std::string (*)(const std::string& stored, const std::string& mine);
+
 /// One flat namespace of exactly-compared keys; each key holds one value of one type, and
 /// writing a key replaces its value whatever type it held.
 class PreferenceStore {
@@ -27,6 +32,17 @@ public:
     /// read, a merge and a write of it lose nothing that another game wrote meanwhile. A store
     /// that no other process shares just runs it.
     virtual void Atomically(const std::function<void()>& body) { body(); }
+    /// SetString of a text that the caller has merged, inside Atomically, with the stored one.
+    /// A store that can only write it later (its file was locked or full) merges it then with
+    /// what is stored by then, by `merge`, so that another game's changes of meanwhile are kept.
+    virtual void SetMerged(const std::string& key, const std::string& value, MergeRule merge) {
+        (void)merge;
+        SetString(key, value);
+    }
+    /// Writes what only memory holds to the file, when the file can take it again (waiting for
+    /// a lock as a set does): for the end of a run. A store that writes each set at once has
+    /// nothing to do.
+    virtual void Flush() {}
 };
 
 }  // namespace engine

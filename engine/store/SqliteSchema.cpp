@@ -13,15 +13,16 @@ namespace {
 
 const std::vector<std::string> kColumns = {"key", "kind", "int_value", "text_value"};
 
-// quick_check reads every page, so it runs only while the file is small enough to stay
-// within the start-up budget; a larger file is reported as it fails in use.
-constexpr int64_t kQuickCheckMaxBytes = 256 << 10;
-
-// IF NOT EXISTS: another game opening the same new store may have made it first.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+// The table as the game makes it. SQLite keeps this text, after "CREATE TABLE ", as the table's
+// definition, so a table that differs in any way (no primary key, no check of the kinds) shows.
+constexpr const char* kTable =
+    "prefs (key TEXT PRIMARY KEY NOT NULL, "
     "kind TEXT NOT NULL CHECK (kind IN ('int', 'string')), int_value INTEGER, text_value TEXT) "
     "WITHOUT ROWID";
+
+// quick_check reads every page, so it runs only while the file is small enough to stay
+// within the start-up budget; damage in a larger file is found, and recovered from, in use.
+constexpr int64_t kQuickCheckMaxBytes = 256 << 10;
 
 std::vector<std::string> Column0(sqlite3* db, const char* sql) {
     SqliteStatement statement(db, sql);
@@ -44,27 +45,57 @@ std::string Joined(const std::vector<std::string>& parts) {
     return out;
 }
 
+// A definition quoted in a message: long ones are cut.
+std::string Clipped(std::string text) {
+    constexpr size_t kMostShown = 160;
+    if (text.size() > kMostShown) text = text.substr(0, kMostShown) + "...";
+    return text;
+}
+
+StoreFileProblem WrongSchema(const std::string& what) {
+    return {StoreFileProblem::Kind::Damaged, "wrong schema: " + what};
+}
+
 // Sets `needsTable` when the file has no tables at all.
 std::optional<StoreFileProblem> CheckContents(sqlite3* db, bool& needsTable) {
     if (FileBytes(db) <= kQuickCheckMaxBytes) {
         std::vector<std::string> found = Column0(db, "PRAGMA quick_check");
         if (found != std::vector<std::string>{"ok"})
-            return StoreFileProblem{true, "failed its integrity check: " + Joined(found)};
+            return StoreFileProblem{StoreFileProblem::Kind::Damaged,
+                                    "failed its integrity check: " + Joined(found)};
     }
     std::vector<std::string> columns = Column0(db, "SELECT name FROM pragma_table_info('prefs')");
     if (columns.empty()) {
         std::vector<std::string> tables = Column0(db, "SELECT name FROM sqlite_master");
-        if (!tables.empty())
-            return StoreFileProblem{true,
-                                    "wrong schema: no \"prefs\" table, only " + Joined(tables)};
+        if (!tables.empty()) return WrongSchema("no \"prefs\" table, only " + Joined(tables));
         needsTable = true;
-    } else if (columns != kColumns) {
-        return StoreFileProblem{true, "wrong schema: \"prefs\" has columns (" + Joined(columns) +
-                                          "), expected (" + Joined(kColumns) + ")"};
+        return std::nullopt;
     }
+    if (columns != kColumns)
+        return WrongSchema("\"prefs\" has columns (" + Joined(columns) + "), expected (" +
+                           Joined(kColumns) + ")");
+    std::vector<std::string> made = Column0(
+        db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs' COLLATE NOCASE");
+    if (made != std::vector<std::string>{std::string("CREATE TABLE ") + kTable})
+        return WrongSchema("\"prefs\" is made as \"" + Clipped(Joined(made)) +
+                           "\", not with the key as its primary key and the kinds checked");
     return std::nullopt;
 }
 }  // namespace
+
+StoreFileProblem::Kind ProblemKind(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return StoreFileProblem::Kind::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreFileProblem::Kind::Busy;
+        // A full disk shows as an I/O error where SQLite grows its shared memory file.
+        case SQLITE_IOERR:
+        case SQLITE_FULL: return StoreFileProblem::Kind::Full;
+        case SQLITE_READONLY: return StoreFileProblem::Kind::ReadOnly;
+        default: return StoreFileProblem::Kind::Unusable;
+    }
+}
 
 std::optional<StoreFileProblem> CheckFileHeader(const std::filesystem::path& file) {
     constexpr std::string_view kHeader("SQLite format 3\0", 16);
@@ -77,7 +108,8 @@ std::optional<StoreFileProblem> CheckFileHeader(const std::filesystem::path& fil
     if (!in) return std::nullopt;  // unreadable: SQLite's own open reports it
     in.read(start.data(), static_cast<std::streamsize>(start.size()));
     if (start == kHeader) return std::nullopt;
-    return StoreFileProblem{true, "file is not a database: it has no SQLite header"};
+    return StoreFileProblem{StoreFileProblem::Kind::Damaged,
+                            "file is not a database: it has no SQLite header"};
 }
 
 std::optional<StoreFileProblem> PrepareStoreFile(sqlite3* db) {
@@ -90,16 +122,18 @@ std::optional<StoreFileProblem> PrepareStoreFile(sqlite3* db) {
         if (problem) return problem;
         // Outside the read transaction: a write there finds another game's write lock and fails
         // at once, where on its own it waits for the lock like every set.
-        if (needsTable) ExecSqlite(db, kCreateTable);
+        if (needsTable)
+            ExecSqlite(db, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str());
         // WAL with FULL sync makes each autocommitted set durable with a single fsync.
         ExecSqlite(db, "PRAGMA journal_mode=WAL");
         ExecSqlite(db, "PRAGMA synchronous=FULL");
         // A read-only file or folder would otherwise fail only at the first set.
         ExecSqlite(db, "BEGIN IMMEDIATE; COMMIT");
+        if (sqlite3_db_readonly(db, "main") == 1)
+            return StoreFileProblem{StoreFileProblem::Kind::ReadOnly, "the file is read-only"};
         return std::nullopt;
     } catch (const SqliteFailure& failure) {
-        bool damaged = failure.Code() == SQLITE_NOTADB || failure.Code() == SQLITE_CORRUPT;
-        return StoreFileProblem{damaged, failure.what()};
+        return StoreFileProblem{ProblemKind(failure.Code()), failure.what()};
     }
 }
 

@@ -58,8 +58,4 @@ std::string SqliteStatement::ColumnText(int column) const {
                 : std::string();
 }
 
-bool SqliteStatement::ColumnIsNull(int column) const {
-    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
-
 }  // namespace engine

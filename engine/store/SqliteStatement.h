@@ -57,7 +57,6 @@ public:
     bool Step();
     int64_t ColumnInt(int column) const;
     std::string ColumnText(int column) const;
-    bool ColumnIsNull(int column) const;
 
 private:
     sqlite3* db_;

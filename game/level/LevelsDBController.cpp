@@ -77,6 +77,21 @@ std::optional<std::vector<Level>> ReadStored() {
     return std::nullopt;
 }
 
+// How a save that reaches the file late (held in memory while the file could not take it) is
+// merged with what is stored by then: as every save is. A stored text that cannot be read
+// gives way to this run's.
+std::string MergeSavedTexts(const std::string& stored, const std::string& mine) {
+    try {
+        LevelsDB merged;
+        merged.levels =
+            LevelsDBController::Merge(ReadLevels(mine).value_or(std::vector<Level>()),
+                                      ReadLevels(stored).value_or(std::vector<Level>()));
+        return LevelsDBController::ToJson(merged);
+    } catch (const BadShape&) {
+        return mine;
+    }
+}
+
 }  // namespace
 
 void LevelsDBController::SetDataFolder(std::filesystem::path folder) {
@@ -107,7 +122,7 @@ void LevelsDBController::SaveDB(LevelsDB& db) {
     // Another game on the same data folder may save between the read and the write.
     engine::PlayerPrefs::Atomically([&db] {
         MergeStored(db);
-        engine::PlayerPrefs::SetString(kSaveKey, ToJson(db));
+        engine::PlayerPrefs::SetMerged(kSaveKey, ToJson(db), MergeSavedTexts);
     });
 }
 

@@ -81,6 +81,20 @@ OpenedList ReadOpened(std::string_view text) {
     }
     return list;
 }
+
+// Appends to `opened` the colours of `others` that it lacks, in their order.
+void AddMissing(std::vector<int32_t>& opened, const std::vector<int32_t>& others) {
+    for (int32_t other : others)
+        if (std::find(opened.begin(), opened.end(), other) == opened.end()) opened.push_back(other);
+}
+
+// A list that reaches the file late (held while the file could not take it) keeps the colours
+// another game opened meanwhile, as a purchase does.
+std::string MergeOpenedLists(const std::string& stored, const std::string& mine) {
+    std::vector<int32_t> opened = ReadOpened(mine).opened;
+    AddMissing(opened, ReadOpened(stored).opened);
+    return ShopController::StoredList(opened);
+}
 }  // namespace
 
 const std::vector<engine::Color> ShopController::BallColors::ballColors = {
@@ -154,7 +168,8 @@ std::string ShopController::StoredList(const std::vector<int32_t>& indexes) {
 void ShopController::SetOpenedColors() {
     for (int32_t index : openColorIndexes) Lock(shopColors.at(index)).SetActive(false);
     if (!openColorIndexes.empty())
-        PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
+        PlayerPrefs::SetMerged(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes),
+                               MergeOpenedLists);
 }
 
 void ShopController::BuyNewColor(int32_t index) {
@@ -188,12 +203,10 @@ void ShopController::OpenNewColor(int32_t index) {
     // Another game on the same data folder may have opened colours since this shop read the
     // list: they are kept, and shown open here too.
     PlayerPrefs::Atomically([&] {
-        const OpenedList stored = ReadOpened(PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS));
-        for (int32_t other : stored.opened)
-            if (std::find(openColorIndexes.begin(), openColorIndexes.end(), other) ==
-                openColorIndexes.end())
-                openColorIndexes.push_back(other);
-        PlayerPrefs::SetString(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes));
+        AddMissing(openColorIndexes,
+                   ReadOpened(PlayerPrefs::GetString(PlayerPrefsKeys::OPENEDCOLORS)).opened);
+        PlayerPrefs::SetMerged(PlayerPrefsKeys::OPENEDCOLORS, StoredList(openColorIndexes),
+                               MergeOpenedLists);
     });
     for (int32_t other : openColorIndexes) Lock(shopColors.at(other)).SetActive(false);
 }

@@ -50,9 +50,12 @@ void GameLog::Log(const std::string& message) {
     if (!engine::Application::persistentDataWritable()) return;
     const std::string path = Path();
     const std::string line = FormatLine(GameLogType::Info, message);
-    // The log is the player's own: made readable by this account alone.
-    if (!engine::AppendToPrivateFile(path, line))
-        throw engine::IOError("cannot append to the log file \"" + path + "\"");
+    // The log is the player's own: made readable by this account alone, and never written
+    // through a link to some other file.
+    std::error_code error;
+    if (!engine::AppendToPrivateFile(path, line, error))
+        throw engine::IOError("cannot append to the log file \"" + path +
+                              "\": " + engine::PrivateFileProblem(error));
 }
 
 void GameLog::TakeJsonLines() {

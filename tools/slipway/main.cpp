@@ -59,10 +59,11 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const CommandLine& line,
     // keeps its preferences in memory and leaves the stored ones alone.
     if (line.edit) return std::make_unique<engine::MemoryPreferenceStore>();
     if (!unusable) return engine::SqlitePreferenceStore::Open(PrefsFile(dataFolder));
-    // One line for the one fact: the store and the log file would only fail on it again.
+    // One line for the one fact: the store and the log file would only fail on it again, or
+    // write where another account can reach.
     engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
-                       "\" cannot be written (" + unusable.message() +
-                       "); this run keeps it in memory");
+                       "\" cannot be used (" + unusable.message() +
+                       "); this run keeps it in memory and writes nothing there");
     // What was stored there before still counts: the run starts with it.
     return engine::SqlitePreferenceStore::CopyIntoMemory(PrefsFile(dataFolder));
 }
@@ -177,6 +178,10 @@ int Play(const CommandLine& line, Game& game) {
         report = RunScript(*game.engine, script, *line.level);
         if (const int code = engine::EndRun(*game.engine, ending)) return code;
     }
+    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
+        return Fail("could not write the screenshot " + *line.screenshot);
+    // A win held in memory while another program kept the store locked is saved once it lets go.
+    game.prefs->Flush();
     report.saved = game.prefs->Durable();
     if (line.report) std::cout << ReportJson(report) << std::endl;
     // A win that the store cannot keep is lost with the process: not a success.
