@@ -163,7 +163,7 @@ const BadInput kRows[] = {
     {"slipway", "--headless --script {data}/s.json", 2, "\"release\" Y must be a number",
      Script(R"([{"release": [10, "y"]}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"keyUp\" must be one of left",
-     Script(R"([{"keyUp": "shift"}])")},
+     Script(R"([{"keyUp": "meta"}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"scroll\" must be at most 1000 notches",
      Script(R"([{"scroll": [0, -5000]}])")},
     // a recorded session's start: first, in a scene and at a level the game has

@@ -23,7 +23,7 @@ const std::string kWait = R"({"wait": 0.1})";
 // stood, and Save.
 std::string MoveTheBallAndWallItsCell() {
     return kWait + "," + TapOn("ToolBall") + "," + CellOnCanvas(6, 6, {1, 1}) + "," +
-           TapOn("ToolDraw") + "," + CellOnCanvas(6, 6, {3, 1}) + "," + TapOn("SaveButton") + "," +
+           TapOn("ToolWall") + "," + CellOnCanvas(6, 6, {3, 1}) + "," + TapOn("SaveButton") + "," +
            kWait;
 }
 
@@ -72,7 +72,7 @@ TEST(EditorKeepsWork, LeavingWithUnsavedEditsAsksAndTheEditsWaitAsADraft) {
 
     // Escape asks, Cancel stays; closing the window asks again, and the run is cut short there.
     auto first = run.Edit("--level 3", ballTo({2, 1}) + "," + R"({"key": "escape"})" + "," +
-                                           TapOn("LeaveQuestion/CancelButton") + "," +
+                                           TapOn("UnsavedQuestion/CancelButton") + "," +
                                            R"({"close": "window"})" + "," + kWait);
     ASSERT_EQ(first.code, 0) << first.out;
     EXPECT_EQ(ReportOf(first)["scene"], "Editor");
@@ -95,14 +95,14 @@ TEST(EditorKeepsWork, LeavingWithUnsavedEditsAsksAndTheEditsWaitAsADraft) {
     const std::string savedTier = ReadFile(run.Tier());
     auto discarded = run.Edit("--level 3", kWait + "," + CellOnCanvas(6, 6, {4, 1}) + "," +
                                                R"({"close": "window"})" + "," +
-                                               TapOn("LeaveQuestion/DiscardButton"));
+                                               TapOn("UnsavedQuestion/DiscardButton"));
     ASSERT_EQ(discarded.code, 0) << discarded.out;
     EXPECT_EQ(ReportOf(discarded)["ended"], true) << discarded.out;
     EXPECT_EQ(ReadFile(run.LevelFile(3)), levelBefore);
     EXPECT_EQ(ReadFile(run.Tier()), savedTier);
     EXPECT_FALSE(fs::exists(draft));
     auto saved = run.Edit("--level 3", ballTo({4, 1}) + "," + R"({"key": "escape"})" + "," +
-                                           TapOn("LeaveQuestion/SaveButton"));
+                                           TapOn("UnsavedQuestion/SaveButton"));
     ASSERT_EQ(saved.code, 0) << saved.out;
     EXPECT_EQ(ReportOf(saved)["ended"], true) << saved.out;
     EXPECT_NE(ReadFile(run.Tier()).find(R"(level3","spawn":{"x":4,"y":1},"maxSteps":4)"),
@@ -146,10 +146,10 @@ TEST(EditorKeepsWork, ANewLevelIsTheNextEntryWithTheFileItNeeds) {
 TEST(EditorKeepsWork, AShrinkKeepsTheExitOnTheBorder) {
     // A 7 x 9 level with its exit in the bottom row, in the column that "- Wide" takes away.
     EditorRun run;
-    const std::string coin = CellOnCanvas(7, 9, {1, 7});
-    const auto edited = run.Edit(
-        "--new 7x9", kWait + "," + CellOnCanvas(7, 9, {5, 8}) + "," + coin + "," + coin + "," +
-                         coin + "," + TapOn("NarrowerButton") + "," + TapOn("SaveButton"));
+    const auto edited =
+        run.Edit("--new 7x9", kWait + "," + TapOn("ToolExit") + "," + CellOnCanvas(7, 9, {5, 8}) +
+                                  "," + TapOn("ToolCoin") + "," + CellOnCanvas(7, 9, {1, 7}) + "," +
+                                  TapOn("NarrowerButton") + "," + TapOn("SaveButton"));
     ASSERT_EQ(edited.code, 0) << edited.out;
     const std::string level = ReadFile(run.LevelFile(31));
     EXPECT_NE(level.find("1, 1, 1, 1, 2, 1\n"), std::string::npos) << edited.out << level;

@@ -78,9 +78,12 @@ protected:
 TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
     EditorSession& session = *data->editor;
     EXPECT_EQ(TextOf("Verdict"), "Cannot be won yet");
-    TapCell({3, 0});     // wall -> exit
-    TapCell({1, 6}, 3);  // road -> wall -> exit -> coin
-    TapCell({4, 1});     // road -> wall
+    TapWidget("ToolExit");
+    TapCell({3, 0});
+    TapWidget("ToolCoin");
+    TapCell({1, 6});
+    TapWidget("ToolWall");
+    TapCell({4, 1});
     TapWidget("ToolBall");
     TapCell({3, 6});
     TapCell({0, 0});  // a wall: refused
@@ -90,7 +93,7 @@ TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
     EXPECT_EQ(session.CellAt({1, 6}), Coin);
     EXPECT_EQ(session.CellAt({4, 1}), Wall);
     EXPECT_EQ(TextOf("Verdict"), "Ready: winnable with 3 stars");
-    EXPECT_EQ(TextOf("Steps").find("Fewest steps   \u2605\u2605\u2605 4"), 0u) << TextOf("Steps");
+    EXPECT_EQ(TextOf("Steps").find("Fewest moves   \u2605\u2605\u2605 4"), 0u) << TextOf("Steps");
 
     // Try it in the game scene: it is the level after the tier's last.
     TapWidget("PlayButton");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/editor/EditorSession.h"
+#include "game/editor/LevelPack.h"
 #include "game/level/MapLoader.h"
 #include "game/level/MapsTiers.h"
 #include "game/level/TierFile.h"
@@ -116,7 +117,7 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
              s.SetCell({4, 6}, Wall);
              s.SetCell({4, 5}, Coin);
          },
-         "no road takes the coin at column 5, row 6"},
+         "no road takes the coin at (4,5)"},
         {"the spawn under a wall",
          [](EditorSession& s) {
              s.SetCell({3, 6}, Wall);
@@ -142,8 +143,15 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
     for (int32_t y = 0; y < copy.height(); ++y)
         for (int32_t x = 0; x < copy.width(); ++x) copy.SetCell({x, y}, first.board[y][x]);
     copy.PlaceSpawn(first.spawn);
+    // Said at once, before any save: the verdict has it.
+    copy.KnowPack(LevelPack(assets.folder.Path()).Boards());
+    const std::string same =
+        "The board is the same as level 1's: change it to make a level of its own.";
+    EXPECT_EQ(copy.SameBoardAs(), 1);
+    ASSERT_FALSE(copy.SaveProblems().empty());
+    EXPECT_EQ(copy.SaveProblems().back(), same);
     EXPECT_FALSE(copy.Save(assets.folder.Path()));
-    EXPECT_EQ(copy.message(), "Not saved: the board is the same as level 1's.");
+    EXPECT_EQ(copy.message(), "Not saved: " + same);
     EXPECT_EQ(assets.Tier(), tierBefore);
 }
 
