@@ -187,6 +187,7 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
                                            .fontSize = 32,
                                            .bold = true})
                         .text;
+    editor->title->wrap = false;
     ui::MakeButton(*canvas, {.name = "PackButton",
                              .caption = "Pack",
                              .size = {140, 64},

@@ -196,6 +196,8 @@ const BadInput kRows[] = {
     {"slipway", "--record {data}/prefs.sqlite3", 2,
      "--record: '{data}/prefs.sqlite3' is not a recorded session; it is not written over",
      ReadOnlyStore},
+    {"slipway", "edit --new 7x9 --new 8x8", 2, "slipway: --new is given twice: give it once"},
+    {"slipway", "--level 2 --level 3 --level 4", 2, "--level is given 3 times: give it once"},
     {"slipway", "--headless --record {data}/s.json", 2, "not with --headless or play"},
     {"slipway", "play --level 1 --record {data}/s.json" + kPlayAssets, 2, "not with --headless"},
     // slipway play: levels and tiers that cannot be used

@@ -22,9 +22,9 @@
 
 namespace slipway::testing {
 
-/// The script canvas point ("tapAt") at the middle of `cell` on a board of this size, as the
+/// The script canvas point ("[X, Y]") at the middle of `cell` on a board of this size, as the
 /// editor scene lays out its grid.
-inline std::string CellOnCanvas(int32_t width, int32_t height, engine::GridPoint cell) {
+inline std::string CellPoint(int32_t width, int32_t height, engine::GridPoint cell) {
     engine::MemoryPreferenceStore prefs;
     engine::PlayerPrefs::Use(&prefs);
     LevelsDBController::SetDataFolder({});
@@ -46,7 +46,12 @@ inline std::string CellOnCanvas(int32_t width, int32_t height, engine::GridPoint
             y);
     }
     engine::PlayerPrefs::Use(nullptr);
-    return "{\"tapAt\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}";
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+}
+
+/// A step that taps the middle of `cell`.
+inline std::string CellOnCanvas(int32_t width, int32_t height, engine::GridPoint cell) {
+    return "{\"tapAt\": " + CellPoint(width, height, cell) + "}";
 }
 
 /// A step that taps the object at `path` of the editor's canvas.

@@ -21,6 +21,14 @@ constexpr Color kGood = Color::Rgba8(46, 204, 113);
 constexpr Color kBad = Color::Rgba8(255, 160, 140);
 // Longer advice lines are cut, so each stays one line under the grid.
 constexpr size_t kLongestAdvice = 66;
+// The title's width in reference pixels over a bold character's width per point of type.
+constexpr float kTitleFit = 540 / 0.64f;
+
+size_t Characters(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 constexpr Key kToolKeys[kEditorToolCount] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                                              Key::Digit5, Key::Digit6, Key::Digit7};
@@ -81,6 +89,11 @@ bool LevelEditor::OnQuitAsked() {
 void LevelEditor::ReadKeys() {
     const engine::Input& input = engine().input();
     if (namePanel.shown()) {
+        // The old name stands selected: the first key typed replaces it, as in any text field.
+        if (nameUntouched_ && (!input.typedText().empty() || input.GetKeyDown(Key::Backspace))) {
+            typedName_.clear();
+            nameUntouched_ = false;
+        }
         for (char c : input.typedText())
             if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) typedName_ += c;
         if (input.GetKeyDown(Key::Backspace) && !typedName_.empty()) {
@@ -377,6 +390,8 @@ void LevelEditor::Refresh() {
     const LevelAnalysis& analysis = s.analysis();
     title->text = s.Title() + "  \u00b7  " + std::to_string(s.width()) + " x " +
                   std::to_string(s.height()) + (s.HasUnsavedEdits() ? "  \u00b7  not saved" : "");
+    // One line however long the name: the type shrinks to fit.
+    title->fontSize = std::clamp(static_cast<int>(kTitleFit / Characters(title->text)), 12, 32);
     const std::vector<std::string> problems = s.SaveProblems();
     if (problems.empty()) {
         verdict->text = "Ready: winnable with 3 stars";

@@ -160,6 +160,7 @@ private:
     uint64_t roadRevision_ = 0;
     int page_ = 0;
     std::string typedName_;
+    bool nameUntouched_ = false;  // the name shown is the old one: typing replaces it
     std::optional<engine::GridPoint> hovered_;
 };
 

@@ -167,6 +167,7 @@ void LevelEditor::StartNaming() {
     Hide(packPanel);
     typedName_ = session->Title();
     if (!session->levelNumber() && session->level().name.empty()) typedName_.clear();
+    nameUntouched_ = !typedName_.empty();
     Show(namePanel, typedName_ + "|");
 }
 
