@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
-#include "engine/json/Json.h"
 
 namespace slipway {
 namespace {
@@ -16,6 +15,7 @@ using engine::testing::ReadFile;
 using testing::CellOnCanvas;
 using testing::CellPoint;
 using testing::EditorRun;
+using testing::ReportOf;
 using testing::TapOn;
 
 const std::string kWait = R"({"wait": 0.05})";
@@ -38,10 +38,6 @@ std::string DragDown(engine::GridPoint from, engine::GridPoint to) {
 std::string RightClick(engine::GridPoint cell) {
     return R"({"rightPress": )" + CellPoint(7, 9, cell) + "}," + kWait + R"(,{"rightRelease": )" +
            CellPoint(7, 9, cell) + "}," + kWait;
-}
-
-engine::Json ReportOf(const testing::ProgramRun& run) {
-    return engine::ParseJson(run.out.substr(run.out.rfind("\n{") + 1));
 }
 
 std::string Row(const std::string& level, int row) {

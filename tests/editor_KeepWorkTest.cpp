@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
-#include "engine/json/Json.h"
 
 namespace slipway {
 namespace {
@@ -15,6 +14,7 @@ namespace fs = std::filesystem;
 using engine::testing::ReadFile;
 using testing::CellOnCanvas;
 using testing::EditorRun;
+using testing::ReportOf;
 using testing::TapOn;
 
 const std::string kWait = R"({"wait": 0.1})";
@@ -25,10 +25,6 @@ std::string MoveTheBallAndWallItsCell() {
     return kWait + "," + TapOn("ToolBall") + "," + CellOnCanvas(6, 6, {1, 1}) + "," +
            TapOn("ToolWall") + "," + CellOnCanvas(6, 6, {3, 1}) + "," + TapOn("SaveButton") + "," +
            kWait;
-}
-
-engine::Json ReportOf(const testing::ProgramRun& run) {
-    return engine::ParseJson(run.out.substr(run.out.rfind("\n{") + 1));
 }
 
 TEST(EditorKeepsWork, ASaveGoesThroughWhenItsUsualTemporaryNameIsTaken) {
@@ -141,6 +137,29 @@ TEST(EditorKeepsWork, ANewLevelIsTheNextEntryWithTheFileItNeeds) {
     EXPECT_EQ(ReadFile(run.LevelFile(31)), stray);
     EXPECT_EQ(ReadFile(run.Tier()), tierBefore);
     EXPECT_FALSE(fs::exists(run.LevelFile(32)));
+}
+
+TEST(EditorKeepsWork, TwoEditorsSavingNewLevelsAtOnceBothKeepTheirLevel) {
+    // Two new 7 x 9 levels, told apart by where their wall stands, saved at the same moment into
+    // one pack, round after round.
+    const auto level = [](engine::GridPoint wall) {
+        return kWait + "," + TapOn("ToolExit") + "," + CellOnCanvas(7, 9, {3, 0}) + "," +
+               TapOn("ToolCoin") + "," + CellOnCanvas(7, 9, {1, 7}) + "," + TapOn("ToolWall") +
+               "," + CellOnCanvas(7, 9, wall) + "," + TapOn("SaveButton");
+    };
+    for (int round = 0; round < 15; ++round) {
+        EditorRun run;
+        engine::testing::TempFolder otherData;
+        const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway ";
+        const auto both = testing::RunCommand(
+            slipway + run.EditArguments("--new 7x9", level({2, 1}), run.data.Path()) + " & " +
+            slipway + run.EditArguments("--new 7x9", level({4, 1}), otherData.Path()) + "; wait");
+        ASSERT_EQ(both.out.find("Not saved"), std::string::npos) << both.out;
+        const auto check = run.Check();
+        ASSERT_NE(check.out.find("32 levels, 0 cannot ship"), std::string::npos)
+            << "round " << round << ": a level that was said to be saved is lost\n"
+            << check.out;
+    }
 }
 
 TEST(EditorKeepsWork, AShrinkKeepsTheExitOnTheBorder) {
