@@ -97,6 +97,11 @@ EditorSession EditorSession::Open(EditedLevel level, int32_t number) {
         if (row.size() != level.board[0].size())
             throw engine::ArgumentError("level " + std::to_string(number) +
                                         ": its rows differ in length");
+    if (level.width() > kLargestOpened || level.height() > kLargestOpened)
+        throw engine::ArgumentError(
+            "level " + std::to_string(number) + " is " + std::to_string(level.width()) + " x " +
+            std::to_string(level.height()) + ": the editor opens boards up to " +
+            std::to_string(kLargestOpened) + " cells a side");
     EditorSession session(std::move(level), number, "level" + std::to_string(number));
     session.Say("Editing level " + std::to_string(number) + ".");
     return session;

@@ -28,13 +28,17 @@ class EditorSession {
 public:
     static constexpr int32_t kMinSide = 4;
     static constexpr int32_t kMaxSide = 12;
+    /// The largest side of a hand-made board the editor opens: beyond it the cells are too small
+    /// to draw and press.
+    static constexpr int32_t kLargestOpened = 64;
     /// The longest name a level takes, in characters.
     static constexpr size_t kLongestName = 40;
 
     /// A new level `width` cells wide and `height` high: walls round the border, road inside,
     /// the ball in the top-left road cell. A size outside 4..12 is an engine::ArgumentError.
     static EditorSession New(int32_t width, int32_t height);
-    /// An existing level, saved back over tier entry `number`.
+    /// An existing level, saved back over tier entry `number`. A board with no cells, rows of
+    /// different lengths or a side over kLargestOpened is an engine::ArgumentError.
     static EditorSession Open(EditedLevel level, int32_t number);
 
     const EditedLevel& level() const { return level_; }
