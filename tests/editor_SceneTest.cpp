@@ -134,7 +134,7 @@ TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
 
     TapWidget("SaveButton");
     EXPECT_EQ(session.levelNumber(), 3);  // after the two levels of the assets folder
-    EXPECT_NE(TextOf("Message").find("Saved Level 3 (4 steps for 3 stars)"), std::string::npos)
+    EXPECT_NE(TextOf("Message").find("Saved Level 3 (3 stars in 4 moves)"), std::string::npos)
         << TextOf("Message");
     EXPECT_TRUE(std::filesystem::exists(assets / "Data/StreamingAssets/JSONMaps/level3.json"));
 

@@ -56,16 +56,21 @@ TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
         "xdotool mousemove --window $W $(cellAt 2 1) click 3; sleep 0.3; key ctrl+z\n"
         "key ctrl+s; key Escape\n";
     const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway";
-    const std::string script = std::string(kDriver) + "env -u SDL_VIDEODRIVER " + slipway +
-                               " edit --new 7x9 --assets " + run.assets.Path().string() +
-                               " --data-dir " + run.data.Path().string() +
-                               " >/dev/null 2>&1 & pid=$!\n" + kFindWindow + steps +
-                               // The editor leaves by itself on Escape; a run still going fails.
-                               "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; "
-                               "sleep 0.1; done\n"
-                               "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; "
-                               "exit 4; fi\n"
-                               "wait $pid; echo exit $?\n";
+    // Under the sanitizers the run must end clean, but for what the system's D-Bus library, which
+    // SDL opens with the window, keeps to the end.
+    const fs::path suppressions = run.scripts / "lsan.supp";
+    engine::testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
+    const std::string script =
+        std::string(kDriver) +
+        "env -u SDL_VIDEODRIVER LSAN_OPTIONS=" + "suppressions=" + suppressions.string() + " " +
+        slipway + " edit --new 7x9 --assets " + run.assets.Path().string() + " --data-dir " +
+        run.data.Path().string() + " >/dev/null 2>&1 & pid=$!\n" + kFindWindow + steps +
+        // The editor leaves by itself on Escape; a run still going fails.
+        "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; "
+        "sleep 0.1; done\n"
+        "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; "
+        "exit 4; fi\n"
+        "wait $pid; echo exit $?\n";
     engine::testing::WriteFile(run.scripts / "window.sh", script);
     const auto window = RunCommand("timeout 90 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
                                    (run.scripts / "window.sh").string());

@@ -370,7 +370,7 @@ bool EditorSession::SaveAs(const std::filesystem::path& assets, std::optional<in
         level_ = std::move(saving);
         BecomeSaved(target, oldName);
         KnowPack(pack.Boards());
-        Say("Saved " + level_.name + " (" + std::to_string(steps) + " steps for 3 stars) to " +
+        Say("Saved " + level_.name + " (3 stars in " + std::to_string(steps) + " moves) to " +
             pack.LevelFile(target).string() + ".");
         return true;
     } catch (const engine::EngineError& error) {
