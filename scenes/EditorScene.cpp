@@ -1,5 +1,6 @@
-// EditorScene.cpp: the scene "Editor": the level grid, its tools, the live read-outs and the
-// buttons that try and save the level (720 x 1280 reference, origin at the centre, y up).
+// EditorScene.cpp: the scene "Editor": the palette, the level grid, the live read-outs, the
+// buttons that try and save the level, and the panels over it (720 x 1280 reference, origin at
+// the centre, y up).
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ImmediateGui.h"
@@ -11,48 +12,157 @@
 
 namespace slipway {
 
+using engine::Color;
 using engine::Ref;
 using engine::SceneObject;
-using engine::TextAlignment;
 
 namespace {
+
+constexpr Color kWallChip = Color::Rgba8(0, 0, 255);  // the grid's own colours
+constexpr Color kCoinChip = Color::Rgba8(255, 235, 4);
+constexpr Color kExitChip = Color::Rgba8(0, 0, 0);
+constexpr Color kCycleChip = Color::Rgba8(58, 82, 108);
+
+struct Kind {
+    const char* name;
+    const char* caption;
+    Color fill, ink;
+};
+// In EditorTool order; the keys are 1 to 7.
+constexpr Kind kPalette[kEditorToolCount] = {
+    {"ToolRoad", "Road", look::kRoad, look::kPanelInk},
+    {"ToolWall", "Wall", kWallChip, look::kInk},
+    {"ToolCoin", "Coin", kCoinChip, look::kPanelInk},
+    {"ToolDeadly", "Deadly", look::kDeadly, look::kInk},
+    {"ToolExit", "Exit", kExitChip, look::kInk},
+    {"ToolBall", "Ball", look::kButton, look::kInk},
+    {"ToolCycle", "Cycle", kCycleChip, look::kInk},
+};
 
 struct Choice {
     const char* name;
     const char* caption;
-    engine::Color fill;
+    Color fill;
     void (LevelEditor::*answer)();
 };
 
-// A question over the whole editor: a dimmed screen that catches every press, a card with the
-// question and a row of answers. Hidden until asked.
-EditorQuestion MakeQuestion(SceneObject& canvas, const Ref<LevelEditor>& editor, const char* name,
-                            std::initializer_list<Choice> choices) {
-    const ui::ImageParts dim = ui::MakeImage(canvas, {.name = name,
-                                                      .size = {720, 1280},
-                                                      .color = look::kDim,
-                                                      .shape = engine::SpriteShape::Square});
-    ui::MakeImage(*dim.object, {.name = "Card", .size = {640, 330}, .color = look::kPanel});
-    const ui::TextParts text = ui::MakeText(*dim.object, {.name = "Question",
-                                                          .size = {580, 170},
-                                                          .position = {0, 60},
-                                                          .fontSize = 30,
-                                                          .color = look::kPanelInk});
-    const float width = 560.0f / choices.size();
+void AddChoices(SceneObject& card, const Ref<LevelEditor>& editor, float y,
+                std::initializer_list<Choice> choices) {
+    const float width = 560.0f / static_cast<float>(choices.size());
     float x = -280 + width / 2;
     for (const Choice& choice : choices) {
-        ui::MakeButton(*dim.object,
+        ui::MakeButton(card,
                        {.name = choice.name,
                         .caption = choice.caption,
-                        .size = {width - 16, 84},
-                        .position = {x, -90},
+                        .size = {width - 16, 76},
+                        .position = {x, y},
                         .fill = choice.fill,
                         .ink = choice.fill == look::kButton ? look::kInk : look::kPanelInk,
                         .onClick = [editor, answer = choice.answer] { ((*editor).*answer)(); }});
         x += width;
     }
+}
+
+// A panel over the whole editor: a dimmed screen that catches every press and a card with its
+// text. Hidden until shown.
+EditorPanel MakePanel(SceneObject& canvas, const char* name, engine::Vec2 card, float textY,
+                      float textHeight) {
+    const ui::ImageParts dim = ui::MakeImage(canvas, {.name = name,
+                                                      .size = {720, 1280},
+                                                      .color = look::kDim,
+                                                      .shape = engine::SpriteShape::Square});
+    ui::MakeImage(*dim.object, {.name = "Card", .size = card, .color = look::kPanel});
+    const ui::TextParts text = ui::MakeText(*dim.object, {.name = "Text",
+                                                          .size = {card.x - 60, textHeight},
+                                                          .position = {0, textY},
+                                                          .fontSize = 28,
+                                                          .color = look::kPanelInk});
     dim.object->SetActive(false);
     return {dim.object, text.text};
+}
+
+EditorPanel MakeQuestion(SceneObject& canvas, const Ref<LevelEditor>& editor, const char* name,
+                         std::initializer_list<Choice> choices) {
+    EditorPanel question = MakePanel(canvas, name, {640, 330}, 60, 170);
+    AddChoices(*question.panel, editor, -90, choices);
+    return question;
+}
+
+// The pack: its levels as buttons, then what can be done with the level open.
+EditorPanel MakePackPanel(SceneObject& canvas, const Ref<LevelEditor>& editor) {
+    EditorPanel pack = MakePanel(canvas, "PackPanel", {680, 1000}, 430, 90);
+    Ref<SceneObject> levels =
+        ui::MakeRect(*pack.panel, {.name = "Levels", .size = {640, 560}, .position = {0, 110}});
+    for (int slot = 0; slot < LevelEditor::kLevelsPerPage; ++slot) {
+        const int column = slot % 6, row = slot / 6;
+        editor->levelButtons.push_back(
+            ui::MakeButton(*levels, {.name = "Level" + std::to_string(slot + 1),
+                                     .caption = std::to_string(slot + 1),
+                                     .size = {94, 78},
+                                     .position = {-265 + column * 106.0f, 230 - row * 92.0f},
+                                     .onClick = [editor, slot] { editor->OpenLevelAt(slot); }})
+                .button);
+    }
+    editor->pageButton = ui::MakeButton(*pack.panel, {.name = "PageButton",
+                                                      .caption = "Page 1 of 1",
+                                                      .size = {260, 56},
+                                                      .position = {0, -200},
+                                                      .onClick = [editor] { editor->NextPage(); }})
+                             .button;
+    struct Action {
+        const char* name;
+        const char* caption;
+        engine::Vec2 at;
+        Color fill;
+        void (LevelEditor::*act)();
+        Ref<engine::Button> LevelEditor::*button;
+    };
+    const Action actions[] = {
+        {"SaveAsNewButton",
+         "Save as new",
+         {-160, -280},
+         look::kGold,
+         &LevelEditor::SaveAsNew,
+         nullptr},
+        {"NameButton",
+         "Name\u2026",
+         {160, -280},
+         look::kButton,
+         &LevelEditor::StartNaming,
+         nullptr},
+        {"MoveUpButton",
+         "Move up",
+         {-213, -366},
+         look::kButton,
+         &LevelEditor::MoveUp,
+         &LevelEditor::moveUpButton},
+        {"MoveDownButton",
+         "Move down",
+         {0, -366},
+         look::kButton,
+         &LevelEditor::MoveDown,
+         &LevelEditor::moveDownButton},
+        {"DeleteButton",
+         "Delete",
+         {213, -366},
+         look::kDeadly,
+         &LevelEditor::AskDelete,
+         &LevelEditor::deleteButton},
+        {"CloseButton", "Close", {0, -452}, look::kButton, &LevelEditor::ClosePack, nullptr},
+    };
+    for (const Action& action : actions) {
+        const bool wide = action.at.x == 160 || action.at.x == -160;
+        const ui::ButtonParts made = ui::MakeButton(
+            *pack.panel, {.name = action.name,
+                          .caption = action.caption,
+                          .size = {wide ? 300.0f : 196.0f, 70},
+                          .position = action.at,
+                          .fill = action.fill,
+                          .ink = action.fill == look::kButton ? look::kInk : look::kPanelInk,
+                          .onClick = [editor, act = action.act] { ((*editor).*act)(); }});
+        if (action.button) (*editor).*action.button = made.button;
+    }
+    return pack;
 }
 
 }  // namespace
@@ -71,67 +181,106 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
     editor->tier = data.tiers.at(0);
     editor->progress = data.progress;
 
-    ui::MakeText(*canvas, {.name = "Caption",
-                           .text = "LEVEL EDITOR",
-                           .size = {660, 30},
-                           .position = {0, 606},
-                           .fontSize = 22,
-                           .color = look::kInkDim,
-                           .bold = true});
     editor->title = ui::MakeText(*canvas, {.name = "Title",
-                                           .size = {660, 56},
-                                           .position = {0, 566},
-                                           .fontSize = 40,
+                                           .size = {540, 60},
+                                           .position = {-80, 590},
+                                           .fontSize = 32,
                                            .bold = true})
                         .text;
+    editor->title->wrap = false;
+    ui::MakeButton(*canvas, {.name = "PackButton",
+                             .caption = "Pack",
+                             .size = {140, 64},
+                             .position = {278, 590},
+                             .onClick = [editor] { editor->OpenPack(); }});
 
-    // The tools: what a press on a cell does.
-    const char* toolNames[] = {"Draw", "Ball", "Deadly"};
-    for (int i = 0; i < 3; ++i) {
+    // The palette: what a press or a drag on a cell paints. Keys 1 to 7; the wheel steps.
+    for (int i = 0; i < kEditorToolCount; ++i) {
+        const Kind& kind = kPalette[i];
+        const engine::Vec2 at{-288 + i * 96.0f, 516};
+        editor->toolFrames[i] = ui::MakeImage(*canvas, {.name = std::string(kind.name) + "Lit",
+                                                        .size = {94, 74},
+                                                        .position = at,
+                                                        .color = look::kAccent})
+                                    .object;
         const auto tool = static_cast<EditorTool>(i);
         const ui::ButtonParts button =
-            ui::MakeButton(*canvas, {.name = std::string("Tool") + toolNames[i],
-                                     .caption = toolNames[i],
-                                     .size = {200, 64},
-                                     .position = {(i - 1) * 220.0f, 488},
+            ui::MakeButton(*canvas, {.name = kind.name,
+                                     .size = {84, 64},
+                                     .position = at,
+                                     .fill = kind.fill,
                                      .onClick = [editor, tool] { editor->ChooseTool(tool); }});
-        editor->toolFaces[i] = button.object->GetComponent<engine::Image>();
+        ui::MakeText(*button.object, {.name = "Kind",
+                                      .text = kind.caption,
+                                      .size = {84, 30},
+                                      .position = {0, -12},
+                                      .fontSize = 18,
+                                      .color = kind.ink,
+                                      .bold = true});
+        ui::MakeText(*button.object, {.name = "Key",
+                                      .text = std::to_string(i + 1),
+                                      .size = {84, 24},
+                                      .position = {0, 14},
+                                      .fontSize = 16,
+                                      .color = kind.ink});
     }
 
-    // The grid: drawn and edited one cell at a time.
+    // The grid: drawn and edited one cell at a time, its cells numbered as the files count them.
     Ref<SceneObject> area =
-        ui::MakeRect(*canvas, {.name = "Grid", .size = {660, 640}, .position = {0, 124}});
+        ui::MakeRect(*canvas, {.name = "Grid", .size = {660, 640}, .position = {0, 152}});
     editor->grid = area->AddComponent<engine::ImmediateGui>();
+    editor->pointerCell = ui::MakeText(*canvas, {.name = "PointerCell",
+                                                 .size = {680, 26},
+                                                 .position = {0, -183},
+                                                 .fontSize = 17,
+                                                 .color = look::kInkDim})
+                              .text;
 
     // The read-outs.
     editor->verdict = ui::MakeText(*canvas, {.name = "Verdict",
-                                             .size = {660, 40},
-                                             .position = {0, -222},
-                                             .fontSize = 30,
+                                             .size = {680, 38},
+                                             .position = {0, -216},
+                                             .fontSize = 28,
                                              .bold = true})
                           .text;
     editor->steps =
         ui::MakeText(*canvas,
-                     {.name = "Steps", .size = {660, 34}, .position = {0, -262}, .fontSize = 26})
+                     {.name = "Steps", .size = {500, 36}, .position = {-90, -254}, .fontSize = 24})
             .text;
-    const ui::TextParts advice = ui::MakeText(*canvas, {.name = "Advice",
-                                                        .size = {660, 84},
-                                                        .position = {0, -324},
-                                                        .fontSize = 22,
-                                                        .color = {1, 0.78f, 0.7f, 1}});
-    editor->advice = advice.text;
-    const ui::TextParts message = ui::MakeText(*canvas, {.name = "Message",
-                                                         .size = {660, 60},
-                                                         .position = {0, -398},
-                                                         .fontSize = 20,
-                                                         .color = look::kInkDim});
-    editor->message = message.text;
+    const ui::ButtonParts road =
+        ui::MakeButton(*canvas, {.name = "RoadButton",
+                                 .caption = "Show road",
+                                 .size = {160, 44},
+                                 .position = {262, -254},
+                                 .fill = look::kAccent,
+                                 .ink = look::kPanelInk,
+                                 .onClick = [editor] { editor->ToggleRoad(); }});
+    editor->roadButton = road.button;
+    editor->roadCaption = road.caption;
+    editor->stepsNote = ui::MakeText(*canvas, {.name = "StepsNote",
+                                               .size = {680, 26},
+                                               .position = {0, -284},
+                                               .fontSize = 17,
+                                               .color = look::kInkDim})
+                            .text;
+    editor->advice = ui::MakeText(*canvas, {.name = "Advice",
+                                            .size = {680, 70},
+                                            .position = {0, -328},
+                                            .fontSize = 19,
+                                            .color = {1, 0.78f, 0.7f, 1}})
+                         .text;
+    editor->message = ui::MakeText(*canvas, {.name = "Message",
+                                             .size = {680, 50},
+                                             .position = {0, -392},
+                                             .fontSize = 18,
+                                             .color = look::kInkDim})
+                          .text;
 
     // Size: columns and rows are added or taken just inside the right and bottom border.
     ui::MakeText(*canvas, {.name = "SizeCaption",
                            .text = "Size",
                            .size = {100, 60},
-                           .position = {-300, -470},
+                           .position = {-300, -462},
                            .fontSize = 24,
                            .color = look::kInkDim,
                            .bold = true});
@@ -150,7 +299,7 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
                        {.name = step.name,
                         .caption = step.caption,
                         .size = {130, 60},
-                        .position = {step.x, -470},
+                        .position = {step.x, -462},
                         .onClick = [editor, step] { editor->Grow(step.columns, step.rows); }});
 
     // Undo, redo, try, save.
@@ -158,7 +307,7 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
         const char* name;
         const char* caption;
         float x;
-        engine::Color fill, ink;
+        Color fill, ink;
         void (LevelEditor::*act)();
         Ref<engine::Button> LevelEditor::*button;
     };
@@ -178,19 +327,35 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
             ui::MakeButton(*canvas, {.name = action.name,
                                      .caption = action.caption,
                                      .size = {160, 76},
-                                     .position = {action.x, -568},
+                                     .position = {action.x, -562},
                                      .fill = action.fill,
                                      .ink = action.ink,
                                      .onClick = [editor, act = action.act] { ((*editor).*act)(); }})
                 .button;
     }
 
-    // The questions, over everything else.
-    editor->leaveQuestion =
-        MakeQuestion(*canvas, editor, "LeaveQuestion",
-                     {{"SaveButton", "Save", look::kGold, &LevelEditor::SaveAndLeave},
-                      {"DiscardButton", "Discard", look::kDeadly, &LevelEditor::DiscardAndLeave},
-                      {"CancelButton", "Cancel", look::kButton, &LevelEditor::CancelLeave}});
+    // The panels, over everything else.
+    editor->packPanel = MakePackPanel(*canvas, editor);
+    editor->namePanel = MakePanel(*canvas, "NamePanel", {640, 330}, 40, 80);
+    editor->namePanel.text->fontSize = 34;
+    ui::MakeText(*editor->namePanel.panel, {.name = "Hint",
+                                            .text = "Type the level's name; Return keeps it.",
+                                            .size = {580, 40},
+                                            .position = {0, 110},
+                                            .fontSize = 22,
+                                            .color = look::kPanelInk});
+    AddChoices(*editor->namePanel.panel, editor, -90,
+               {{"KeepButton", "Keep name", look::kGold, &LevelEditor::ConfirmName},
+                {"CancelButton", "Cancel", look::kButton, &LevelEditor::CancelName}});
+    editor->deleteQuestion =
+        MakeQuestion(*canvas, editor, "DeleteQuestion",
+                     {{"DeleteButton", "Delete", look::kDeadly, &LevelEditor::ConfirmDelete},
+                      {"KeepButton", "Keep it", look::kButton, &LevelEditor::CancelDelete}});
+    editor->unsavedQuestion =
+        MakeQuestion(*canvas, editor, "UnsavedQuestion",
+                     {{"SaveButton", "Save", look::kGold, &LevelEditor::SaveUnsaved},
+                      {"DiscardButton", "Discard", look::kDeadly, &LevelEditor::DiscardUnsaved},
+                      {"CancelButton", "Cancel", look::kButton, &LevelEditor::KeepEditing}});
     editor->draftQuestion =
         MakeQuestion(*canvas, editor, "DraftQuestion",
                      {{"RestoreButton", "Restore", look::kAccent, &LevelEditor::RestoreDraft},

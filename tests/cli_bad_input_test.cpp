@@ -163,7 +163,7 @@ const BadInput kRows[] = {
     {"slipway", "--headless --script {data}/s.json", 2, "\"release\" Y must be a number",
      Script(R"([{"release": [10, "y"]}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"keyUp\" must be one of left",
-     Script(R"([{"keyUp": "shift"}])")},
+     Script(R"([{"keyUp": "meta"}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"scroll\" must be at most 1000 notches",
      Script(R"([{"scroll": [0, -5000]}])")},
     // a recorded session's start: first, in a scene and at a level the game has
@@ -196,6 +196,8 @@ const BadInput kRows[] = {
     {"slipway", "--record {data}/prefs.sqlite3", 2,
      "--record: '{data}/prefs.sqlite3' is not a recorded session; it is not written over",
      ReadOnlyStore},
+    {"slipway", "edit --new 7x9 --new 8x8", 2, "slipway: --new is given twice: give it once"},
+    {"slipway", "--level 2 --level 3 --level 4", 2, "--level is given 3 times: give it once"},
     {"slipway", "--headless --record {data}/s.json", 2, "not with --headless or play"},
     {"slipway", "play --level 1 --record {data}/s.json" + kPlayAssets, 2, "not with --headless"},
     // slipway play: levels and tiers that cannot be used

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
-#include "engine/json/Json.h"
 
 namespace slipway {
 namespace {
@@ -15,6 +14,7 @@ namespace fs = std::filesystem;
 using engine::testing::ReadFile;
 using testing::CellOnCanvas;
 using testing::EditorRun;
+using testing::ReportOf;
 using testing::TapOn;
 
 const std::string kWait = R"({"wait": 0.1})";
@@ -23,12 +23,8 @@ const std::string kWait = R"({"wait": 0.1})";
 // stood, and Save.
 std::string MoveTheBallAndWallItsCell() {
     return kWait + "," + TapOn("ToolBall") + "," + CellOnCanvas(6, 6, {1, 1}) + "," +
-           TapOn("ToolDraw") + "," + CellOnCanvas(6, 6, {3, 1}) + "," + TapOn("SaveButton") + "," +
+           TapOn("ToolWall") + "," + CellOnCanvas(6, 6, {3, 1}) + "," + TapOn("SaveButton") + "," +
            kWait;
-}
-
-engine::Json ReportOf(const testing::ProgramRun& run) {
-    return engine::ParseJson(run.out.substr(run.out.rfind("\n{") + 1));
 }
 
 TEST(EditorKeepsWork, ASaveGoesThroughWhenItsUsualTemporaryNameIsTaken) {
@@ -72,7 +68,7 @@ TEST(EditorKeepsWork, LeavingWithUnsavedEditsAsksAndTheEditsWaitAsADraft) {
 
     // Escape asks, Cancel stays; closing the window asks again, and the run is cut short there.
     auto first = run.Edit("--level 3", ballTo({2, 1}) + "," + R"({"key": "escape"})" + "," +
-                                           TapOn("LeaveQuestion/CancelButton") + "," +
+                                           TapOn("UnsavedQuestion/CancelButton") + "," +
                                            R"({"close": "window"})" + "," + kWait);
     ASSERT_EQ(first.code, 0) << first.out;
     EXPECT_EQ(ReportOf(first)["scene"], "Editor");
@@ -95,14 +91,14 @@ TEST(EditorKeepsWork, LeavingWithUnsavedEditsAsksAndTheEditsWaitAsADraft) {
     const std::string savedTier = ReadFile(run.Tier());
     auto discarded = run.Edit("--level 3", kWait + "," + CellOnCanvas(6, 6, {4, 1}) + "," +
                                                R"({"close": "window"})" + "," +
-                                               TapOn("LeaveQuestion/DiscardButton"));
+                                               TapOn("UnsavedQuestion/DiscardButton"));
     ASSERT_EQ(discarded.code, 0) << discarded.out;
     EXPECT_EQ(ReportOf(discarded)["ended"], true) << discarded.out;
     EXPECT_EQ(ReadFile(run.LevelFile(3)), levelBefore);
     EXPECT_EQ(ReadFile(run.Tier()), savedTier);
     EXPECT_FALSE(fs::exists(draft));
     auto saved = run.Edit("--level 3", ballTo({4, 1}) + "," + R"({"key": "escape"})" + "," +
-                                           TapOn("LeaveQuestion/SaveButton"));
+                                           TapOn("UnsavedQuestion/SaveButton"));
     ASSERT_EQ(saved.code, 0) << saved.out;
     EXPECT_EQ(ReportOf(saved)["ended"], true) << saved.out;
     EXPECT_NE(ReadFile(run.Tier()).find(R"(level3","spawn":{"x":4,"y":1},"maxSteps":4)"),
@@ -143,13 +139,36 @@ TEST(EditorKeepsWork, ANewLevelIsTheNextEntryWithTheFileItNeeds) {
     EXPECT_FALSE(fs::exists(run.LevelFile(32)));
 }
 
+TEST(EditorKeepsWork, TwoEditorsSavingNewLevelsAtOnceBothKeepTheirLevel) {
+    // Two new 7 x 9 levels, told apart by where their wall stands, saved at the same moment into
+    // one pack, round after round.
+    const auto level = [](engine::GridPoint wall) {
+        return kWait + "," + TapOn("ToolExit") + "," + CellOnCanvas(7, 9, {3, 0}) + "," +
+               TapOn("ToolCoin") + "," + CellOnCanvas(7, 9, {1, 7}) + "," + TapOn("ToolWall") +
+               "," + CellOnCanvas(7, 9, wall) + "," + TapOn("SaveButton");
+    };
+    for (int round = 0; round < 15; ++round) {
+        EditorRun run;
+        engine::testing::TempFolder otherData;
+        const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway ";
+        const auto both = testing::RunCommand(
+            slipway + run.EditArguments("--new 7x9", level({2, 1}), run.data.Path()) + " & " +
+            slipway + run.EditArguments("--new 7x9", level({4, 1}), otherData.Path()) + "; wait");
+        ASSERT_EQ(both.out.find("Not saved"), std::string::npos) << both.out;
+        const auto check = run.Check();
+        ASSERT_NE(check.out.find("32 levels, 0 cannot ship"), std::string::npos)
+            << "round " << round << ": a level that was said to be saved is lost\n"
+            << check.out;
+    }
+}
+
 TEST(EditorKeepsWork, AShrinkKeepsTheExitOnTheBorder) {
     // A 7 x 9 level with its exit in the bottom row, in the column that "- Wide" takes away.
     EditorRun run;
-    const std::string coin = CellOnCanvas(7, 9, {1, 7});
-    const auto edited = run.Edit(
-        "--new 7x9", kWait + "," + CellOnCanvas(7, 9, {5, 8}) + "," + coin + "," + coin + "," +
-                         coin + "," + TapOn("NarrowerButton") + "," + TapOn("SaveButton"));
+    const auto edited =
+        run.Edit("--new 7x9", kWait + "," + TapOn("ToolExit") + "," + CellOnCanvas(7, 9, {5, 8}) +
+                                  "," + TapOn("ToolCoin") + "," + CellOnCanvas(7, 9, {1, 7}) + "," +
+                                  TapOn("NarrowerButton") + "," + TapOn("SaveButton"));
     ASSERT_EQ(edited.code, 0) << edited.out;
     const std::string level = ReadFile(run.LevelFile(31));
     EXPECT_NE(level.find("1, 1, 1, 1, 2, 1\n"), std::string::npos) << edited.out << level;

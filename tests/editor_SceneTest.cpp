@@ -2,6 +2,7 @@
 // buttons, a try in the real game scene that comes back, and a save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -76,9 +77,12 @@ protected:
 TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
     EditorSession& session = *data->editor;
     EXPECT_EQ(TextOf("Verdict"), "Cannot be won yet");
-    TapCell({3, 0});     // wall -> exit
-    TapCell({1, 6}, 3);  // road -> wall -> exit -> coin
-    TapCell({4, 1});     // road -> wall
+    TapWidget("ToolExit");
+    TapCell({3, 0});
+    TapWidget("ToolCoin");
+    TapCell({1, 6});
+    TapWidget("ToolWall");
+    TapCell({4, 1});
     TapWidget("ToolBall");
     TapCell({3, 6});
     TapCell({0, 0});  // a wall: refused
@@ -88,7 +92,26 @@ TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
     EXPECT_EQ(session.CellAt({1, 6}), Coin);
     EXPECT_EQ(session.CellAt({4, 1}), Wall);
     EXPECT_EQ(TextOf("Verdict"), "Ready: winnable with 3 stars");
-    EXPECT_EQ(TextOf("Steps").find("Fewest steps   \u2605\u2605\u2605 4"), 0u) << TextOf("Steps");
+    EXPECT_EQ(TextOf("Steps").find("Fewest moves   \u2605\u2605\u2605 4"), 0u) << TextOf("Steps");
+    // What the game's own counter will show for that road, said beside it (checked in play below).
+    EXPECT_EQ(TextOf("StepsNote"),
+              "The game's counter shows one less (3, 3, 3): it leaves out the winning move.");
+
+    // The 3-star road, move by move: it starts at the ball, and the arrow keys step through it.
+    LevelEditor& editor = *engine->FindObjectOfType<LevelEditor>();
+    TapWidget("RoadButton");
+    EXPECT_EQ(editor.roadStep(), 0u);
+    for (int i = 0; i < 2; ++i) {
+        engine->input().PressKey(Key::Right);
+        Frames(1);
+        engine->input().ReleaseKey(Key::Right);
+    }
+    Frames(1);
+    EXPECT_EQ(editor.roadStep(), 2u);
+    EXPECT_EQ(TextOf("StepsNote"), "The 3-star road: move 2 of 4 \u2191");
+    EXPECT_EQ(session.analysis().road[1].rest, (GridPoint{1, 1}));  // up from the coin
+    TapWidget("RoadButton");
+    EXPECT_FALSE(editor.roadStep());
 
     // Try it in the game scene: it is the level after the tier's last.
     TapWidget("PlayButton");
@@ -98,16 +121,18 @@ TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
     for (Key key : {Key::Left, Key::Up, Key::Right, Key::Up}) Move(key);
     Frames(120);
     EXPECT_EQ(engine->FindObjectOfType<Generation>()->stars, 3);
+    EXPECT_EQ(engine->FindObjectOfType<Generation>()->Steps->text, "3");  // as the note said
     // Escape (the Menu button) leads back to the editor, where the level is as it was.
     engine->input().PressKey(Key::Escape);
     Frames(3);
     ASSERT_EQ(engine->activeScene()->name(), "Editor");
+    EXPECT_EQ(TextOf("Message"), "");  // what was said before the try is old news
     EXPECT_EQ(session.CellAt({1, 6}), Coin);
     EXPECT_TRUE(session.CanUndo());
 
     TapWidget("SaveButton");
     EXPECT_EQ(session.levelNumber(), 3);  // after the two levels of the assets folder
-    EXPECT_NE(TextOf("Message").find("Saved Level 3 (4 steps for 3 stars)"), std::string::npos)
+    EXPECT_NE(TextOf("Message").find("Saved Level 3 (3 stars in 4 moves)"), std::string::npos)
         << TextOf("Message");
     EXPECT_TRUE(std::filesystem::exists(assets / "Data/StreamingAssets/JSONMaps/level3.json"));
 
@@ -115,6 +140,19 @@ TEST_F(EditorScene, ALevelDrawnFromScratchIsTriedWonAndSaved) {
     TapWidget("UndoButton");
     EXPECT_EQ(session.spawn(), (GridPoint{1, 1}));
     EXPECT_EQ(TextOf("Message"), "Undone.");
+}
+
+TEST_F(EditorScene, ManyProblemsAreCappedToAFewLinesAndTheRestCounted) {
+    EditorSession& session = *data->editor;  // 6 x 8
+    session.Paint({3, 0}, EditorTool::Exit);
+    // A coin in every cell of rows 3 to 5, behind walls no road passes: one line each.
+    for (int32_t x = 1; x <= 4; ++x) session.Paint({x, 2}, EditorTool::Wall);
+    for (int32_t y = 3; y <= 5; ++y)
+        for (int32_t x = 1; x <= 4; ++x) session.Paint({x, y}, EditorTool::Coin);
+    Frames(2);
+    const std::string advice = TextOf("Advice");
+    EXPECT_EQ(std::count(advice.begin(), advice.end(), '\n'), 2) << advice;
+    EXPECT_NE(advice.find("\n+ 11 more"), std::string::npos) << advice;
 }
 
 }  // namespace

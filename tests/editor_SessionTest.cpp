@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/editor/EditorSession.h"
+#include "game/editor/LevelPack.h"
 #include "game/level/MapLoader.h"
 #include "game/level/MapsTiers.h"
 #include "game/level/TierFile.h"
@@ -116,7 +117,7 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
              s.SetCell({4, 6}, Wall);
              s.SetCell({4, 5}, Coin);
          },
-         "no road takes the coin at column 5, row 6"},
+         "no road takes the coin at (4,5)"},
         {"the spawn under a wall",
          [](EditorSession& s) {
              s.SetCell({3, 6}, Wall);
@@ -142,8 +143,15 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
     for (int32_t y = 0; y < copy.height(); ++y)
         for (int32_t x = 0; x < copy.width(); ++x) copy.SetCell({x, y}, first.board[y][x]);
     copy.PlaceSpawn(first.spawn);
+    // Said at once, before any save: the verdict has it.
+    copy.KnowPack(LevelPack(assets.folder.Path()).Boards());
+    const std::string same =
+        "The board is the same as level 1's: change it to make a level of its own.";
+    EXPECT_EQ(copy.SameBoardAs(), 1);
+    ASSERT_FALSE(copy.SaveProblems().empty());
+    EXPECT_EQ(copy.SaveProblems().back(), same);
     EXPECT_FALSE(copy.Save(assets.folder.Path()));
-    EXPECT_EQ(copy.message(), "Not saved: the board is the same as level 1's.");
+    EXPECT_EQ(copy.message(), "Not saved: " + same);
     EXPECT_EQ(assets.Tier(), tierBefore);
 }
 
@@ -204,6 +212,161 @@ TEST(EditorSessionTest, ResizingKeepsTheBorderAndTheExitOnIt) {
     EXPECT_EQ(t.spawn(), (GridPoint{3, 1}));
     for (const char* said : {"1 deadly cell", "The exit moved with the border", "The ball moved"})
         EXPECT_NE(t.message().find(said), std::string::npos) << t.message();
+}
+
+}  // namespace
+}  // namespace slipway
+
+namespace slipway {
+namespace {
+
+using engine::GridPoint;
+
+TEST(EditorPalette, WhatCannotGoIsRefusedWithTheReasonBeforeAnythingChanges) {
+    EditorSession s = EditorSession::New(7, 9);  // the ball at (1,1)
+    struct Case {
+        GridPoint at;
+        EditorTool kind;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {{3, 4}, EditorTool::Exit, "The exit goes on the border: (3,4) is inside the board."},
+        {{1, 1}, EditorTool::Wall, "The ball starts at (1,1): move it first"},
+        {{1, 1}, EditorTool::Coin, "The ball starts at (1,1): move it first"},
+        {{1, 1}, EditorTool::Deadly, "The ball starts at (1,1): move it first"},
+        {{1, 1}, EditorTool::Exit, "The exit goes on the border: (1,1) is inside"},
+        {{0, 0}, EditorTool::Ball, "The ball cannot start on a wall."},
+    };
+    for (const Case& c : refused) {
+        const uint64_t before = s.revision();
+        EXPECT_FALSE(s.Paint(c.at, c.kind)) << c.reason;
+        EXPECT_EQ(s.revision(), before) << c.reason;
+        EXPECT_EQ(s.message().rfind(c.reason, 0), 0u) << s.message();
+    }
+    EXPECT_FALSE(s.CanUndo());
+    // One exit to a level: placing it again moves it, and its old place is wall again.
+    ASSERT_TRUE(s.Paint({3, 0}, EditorTool::Exit));
+    ASSERT_TRUE(s.Paint({6, 4}, EditorTool::Exit));
+    EXPECT_EQ(s.CellAt({3, 0}), Wall);
+    EXPECT_EQ(s.CellAt({6, 4}), Exit);
+    // Each kind paints its code; the ball moves to road.
+    const std::pair<EditorTool, int32_t> kinds[] = {{EditorTool::Wall, Wall},
+                                                    {EditorTool::Coin, Coin},
+                                                    {EditorTool::Deadly, kDeadlyCode},
+                                                    {EditorTool::Road, Road}};
+    for (const auto& [kind, code] : kinds) {
+        ASSERT_TRUE(s.Paint({2, 2}, kind));
+        EXPECT_EQ(s.CellAt({2, 2}), code);
+    }
+    ASSERT_TRUE(s.Paint({2, 2}, EditorTool::Ball));
+    EXPECT_EQ(s.spawn(), (GridPoint{2, 2}));
+}
+
+TEST(EditorPalette, AStrokeIsOneUndoStep) {
+    EditorSession s = EditorSession::New(7, 9);
+    const EditedLevel start = s.level();
+    s.BeginStroke();
+    for (int32_t x = 1; x <= 5; ++x) ASSERT_TRUE(s.Paint({x, 4}, EditorTool::Coin));
+    ASSERT_TRUE(s.Paint({3, 4}, EditorTool::Road));
+    s.EndStroke();
+    const EditedLevel painted = s.level();
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.level(), start);
+    EXPECT_FALSE(s.CanUndo());
+    ASSERT_TRUE(s.Redo());
+    EXPECT_EQ(s.level(), painted);
+    // A stroke that changes nothing is no step.
+    s.BeginStroke();
+    EXPECT_FALSE(s.Paint({1, 4}, EditorTool::Coin));
+    s.EndStroke();
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.level(), start);
+}
+
+TEST(EditorPalette, NamesCodesOfNoKindAndShrinksLargeBoardsStepByStep) {
+    // A hand-made 14 x 13 board with a code 7 at (4,2).
+    Board board(13, BoardRow(14, Road));
+    for (int32_t y = 0; y < 13; ++y)
+        for (int32_t x = 0; x < 14; ++x)
+            if (x == 0 || y == 0 || x == 13 || y == 12) board[y][x] = Wall;
+    board[0][5] = Exit;
+    board[2][4] = 7;
+    EditorSession s = EditorSession::Open({board, {1, 1}, "Big"}, 1);
+    ASSERT_FALSE(s.SaveProblems().empty());
+    EXPECT_EQ(s.SaveProblems().front(),
+              "Cell (4,2) holds the code 7, which is no kind of cell: paint it road, wall, coin, "
+              "deadly or exit.");
+    EXPECT_FALSE(s.Resize(15, 13));  // no bigger
+    ASSERT_TRUE(s.Resize(13, 13));   // smaller, though still past 12
+    ASSERT_TRUE(s.Resize(13, 12));
+    ASSERT_TRUE(s.Resize(12, 12));
+    EXPECT_FALSE(s.Resize(13, 12));  // within the limits now
+    EXPECT_EQ(s.width(), 12);
+    EXPECT_EQ(s.height(), 12);
+}
+
+TEST(EditorPalette, ANameIsAnEditSavedWithTheLevel) {
+    EditorSession s = EditorSession::New(6, 8);
+    EXPECT_FALSE(s.Rename(std::string(41, 'a')));
+    EXPECT_NE(s.message().find("at most 40 characters"), std::string::npos);
+    EXPECT_FALSE(s.Rename("Tab\there"));
+    EXPECT_FALSE(s.CanUndo());
+    ASSERT_TRUE(s.Rename("  Harbour  "));
+    EXPECT_EQ(s.Title(), "Harbour");
+    EXPECT_TRUE(s.HasUnsavedEdits());
+    EXPECT_NE(s.LevelText().find("\"MapName\": \"Harbour\""), std::string::npos);
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Title(), "New level");
+}
+
+// Level 30, saved again as a new level, moved up into its place and deleted from the end: after
+// each the files hold what the session says, and the level check passes.
+TEST(EditorPack, SaveAsNewMoveAndDeleteKeepThePackWhole) {
+    Assets assets;
+    const auto path = assets.folder.Path();
+    const auto check = [&](const char* after, const char* count) {
+        const auto run = testing::RunProgram("slipway-levels", "check --assets " + path.string());
+        EXPECT_EQ(run.code, 0) << after << "\n" << run.out;
+        EXPECT_NE(run.out.find(count), std::string::npos) << after << "\n" << run.out;
+    };
+    const EditedLevel level30 = assets.Reload(30);
+    EditorSession s = EditorSession::Open(level30, 30);
+    s.KnowPack(LevelPack(path).Boards());
+    EXPECT_FALSE(s.SaveAsNew(path));  // the same board as level 30's
+    EXPECT_NE(s.message().find("same as level 30's"), std::string::npos) << s.message();
+    // Mirrored left to right, it is a level of its own that plays the same.
+    for (int32_t y = 0; y < s.height(); ++y)
+        for (int32_t x = 0; x < s.width(); ++x)
+            s.SetCell({x, y}, level30.board[y][s.width() - 1 - x]);
+    ASSERT_TRUE(s.PlaceSpawn({s.width() - 1 - level30.spawn.x, level30.spawn.y}));
+    ASSERT_TRUE(s.SaveProblems().empty()) << s.SaveProblems().front();
+    ASSERT_TRUE(s.SaveAsNew(path)) << s.message();
+    EXPECT_EQ(s.levelNumber(), 31);
+    EXPECT_EQ(s.Title(), "Level 31");
+    EXPECT_EQ(assets.Reload(31), s.level());
+    EXPECT_EQ(assets.Reload(30), level30);
+    check("save as new", "31 levels, 0 cannot ship");
+
+    EXPECT_FALSE(s.Move(path, 1));  // the last already
+    ASSERT_TRUE(s.Move(path, -1)) << s.message();
+    EXPECT_EQ(s.levelNumber(), 30);
+    EXPECT_EQ(s.Title(), "Level 30");  // a name that was only its number follows it
+    EXPECT_EQ(assets.Reload(30), s.level());
+    EditedLevel movedDown = level30;
+    movedDown.name = "Level 31";
+    EXPECT_EQ(assets.Reload(31), movedDown);
+    check("move", "31 levels, 0 cannot ship");
+
+    EXPECT_FALSE(s.DeleteFromPack(path));  // not the last
+    EXPECT_NE(s.message().find("Only the last level can be deleted"), std::string::npos);
+    ASSERT_TRUE(s.Move(path, 1));
+    ASSERT_TRUE(s.DeleteFromPack(path)) << s.message();
+    EXPECT_FALSE(s.levelNumber());
+    EXPECT_TRUE(s.HasUnsavedEdits());  // the board stays, as a new level to keep
+    EXPECT_FALSE(
+        std::filesystem::exists(assets.folder / "Data/StreamingAssets/JSONMaps/level31.json"));
+    EXPECT_EQ(assets.Reload(30), level30);
+    check("delete", "30 levels, 0 cannot ship");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -22,9 +23,9 @@
 
 namespace slipway::testing {
 
-/// The script canvas point ("tapAt") at the middle of `cell` on a board of this size, as the
+/// The script canvas point ("[X, Y]") at the middle of `cell` on a board of this size, as the
 /// editor scene lays out its grid.
-inline std::string CellOnCanvas(int32_t width, int32_t height, engine::GridPoint cell) {
+inline std::string CellPoint(int32_t width, int32_t height, engine::GridPoint cell) {
     engine::MemoryPreferenceStore prefs;
     engine::PlayerPrefs::Use(&prefs);
     LevelsDBController::SetDataFolder({});
@@ -46,7 +47,12 @@ inline std::string CellOnCanvas(int32_t width, int32_t height, engine::GridPoint
             y);
     }
     engine::PlayerPrefs::Use(nullptr);
-    return "{\"tapAt\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}";
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+}
+
+/// A step that taps the middle of `cell`.
+inline std::string CellOnCanvas(int32_t width, int32_t height, engine::GridPoint cell) {
+    return "{\"tapAt\": " + CellPoint(width, height, cell) + "}";
 }
 
 /// A step that taps the object at `path` of the editor's canvas.
@@ -66,11 +72,15 @@ struct EditorRun {
     }
     /// Runs `slipway edit WHAT` headless on the steps (a JSON list's members, joined by commas).
     ProgramRun Edit(const std::string& what, const std::string& steps) {
+        return RunProgram("slipway", EditArguments(what, steps, data.Path()));
+    }
+    /// The arguments of such a run, with a data folder of its own.
+    std::string EditArguments(const std::string& what, const std::string& steps,
+                              const std::filesystem::path& dataFolder) {
         const std::filesystem::path script = scripts / ("run" + std::to_string(++runs) + ".json");
         engine::testing::WriteFile(script, "[" + steps + "]");
-        return RunProgram("slipway", "edit " + what + " --headless --report --script " +
-                                         script.string() + " --assets " + assets.Path().string() +
-                                         " --data-dir " + data.Path().string());
+        return "edit " + what + " --headless --report --script " + script.string() + " --assets " +
+               assets.Path().string() + " --data-dir " + dataFolder.string();
     }
     /// The level check of the pack as it stands.
     ProgramRun Check() const {
@@ -79,6 +89,11 @@ struct EditorRun {
     engine::testing::TempFolder assets, data, scripts;
     int runs = 0;
 };
+
+/// The JSON report a scripted run printed last.
+inline engine::Json ReportOf(const ProgramRun& run) {
+    return engine::ParseJson(run.out.substr(run.out.rfind("\n{") + 1));
+}
 
 /// A folder nobody can create files in while it lives, root included: an immutable folder
 /// (chattr +i) for root, a folder without write permission for anyone else. `ok()` is false

@@ -67,5 +67,42 @@ TEST(LevelAnalysisTest, FindsTheSolversFewestStepsOnEveryLevelOfThePack) {
         EXPECT_EQ(analysis.report.minSteps, check.minSteps) << "level " << level.number;
         EXPECT_EQ(analysis.stepTarget(), level.maxSteps) << "level " << level.number;
         EXPECT_TRUE(analysis.report.Passed()) << "level " << level.number;
+        // The road shown is a 3-star win of that length, by the solver's own moves.
+        const Solver solver(level.board, level.spawn);
+        PlayState state = solver.Start();
+        MoveResult last;
+        for (const RoadMove& move : analysis.road)
+            state = (last = solver.Apply(state, move.direction)).next;
+        EXPECT_EQ(last.outcome, SlideOutcome::Win) << "level " << level.number;
+        EXPECT_EQ(last.stars, 3) << "level " << level.number;
+        EXPECT_EQ(static_cast<int32_t>(analysis.road.size()), level.maxSteps)
+            << "level " << level.number;
     }
+}
+
+TEST(LevelAnalysisTest, TheThreeStarRoadIsTracedCellByCell) {
+    const LevelAnalysis analysis = Analyse(
+        "#####E#\n"
+        "#o....#\n"
+        "#.###.#\n"
+        "#..c..#\n"
+        "#######\n");
+    using P = engine::GridPoint;
+    ASSERT_EQ(analysis.road.size(), 3u);
+    EXPECT_EQ(static_cast<int32_t>(analysis.road.size()), analysis.stepTarget());
+    const Direction ways[] = {Direction::Down, Direction::Right, Direction::Up};
+    const std::vector<P> passed[] = {
+        {{1, 2}, {1, 3}}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}, {{5, 2}, {5, 1}, {5, 0}}};
+    const P rests[] = {{1, 3}, {5, 3}, {5, 0}};  // the last is the exit, left through
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(analysis.road[i].direction, ways[i]) << i;
+        EXPECT_EQ(analysis.road[i].passed, passed[i]) << i;
+        EXPECT_EQ(analysis.road[i].rest, rests[i]) << i;
+    }
+    EXPECT_TRUE(Analyse("#####E#\n"
+                        "#oc...#\n"
+                        "#######\n"
+                        "#..c..#\n"
+                        "#######\n")
+                    .road.empty());  // no road takes both coins
 }

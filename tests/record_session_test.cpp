@@ -302,12 +302,44 @@ TEST(RecordedSession, EveryStepReadsBackAsItWasWritten) {
                            R"({"point": [3, 4]})",
                            R"({"keyDown": "up"})",
                            R"({"keyUp": "return"})",
-                           R"({"scroll": [0, -2]})"};
+                           R"({"scroll": [0, -2]})",
+                           R"({"keyDown": "ctrl"})",
+                           R"({"key": "7"})",
+                           R"({"rightPress": [10, 20.5]})",
+                           R"({"rightRelease": [11, 21]})",
+                           R"({"type": "Hä \"b\""})",
+                           R"({"close": "window"})"};
     for (const char* line : lines) {
         const auto steps = ParseSceneScript(std::string("[") + line + "]", "line");
         ASSERT_EQ(steps.size(), 1u) << line;
         EXPECT_EQ(ScriptStepJson(steps[0]), line);
     }
+}
+
+TEST(RecordedSession, TheEditorsInputIsWrittenAsItCame) {
+    engine::testing::TempFolder folder;
+    const auto file = folder / "session.json";
+    {
+        engine::Input input;
+        SessionRecorder recorder(file.string(), 60);
+        input.Watch(&recorder);
+        input.PressKey(engine::Key::Control);
+        input.PressKey(engine::Key::Z);
+        input.SecondaryPressed({100, 200});
+        input.EndFrame();
+        input.SecondaryReleased({100, 200});
+        input.TypeText("Harbour");
+        input.AskedToQuit();
+        recorder.Finish();
+    }
+    const auto steps = ParseSceneScript(engine::testing::ReadFile(file), file.string());
+    using K = ScriptStep::Kind;
+    std::vector<K> kinds;
+    for (const ScriptStep& step : steps) kinds.push_back(step.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::KeyDown, K::KeyDown, K::RightPress, K::Wait,
+                                     K::RightRelease, K::Type, K::Close}));
+    EXPECT_EQ(steps[1].key, engine::Key::Z);
+    EXPECT_EQ(steps[5].text, "Harbour");
 }
 
 }  // namespace

@@ -2,13 +2,38 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-enum class Key { Up, Down, Left, Right, Space, Return, Escape, Count };
+/// Control and Shift stand for either key of the pair; the digits are those of the main row and
+/// of the keypad; the letters are the keys that type them in the keyboard's layout.
+enum class Key {
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Control,
+    Shift,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    S,
+    Y,
+    Z,
+    Count
+};
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -29,6 +54,11 @@ public:
     virtual void TouchEnded(Vec2 position) = 0;
     virtual void PointerMoved(Vec2 position) = 0;
     virtual void Scrolled(Vec2 notches) = 0;
+    /// The secondary (right) mouse button went down or came up at `position`.
+    virtual void SecondaryPressed(Vec2 position) = 0;
+    virtual void SecondaryReleased(Vec2 position) = 0;
+    /// Text typed (UTF-8), as the keyboard's layout and input method make it.
+    virtual void TextTyped(const std::string& text) = 0;
     /// The player asked to close the window (the game may ask back before the run ends).
     virtual void QuitAsked() = 0;
     virtual void FrameEnded() = 0;
@@ -50,6 +80,12 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     /// Wheel movement this frame, in notches: y up is away from the player, x right.
     Vec2 mouseScrollDelta() const { return scroll_; }
+    /// The secondary (right) mouse button: went down this frame, held. It is no touch: the
+    /// pointer position follows it, and play never sees it.
+    bool GetSecondaryDown() const { return secondaryDown_; }
+    bool GetSecondary() const { return secondaryHeld_; }
+    /// The text typed this frame, UTF-8.
+    const std::string& typedText() const { return typed_; }
 
     /// `observer` (or none) is told of everything fed from now on; it must outlive the watch.
     void Watch(InputObserver* observer) { observer_ = observer; }
@@ -94,6 +130,21 @@ public:
         if (observer_) observer_->Scrolled(notches);
         scroll_ = scroll_ + notches;
     }
+    void SecondaryPressed(Vec2 position) {
+        if (observer_) observer_->SecondaryPressed(position);
+        secondaryDown_ = secondaryHeld_ = true;
+        pointerPosition_ = position;
+    }
+    void SecondaryReleased(Vec2 position) {
+        if (observer_) observer_->SecondaryReleased(position);
+        secondaryHeld_ = false;
+        pointerPosition_ = position;
+    }
+    /// Text typed before this frame (added up over the frame).
+    void TypeText(const std::string& text) {
+        if (observer_) observer_->TextTyped(text);
+        typed_ += text;
+    }
 
     /// The front end tells of a close of the window before it asks the engine to end the run.
     void AskedToQuit() {
@@ -105,7 +156,9 @@ public:
         if (observer_) observer_->FrameEnded();
         down_.fill(false);
         pointerDown_ = pointerUp_ = false;
+        secondaryDown_ = false;
         scroll_ = {0, 0};
+        typed_.clear();
         if (touchCount_ > 0) {
             if (touch_.phase == TouchPhase::Ended || touch_.phase == TouchPhase::Canceled)
                 touchCount_ = 0;
@@ -140,6 +193,8 @@ private:
     Touch touch_;
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool secondaryDown_ = false, secondaryHeld_ = false;
+    std::string typed_;
     Vec2 pointerPosition_;
     Vec2 scroll_;
     bool beganThisFrame_ = false;

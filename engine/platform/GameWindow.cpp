@@ -29,6 +29,28 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: key = Key::Return; return true;
         case SDLK_ESCAPE: key = Key::Escape; return true;
+        case SDLK_BACKSPACE: key = Key::Backspace; return true;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: key = Key::Control; return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: key = Key::Shift; return true;
+        case SDLK_1:
+        case SDLK_KP_1: key = Key::Digit1; return true;
+        case SDLK_2:
+        case SDLK_KP_2: key = Key::Digit2; return true;
+        case SDLK_3:
+        case SDLK_KP_3: key = Key::Digit3; return true;
+        case SDLK_4:
+        case SDLK_KP_4: key = Key::Digit4; return true;
+        case SDLK_5:
+        case SDLK_KP_5: key = Key::Digit5; return true;
+        case SDLK_6:
+        case SDLK_KP_6: key = Key::Digit6; return true;
+        case SDLK_7:
+        case SDLK_KP_7: key = Key::Digit7; return true;
+        case SDLK_s: key = Key::S; return true;
+        case SDLK_y: key = Key::Y; return true;
+        case SDLK_z: key = Key::Z; return true;
         default: return false;
     }
 }
@@ -112,9 +134,12 @@ bool GameWindow::Pump(Engine& engine) {
                 break;
             // The mouse acts as a touch; mouse events that SDL makes up from fingers are skipped.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button == SDL_BUTTON_LEFT) {
                     mouseHeld_ = true;
                     input.TouchBegan(ToScreen({float(e.button.x), float(e.button.y)}));
+                } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                    input.SecondaryPressed(ToScreen({float(e.button.x), float(e.button.y)}));
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -125,12 +150,15 @@ bool GameWindow::Pump(Engine& engine) {
                     input.PointerMoved(ToScreen({float(e.motion.x), float(e.motion.y)}));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseHeld_ &&
-                    e.button.which != SDL_TOUCH_MOUSEID) {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
                     mouseHeld_ = false;
                     input.TouchEnded(ToScreen({float(e.button.x), float(e.button.y)}));
+                } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                    input.SecondaryReleased(ToScreen({float(e.button.x), float(e.button.y)}));
                 }
                 break;
+            case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
             case SDL_MOUSEWHEEL: {
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                 input.Scroll({flip * float(e.wheel.x), flip * float(e.wheel.y)});

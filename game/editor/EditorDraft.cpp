@@ -7,14 +7,15 @@
 #include "engine/core/PrivateFiles.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonRead.h"
+#include "game/editor/EditorSession.h"
 #include "game/editor/FileTransaction.h"
 #include "game/level/LevelFileText.h"
 
 namespace slipway {
 namespace {
 
-// Larger than any board an author would draw; more is a damaged file.
-constexpr size_t kLargestSide = 1000;
+// As large as the editor opens; more is a damaged file.
+constexpr size_t kLargestSide = EditorSession::kLargestOpened;
 
 int32_t Whole(const engine::Json* value, const std::string& what, const std::string& file) {
     const std::optional<int32_t> n = value ? engine::IntegerAs<int32_t>(*value) : std::nullopt;
@@ -80,7 +81,8 @@ std::optional<EditedLevel> ReadDraft(const std::filesystem::path& file) {
 void RemoveDraft(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
-    if (error)
+    // A folder that is no folder holds no draft either.
+    if (error && error != std::errc::not_a_directory)
         throw engine::IOError("cannot remove " + file.string() + " (" + error.message() + ")");
 }
 

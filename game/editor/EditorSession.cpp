@@ -1,4 +1,5 @@
-// EditorSession.cpp: edits, undo and redo, the author's messages, and saving into the assets.
+// EditorSession.cpp: edits, strokes, undo and redo, the author's messages, and the level's place
+// in the pack.
 #include "game/editor/EditorSession.h"
 
 #include <algorithm>
@@ -7,40 +8,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "game/editor/EditorWords.h"
 #include "game/editor/LevelPack.h"
 #include "game/level/LevelFileText.h"
 
 namespace slipway {
 namespace {
-
-std::string Place(engine::GridPoint at) {
-    return "column " + std::to_string(at.x + 1) + ", row " + std::to_string(at.y + 1);
-}
-
-// A problem of the level check, said the way an author drawing the level thinks of it.
-std::string ForTheAuthor(const std::string& problem, const LevelAnalysis& analysis) {
-    if (problem == "0 exits, not exactly one")
-        return "Add an exit: press a border cell until it turns black.";
-    if (problem.ends_with(" exits, not exactly one"))
-        return "There are " + problem.substr(0, problem.find(' ')) +
-               " exits: a level has exactly one.";
-    if (problem.find(" is not on the border") != std::string::npos)
-        return "The exit must be on the border of the board.";
-    if (problem.ends_with(" is on a wall")) return "The ball starts on a wall: place it on road.";
-    if (problem.ends_with(" is not on open road"))
-        return "The ball must start on plain road, not on a coin, the exit or a deadly cell.";
-    if (problem == "cannot be won") return "No move list wins this level yet.";
-    if (problem == "3 stars cannot be reached") {
-        if (!analysis.unreachableCoins.empty())
-            return "3 stars cannot be reached: no road takes the coin at " +
-                   Place(analysis.unreachableCoins[0]) + ".";
-        return "3 stars cannot be reached: no road takes every coin and then leaves.";
-    }
-    std::string said = problem;
-    if (!said.empty() && said[0] >= 'a' && said[0] <= 'z')
-        said[0] = static_cast<char>(said[0] - 'a' + 'A');
-    return said + ".";
-}
 
 // Where a column or row of the old board goes: the last stays last, the others keep their place
 // while there is room; none for one that a shrink takes away.
@@ -48,31 +21,6 @@ std::optional<int32_t> PlaceAfterResize(int32_t i, int32_t oldSize, int32_t newS
     if (i == oldSize - 1) return newSize - 1;
     if (i < newSize - 1) return i;
     return std::nullopt;
-}
-
-// "1 coin and 2 walls": what the cells a shrink took held, road left out.
-std::string Listed(const std::map<int32_t, int>& taken) {
-    static const std::pair<int32_t, const char*> kKinds[] = {
-        {Coin, "coin"}, {kDeadlyCode, "deadly cell"}, {Wall, "wall"}, {Exit, "exit"}};
-    std::vector<std::string> parts;
-    int others = 0;
-    for (const auto& [code, count] : taken) {
-        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                       [code](const auto& k) { return k.first == code; });
-        if (code == Road) continue;
-        if (kind == std::end(kKinds)) {
-            others += count;
-            continue;
-        }
-        parts.push_back(std::to_string(count) + " " + kind->second + (count == 1 ? "" : "s"));
-    }
-    if (others)
-        parts.push_back(std::to_string(others) + " cell" + (others == 1 ? "" : "s") +
-                        " of unknown codes");
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text;
 }
 
 // The road cell nearest `from` (by steps along rows and columns, then top to bottom, left to
@@ -90,6 +38,38 @@ std::optional<engine::GridPoint> NearestRoad(const Board& board, engine::GridPoi
     return best;
 }
 
+// Walls round the border, road inside.
+Board EmptyBoard(int32_t width, int32_t height) {
+    Board board(height, BoardRow(width, Wall));
+    for (int32_t r = 1; r + 1 < height; ++r)
+        for (int32_t c = 1; c + 1 < width; ++c) board[r][c] = Road;
+    return board;
+}
+
+bool KnownCode(int32_t code) {
+    return code == Road || code == Wall || code == Exit || code == Coin || code == kDeadlyCode;
+}
+
+// A side may take any size from 4 to 12, or stay; a larger hand-made one shrinks step by step.
+bool SideAllowed(int32_t side, int32_t old) {
+    if (side == old) return true;
+    if (side < EditorSession::kMinSide) return false;
+    return side <= EditorSession::kMaxSide || side < old;
+}
+
+// Characters, not bytes, of UTF-8 text.
+size_t Characters(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 EditorSession::EditorSession(EditedLevel level, std::optional<int32_t> number,
@@ -103,11 +83,8 @@ EditorSession EditorSession::New(int32_t width, int32_t height) {
         throw engine::ArgumentError("a level is " + std::to_string(kMinSide) + " to " +
                                     std::to_string(kMaxSide) + " cells wide and high, not " +
                                     std::to_string(width) + "x" + std::to_string(height));
-    Board board(height, BoardRow(width, Wall));
-    for (int32_t r = 1; r + 1 < height; ++r)
-        for (int32_t c = 1; c + 1 < width; ++c) board[r][c] = Road;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    EditorSession session({std::move(board), {1, 1}, ""}, std::nullopt, "new-" + size);
+    EditorSession session({EmptyBoard(width, height), {1, 1}, ""}, std::nullopt, "new-" + size);
     session.Say("A new " + std::to_string(width) + " x " + std::to_string(height) +
                 " level: draw walls, a coin or two and one exit on the border.");
     return session;
@@ -120,34 +97,93 @@ EditorSession EditorSession::Open(EditedLevel level, int32_t number) {
         if (row.size() != level.board[0].size())
             throw engine::ArgumentError("level " + std::to_string(number) +
                                         ": its rows differ in length");
+    if (level.width() > kLargestOpened || level.height() > kLargestOpened)
+        throw engine::ArgumentError(
+            "level " + std::to_string(number) + " is " + std::to_string(level.width()) + " x " +
+            std::to_string(level.height()) + ": the editor opens boards up to " +
+            std::to_string(kLargestOpened) + " cells a side");
     EditorSession session(std::move(level), number, "level" + std::to_string(number));
     session.Say("Editing level " + std::to_string(number) + ".");
     return session;
 }
 
 std::string EditorSession::Title() const {
-    if (!number_) return "New level";
+    if (!number_) return level_.name.empty() ? "New level" : level_.name;
     return level_.name.empty() ? DefaultLevelName(*number_) : level_.name;
 }
 
-void EditorSession::Changed() {
-    analysis_ = AnalyseLevel(level_.board, level_.spawn);
-    ++revision_;
+const LevelAnalysis& EditorSession::analysis() const {
+    if (analysed_ != revision_) {
+        analysis_ = AnalyseLevel(level_.board, level_.spawn);
+        analysed_ = revision_;
+    }
+    return analysis_;
 }
+
+void EditorSession::Changed() { ++revision_; }
 
 bool EditorSession::Refuse(std::string why) {
     Say(std::move(why));
     return false;
 }
 
+bool EditorSession::Fail(const std::string& what, const std::exception& error) {
+    const std::string why = error.what();
+    Say(what + ": " + why + (why.ends_with(".") ? "" : "."));
+    engine::Log::Warning(message_);
+    return false;
+}
+
 bool EditorSession::Apply(EditedLevel next) {
     if (next == level_) return false;
-    undo_.push_back(std::move(level_));
-    redo_.clear();
+    if (!strokeStart_) {
+        undo_.push_back(std::move(level_));
+        redo_.clear();
+    }
     level_ = std::move(next);
     Changed();
     message_.clear();
     return true;
+}
+
+void EditorSession::BeginStroke() {
+    if (!strokeStart_) strokeStart_ = level_;
+}
+
+void EditorSession::EndStroke() {
+    if (!strokeStart_) return;
+    if (*strokeStart_ != level_) {
+        undo_.push_back(std::move(*strokeStart_));
+        redo_.clear();
+    }
+    strokeStart_.reset();
+}
+
+bool EditorSession::Paint(engine::GridPoint at, EditorTool kind) {
+    if (!OnBoard(at)) return false;
+    const bool underBall = at == level_.spawn;
+    const auto underTheBall = [&] {
+        return Refuse("The ball starts at " + Place(at) + ": move it first (6 picks the ball).");
+    };
+    switch (kind) {
+        case EditorTool::Road: return SetCell(at, Road);
+        case EditorTool::Wall: return underBall ? underTheBall() : SetCell(at, Wall);
+        case EditorTool::Coin: return underBall ? underTheBall() : SetCell(at, Coin);
+        case EditorTool::Deadly: return underBall ? underTheBall() : SetCell(at, kDeadlyCode);
+        case EditorTool::Ball: return PlaceSpawn(at);
+        case EditorTool::Cycle: return false;
+        case EditorTool::Exit: break;
+    }
+    if (at.x != 0 && at.y != 0 && at.x != width() - 1 && at.y != height() - 1)
+        return Refuse("The exit goes on the border: " + Place(at) + " is inside the board.");
+    if (underBall) return underTheBall();
+    // One exit to a level: placing it moves it, and where it stood becomes border wall again.
+    EditedLevel next = level_;
+    for (BoardRow& row : next.board)
+        for (int32_t& code : row)
+            if (code == Exit) code = Wall;
+    next.board[at.y][at.x] = Exit;
+    return Apply(std::move(next));
 }
 
 bool EditorSession::SetCell(engine::GridPoint at, int32_t code) {
@@ -157,6 +193,7 @@ bool EditorSession::SetCell(engine::GridPoint at, int32_t code) {
 }
 
 bool EditorSession::PlaceSpawn(engine::GridPoint at) {
+    if (at == level_.spawn) return false;
     const int32_t code = CellAt(at);
     if (code != Road)
         return Refuse(code == Wall ? "The ball cannot start on a wall."
@@ -172,18 +209,29 @@ bool EditorSession::ToggleDeadly(engine::GridPoint at) {
     return SetCell(at, CellAt(at) == kDeadlyCode ? Road : kDeadlyCode);
 }
 
+bool EditorSession::Rename(const std::string& typed) {
+    const std::string name = Trimmed(typed);
+    if (Characters(name) > kLongestName)
+        return Refuse("A name is at most " + std::to_string(kLongestName) + " characters long.");
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return Refuse("A name cannot hold control characters.");
+    if (name == Title()) return false;  // the name it has, or "Level N" for a level without one
+    EditedLevel next = level_;
+    next.name = name;
+    if (!Apply(std::move(next))) return false;
+    Say("The level is called \"" + Title() + "\" now: Save keeps the name.");
+    return true;
+}
+
 bool EditorSession::Resize(int32_t width, int32_t height) {
-    if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide)
+    const int32_t oldW = this->width(), oldH = this->height();
+    if (!SideAllowed(width, oldW) || !SideAllowed(height, oldH))
         return Refuse("A level is " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) +
                       " cells wide and high.");
-    const int32_t oldW = this->width(), oldH = this->height();
     EditedLevel next;
     next.name = level_.name;
-    next.board.assign(height, BoardRow(width, Road));
-    for (int32_t r = 0; r < height; ++r) {
-        next.board[r][0] = next.board[r][width - 1] = Wall;
-        if (r == 0 || r == height - 1) std::fill(next.board[r].begin(), next.board[r].end(), Wall);
-    }
+    next.board = EmptyBoard(width, height);
     std::map<int32_t, int> taken;  // what the cells that go held, by code
     std::optional<engine::GridPoint> exitMoved;
     for (int32_t r = 0; r < oldH; ++r)
@@ -230,6 +278,7 @@ bool EditorSession::Resize(int32_t width, int32_t height) {
 
 bool EditorSession::RestoreDraft(EditedLevel draft) {
     if (draft.board.empty() || draft.board[0].empty()) return Refuse("The draft has no cells.");
+    EndStroke();
     if (!Apply(std::move(draft))) return false;
     Say("The draft is back. Undo takes it away again.");
     return true;
@@ -238,6 +287,7 @@ bool EditorSession::RestoreDraft(EditedLevel draft) {
 // One step back or forward: the level goes to the other list, the step taken from `from`.
 bool EditorSession::Step(std::vector<EditedLevel>& from, std::vector<EditedLevel>& to,
                          const char* what) {
+    EndStroke();
     if (from.empty()) return Refuse(std::string("Nothing to ") + what + ".");
     to.push_back(std::move(level_));
     level_ = std::move(from.back());
@@ -250,10 +300,31 @@ bool EditorSession::Step(std::vector<EditedLevel>& from, std::vector<EditedLevel
 bool EditorSession::Undo() { return Step(undo_, redo_, "undo"); }
 bool EditorSession::Redo() { return Step(redo_, undo_, "redo"); }
 
-std::vector<std::string> EditorSession::SaveProblems() const {
+std::optional<int32_t> EditorSession::SameBoardAs(std::optional<int32_t> except) const {
+    for (size_t i = 0; i < packBoards_.size(); ++i)
+        if (static_cast<int32_t>(i) + 1 != except.value_or(0) && packBoards_[i] == level_.board)
+            return static_cast<int32_t>(i) + 1;
+    return std::nullopt;
+}
+
+std::vector<std::string> EditorSession::SaveProblems(std::optional<int32_t> as) const {
     std::vector<std::string> said;
-    for (const std::string& problem : analysis_.report.problems)
-        said.push_back(ForTheAuthor(problem, analysis_));
+    // A code the game has no kind for plays as road but is no road in the editor: named first.
+    std::optional<engine::GridPoint> unknown;
+    int unknowns = 0;
+    for (int32_t y = 0; y < height(); ++y)
+        for (int32_t x = 0; x < width(); ++x)
+            if (!KnownCode(level_.board[y][x]) && unknowns++ == 0) unknown = {x, y};
+    if (unknown)
+        said.push_back("Cell " + Place(*unknown) + " holds " + KindOf(CellAt(*unknown)) +
+                       (unknowns > 1 ? " (and " + std::to_string(unknowns - 1) + " more)" : "") +
+                       ": paint it road, wall, coin, deadly or exit.");
+    for (const std::string& problem : analysis().report.problems)
+        if (problem.find("has the negative code") == std::string::npos)
+            said.push_back(ForTheAuthor(problem, analysis()));
+    if (const auto same = SameBoardAs(as))
+        said.push_back("The board is the same as level " + std::to_string(*same) +
+                       "'s: change it to make a level of its own.");
     return said;
 }
 
@@ -264,42 +335,106 @@ std::string EditorSession::LevelText() const {
     return LevelFileText(level_.board, name);
 }
 
-bool EditorSession::Save(const std::filesystem::path& assets) {
-    const std::vector<std::string> problems = SaveProblems();
+void EditorSession::BecomeSaved(int32_t number, const std::string& oldName) {
+    // Naming the level on its first save, or renumbering it, is no edit: the steps to undo
+    // carry the name too.
+    for (auto* list : {&undo_, &redo_})
+        for (EditedLevel& step : *list)
+            if (step.name == oldName) step.name = level_.name;
+    number_ = number;
+    draftName_ = "level" + std::to_string(number);
+    saved_ = level_;
+    Changed();
+}
+
+bool EditorSession::SaveAs(const std::filesystem::path& assets, std::optional<int32_t> number) {
+    EndStroke();
     try {
-        if (!problems.empty()) throw engine::ArgumentError(problems.front());
         LevelPack pack(assets);
-        if (number_) pack.LevelFile(*number_);  // the level is still in the tier
+        KnowPack(pack.Boards());
+        if (number) pack.LevelFile(*number);  // the level is still in the tier
         // A board that repeats another level of the tier is refused, as the level check does.
-        const std::vector<std::optional<Board>> boards = pack.Boards();
-        for (size_t i = 0; i < boards.size(); ++i)
-            if (static_cast<int32_t>(i) + 1 != number_.value_or(0) && boards[i] == level_.board)
-                throw engine::ArgumentError("the board is the same as level " +
-                                            std::to_string(i + 1) + "'s");
-        const int32_t number = number_.value_or(pack.size() + 1);
+        const std::vector<std::string> problems = SaveProblems(number);
+        if (!problems.empty()) throw engine::ArgumentError(problems.front());
+        const int32_t target = number.value_or(pack.size() + 1);
         EditedLevel saving = level_;
-        if (saving.name.empty()) saving.name = DefaultLevelName(number);
-        const int32_t steps = *analysis_.stepTarget();
-        if (number_)
-            pack.SaveLevel(number, saving, steps);
+        // A name that was only the old number follows the new one.
+        if (saving.name.empty() || (number_ && saving.name == DefaultLevelName(*number_)))
+            saving.name = DefaultLevelName(target);
+        const int32_t steps = *analysis().stepTarget();
+        if (number)
+            pack.SaveLevel(target, saving, steps);
         else
             pack.AddLevel(saving, steps);
-        // Naming the level on its first save is no edit: the steps to undo get the name too.
-        for (auto* list : {&undo_, &redo_})
-            for (EditedLevel& step : *list)
-                if (step.name == level_.name) step.name = saving.name;
-        if (!number_) draftName_ = "level" + std::to_string(number);
-        number_ = number;
-        level_ = saved_ = saving;
-        ++revision_;
-        Say("Saved " + saving.name + " (" + std::to_string(steps) + " steps for 3 stars) to " +
-            pack.LevelFile(number).string() + ".");
+        const std::string oldName = level_.name;
+        level_ = std::move(saving);
+        BecomeSaved(target, oldName);
+        KnowPack(pack.Boards());
+        Say("Saved " + level_.name + " (3 stars in " + std::to_string(steps) + " moves) to " +
+            pack.LevelFile(target).string() + ".");
         return true;
     } catch (const engine::EngineError& error) {
-        Say(std::string("Not saved: ") + error.what() +
-            (problems.empty() && std::string(error.what()).back() != '.' ? "." : ""));
-        engine::Log::Warning(message_);
-        return false;
+        return Fail("Not saved", error);
+    }
+}
+
+bool EditorSession::Save(const std::filesystem::path& assets) { return SaveAs(assets, number_); }
+
+bool EditorSession::SaveAsNew(const std::filesystem::path& assets) {
+    return SaveAs(assets, std::nullopt);
+}
+
+bool EditorSession::Move(const std::filesystem::path& assets, int32_t by) {
+    EndStroke();
+    if (!number_) return Refuse("Save the level first: a new level has no place in the pack yet.");
+    if (HasUnsavedEdits())
+        return Refuse("Save or undo the edits first: a move rewrites the level's file.");
+    const int32_t from = *number_, to = from + by;
+    try {
+        LevelPack pack(assets);
+        if (to < 1) return Refuse("Level " + std::to_string(from) + " is the first already.");
+        if (to > pack.size())
+            return Refuse("Level " + std::to_string(from) + " is the last already.");
+        pack.SwapWithNext(std::min(from, to));
+        const std::string oldName = level_.name;
+        if (level_.name == DefaultLevelName(from)) level_.name = DefaultLevelName(to);
+        BecomeSaved(to, oldName);
+        KnowPack(pack.Boards());
+        Say("Moved: this is level " + std::to_string(to) + " now, and the level that was " +
+            std::to_string(to) + " is " + std::to_string(from) + ".");
+        return true;
+    } catch (const engine::EngineError& error) {
+        return Fail("Not moved", error);
+    }
+}
+
+bool EditorSession::DeleteFromPack(const std::filesystem::path& assets) {
+    EndStroke();
+    if (!number_) return Refuse("The level is not in the pack yet: there is nothing to delete.");
+    if (HasUnsavedEdits())
+        return Refuse("Save or undo the edits first: deleting takes the level's file away.");
+    const int32_t number = *number_;
+    try {
+        LevelPack pack(assets);
+        if (number != pack.size())
+            return Refuse("Only the last level can be deleted, and the pack has " +
+                          std::to_string(pack.size()) + ": move this one down first.");
+        pack.RemoveLast();
+        const std::string oldName = level_.name;
+        if (level_.name == DefaultLevelName(number)) level_.name.clear();
+        for (auto* list : {&undo_, &redo_})
+            for (EditedLevel& step : *list)
+                if (step.name == oldName) step.name = level_.name;
+        number_.reset();
+        draftName_ = "new-" + std::to_string(width()) + "x" + std::to_string(height());
+        saved_ = {EmptyBoard(width(), height()), {1, 1}, ""};  // unsaved again, kept as a draft
+        Changed();
+        KnowPack(pack.Boards());
+        Say("Level " + std::to_string(number) + " is out of the pack, its entry and its file. " +
+            "The board stays here as a new level: Save puts it back as the last.");
+        return true;
+    } catch (const engine::EngineError& error) {
+        return Fail("Not deleted", error);
     }
 }
 

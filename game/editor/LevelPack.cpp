@@ -1,6 +1,13 @@
 // LevelPack.cpp: reading the tier and its levels, and changing them through one transaction.
 #include "game/editor/LevelPack.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -13,10 +20,42 @@ namespace slipway {
 
 std::string DefaultLevelName(int32_t number) { return "Level " + std::to_string(number); }
 
+namespace {
+
+// The tier file open and locked for this process alone. A save renames a new file over it, so
+// the lock is taken on the file the name leads to once it is held: a lock won on a file that was
+// replaced meanwhile is let go and taken again on the new one.
+int LockTier(const std::filesystem::path& tier) {
+    for (;;) {
+        const int fd = open(tier.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw engine::ArgumentError("cannot read '" + tier.string() +
+                                        "': " + std::strerror(errno));
+        while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat held {
+        }, named{};
+        if (fstat(fd, &held) == 0 && stat(tier.c_str(), &named) == 0 &&
+            held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+            return fd;
+        close(fd);
+    }
+}
+
+}  // namespace
+
 LevelPack::LevelPack(std::filesystem::path assets) : assets_(std::move(assets)) {
     const std::filesystem::path tier = TierFile();
-    entries_ = ReadTierFile(ReadTextFile(tier), tier.string());
+    lock_ = LockTier(tier);
+    try {
+        entries_ = ReadTierFile(ReadTextFile(tier), tier.string());
+    } catch (...) {
+        close(lock_);
+        throw;
+    }
 }
+
+LevelPack::~LevelPack() { close(lock_); }
 
 std::filesystem::path LevelPack::TierFile() const { return FileOf(TierResourceName(0)); }
 

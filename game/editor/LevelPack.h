@@ -15,11 +15,16 @@ namespace slipway {
 
 /// Levels are numbered from 1, as the menu shows them. Every change leaves the pack as the
 /// level check wants it: entry n names the file "leveln" (for the entries the editor writes).
-/// A failed change throws engine::EngineError with every file as it was.
+/// A failed change throws engine::EngineError with every file as it was. While a LevelPack
+/// lives it holds the tier file locked, so two editors saving into one pack take turns, each
+/// reading what the other wrote; make one at a time.
 class LevelPack {
 public:
-    /// Reads the tier file; an error names it.
+    /// Locks and reads the tier file; an error names it.
     explicit LevelPack(std::filesystem::path assets);
+    ~LevelPack();
+    LevelPack(const LevelPack&) = delete;             // deleted on purpose: it holds the lock
+    LevelPack& operator=(const LevelPack&) = delete;  // deleted on purpose
 
     const std::filesystem::path& assets() const { return assets_; }
     int32_t size() const { return static_cast<int32_t>(entries_.size()); }
@@ -48,6 +53,7 @@ private:
     std::filesystem::path FileOf(const std::string& resource) const;
 
     std::filesystem::path assets_;
+    int lock_ = -1;  // the tier file, open and locked
     std::vector<TierEntry> entries_;
 };
 

@@ -1,6 +1,7 @@
 // LevelAnalysis.cpp: the check, then the positions that can still win and the coins ever taken.
 #include "game/level/LevelAnalysis.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -9,6 +10,27 @@
 
 namespace slipway {
 namespace {
+
+// The cells each move of `moves` passes and where it stops, by the slide rule the play loop
+// uses.
+std::vector<RoadMove> TraceRoad(const Solver& solver, const std::vector<Direction>& moves) {
+    const Board& built = solver.Built();
+    std::vector<RoadMove> road;
+    Cell at = solver.Start().cell;
+    bool open = solver.CoinCount() == 0;
+    for (Direction d : moves) {
+        const SlideResult slide = Slide(built, at, d, open);
+        RoadMove move{d, {}, {slide.target.col, slide.target.row}};
+        for (const Cell& cell : slide.path) {
+            move.passed.push_back({cell.col, cell.row});
+            open = open || built[cell.row][cell.col] > kCoinBase;
+        }
+        if (slide.won && !slide.path.empty()) move.rest = move.passed.back();
+        at = slide.target;
+        road.push_back(std::move(move));
+    }
+    return road;
+}
 
 // Every resting position and the moves between them; a position wins when one of its moves does,
 // or when a move leads to one that wins. What never wins is a dead end. The walk is breadth first,
@@ -28,6 +50,11 @@ std::array<std::optional<int32_t>, 3> FindTraps(const Solver& solver, LevelAnaly
     std::vector<int32_t> numberOf((built.size() * columns) << coins, -1);
     std::vector<PlayState> states{solver.Start()};
     std::vector<int32_t> depth{0};
+    // How each position was first reached, and the first 3-star win: the road back from it is
+    // a shortest one.
+    std::vector<int32_t> cameFrom{-1};
+    std::vector<Direction> cameBy{Direction::Down};
+    std::optional<std::pair<int32_t, Direction>> bestWin;
     numberOf[dense(states[0])] = 0;
     std::vector<int32_t> from, to;
     std::vector<char> wins;
@@ -44,12 +71,15 @@ std::array<std::optional<int32_t>, 3> FindTraps(const Solver& solver, LevelAnaly
                 wins[i] = 1;
                 for (int32_t rating = 1; rating <= move.stars; ++rating)
                     if (!fewest[rating - 1]) fewest[rating - 1] = depth[i] + 1;
+                if (move.stars == 3 && !bestWin) bestWin = {static_cast<int32_t>(i), d};
             } else if (move.outcome == SlideOutcome::Stop) {
                 int32_t& next = numberOf[dense(move.next)];
                 if (next < 0) {
                     next = static_cast<int32_t>(states.size());
                     states.push_back(move.next);
                     depth.push_back(depth[i] + 1);
+                    cameFrom.push_back(static_cast<int32_t>(i));
+                    cameBy.push_back(d);
                 }
                 if (next == static_cast<int32_t>(i)) continue;  // against a wall: nothing changes
                 from.push_back(static_cast<int32_t>(i));
@@ -78,6 +108,14 @@ std::array<std::optional<int32_t>, 3> FindTraps(const Solver& solver, LevelAnaly
             analysis.deadEnd = engine::GridPoint{states[i].cell.col, states[i].cell.row};
             break;
         }
+
+    if (bestWin) {
+        std::vector<Direction> moves{bestWin->second};
+        for (int32_t at = bestWin->first; cameFrom[at] >= 0; at = cameFrom[at])
+            moves.push_back(cameBy[at]);
+        std::reverse(moves.begin(), moves.end());
+        analysis.road = TraceRoad(solver, moves);
+    }
 
     for (int32_t r = 0; r < static_cast<int32_t>(built.size()); ++r)
         for (int32_t c = 0; c < static_cast<int32_t>(built[r].size()); ++c) {

@@ -12,6 +12,13 @@
 
 namespace slipway {
 
+/// One move of a road, as the board shows it.
+struct RoadMove {
+    Direction direction = Direction::Down;
+    std::vector<engine::GridPoint> passed;  ///< the cells the ball enters, in order
+    engine::GridPoint rest;                 ///< where it stops; the exit on the winning move
+};
+
 struct LevelAnalysis {
     /// The shipping check, with the step target taken to be the 3-star minimum.
     LevelReport report;
@@ -19,6 +26,8 @@ struct LevelAnalysis {
     std::vector<engine::GridPoint> unreachableCoins;
     /// A cell the ball can come to rest on from which no move list wins any more.
     std::optional<engine::GridPoint> deadEnd;
+    /// One shortest road to 3 stars, move by move; empty when there is none.
+    std::vector<RoadMove> road;
 
     bool CanWin() const { return report.minSteps[0].has_value(); }
     /// The step target a save writes: the 3-star minimum.

@@ -26,18 +26,30 @@ constexpr int kHighestLevel = 1000000;
 constexpr int kLargestNewLevel = 10000;
 
 const std::pair<const char*, ScriptStep::Kind> kPointSteps[] = {
-    {"tapAt", ScriptStep::Kind::TapAt}, {"press", ScriptStep::Kind::Press},
-    {"move", ScriptStep::Kind::Move},   {"release", ScriptStep::Kind::Release},
-    {"point", ScriptStep::Kind::Point}, {"scroll", ScriptStep::Kind::Scroll}};
+    {"tapAt", ScriptStep::Kind::TapAt},
+    {"press", ScriptStep::Kind::Press},
+    {"move", ScriptStep::Kind::Move},
+    {"release", ScriptStep::Kind::Release},
+    {"point", ScriptStep::Kind::Point},
+    {"scroll", ScriptStep::Kind::Scroll},
+    {"rightPress", ScriptStep::Kind::RightPress},
+    {"rightRelease", ScriptStep::Kind::RightRelease}};
 const std::pair<const char*, ScriptStep::Kind> kKeySteps[] = {
     {"key", ScriptStep::Kind::Key},
     {"keyDown", ScriptStep::Kind::KeyDown},
     {"keyUp", ScriptStep::Kind::KeyUp}};
 
 const std::pair<const char*, engine::Key> kKeys[] = {
-    {"left", engine::Key::Left},    {"right", engine::Key::Right}, {"up", engine::Key::Up},
-    {"down", engine::Key::Down},    {"space", engine::Key::Space}, {"return", engine::Key::Return},
-    {"escape", engine::Key::Escape}};
+    {"left", engine::Key::Left},     {"right", engine::Key::Right},
+    {"up", engine::Key::Up},         {"down", engine::Key::Down},
+    {"space", engine::Key::Space},   {"return", engine::Key::Return},
+    {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace},
+    {"ctrl", engine::Key::Control},  {"shift", engine::Key::Shift},
+    {"1", engine::Key::Digit1},      {"2", engine::Key::Digit2},
+    {"3", engine::Key::Digit3},      {"4", engine::Key::Digit4},
+    {"5", engine::Key::Digit5},      {"6", engine::Key::Digit6},
+    {"7", engine::Key::Digit7},      {"s", engine::Key::S},
+    {"y", engine::Key::Y},           {"z", engine::Key::Z}};
 const std::pair<const char*, Direction> kDirectionNames[] = {{"left", Direction::Left},
                                                              {"right", Direction::Right},
                                                              {"up", Direction::Up},
@@ -154,13 +166,17 @@ ScriptStep ReadStep(const std::string& key, const Json& v, const std::string& wh
     } else if (key == "screenshot") {
         step.kind = ScriptStep::Kind::Screenshot;
         step.text = Text(v, what);
+    } else if (key == "type") {
+        step.kind = ScriptStep::Kind::Type;
+        step.text = Text(v, what);
     } else if (key == "close") {
         step.kind = ScriptStep::Kind::Close;
         if (Text(v, what) != "window") throw engine::ParseError(what + " must be \"window\"");
     } else {
         throw engine::ParseError(where + ": unknown step \"" + key +
                                  "\" (start, wait, tap, tapAt, key, swipe, screenshot, press, "
-                                 "move, release, point, keyDown, keyUp, scroll or close)");
+                                 "move, release, point, keyDown, keyUp, scroll, rightPress, "
+                                 "rightRelease, type or close)");
     }
     return step;
 }
@@ -197,6 +213,7 @@ std::string ScriptStepJson(const ScriptStep& step) {
         case ScriptStep::Kind::Swipe:
             return one("swipe", Quoted(NameOf(kDirectionNames, step.direction)));
         case ScriptStep::Kind::Screenshot: return one("screenshot", Quoted(step.text));
+        case ScriptStep::Kind::Type: return one("type", Quoted(step.text));
         case ScriptStep::Kind::Close: return one("close", Quoted("window"));
         default: throw engine::ArgumentError("a step of no kind");
     }

@@ -22,8 +22,11 @@ inline constexpr float kScriptCanvasWidth = 720, kScriptCanvasHeight = 1280;
 /// {"screenshot": "FILE.png"}; and the single pieces of input a recorded session is made of,
 /// fed with no frame run after them: {"press": [X, Y]}, {"move": [X, Y]}, {"release": [X, Y]}
 /// (a touch), {"point": [X, Y]} (the pointer moved with no touch), {"keyDown": "left"},
-/// {"keyUp": "left"}, {"scroll": [X, Y]} (wheel notches) and {"close": "window"} (the window's
-/// close button: the game may ask before its run ends). A recorded session begins with
+/// {"keyUp": "left"}, {"scroll": [X, Y]} (wheel notches), {"rightPress": [X, Y]} and
+/// {"rightRelease": [X, Y]} (the right mouse button), {"type": "text"} (typed text) and
+/// {"close": "window"} (the window's close button: the game may ask before its run ends). Key
+/// names: left, right, up, down, space, return, escape, backspace, ctrl, shift, 1 to 7, s, y, z.
+/// A recorded session begins with
 /// where the game started, {"start": {"scene": "Game", "level": 5}} (in the editor on a new
 /// level {"start": {"scene": "Editor", "new": [7, 9]}}): only as the first step, for the front
 /// end to start the replay there (a run checks that it did).
@@ -43,11 +46,14 @@ struct ScriptStep {
         KeyDown,
         KeyUp,
         Scroll,
+        RightPress,
+        RightRelease,
+        Type,
         Close
     };
     Kind kind = Kind::Wait;
     double seconds = 0;  ///< wait
-    std::string text;    ///< tap: object path; screenshot: file; start: the scene
+    std::string text;    ///< tap: object path; screenshot: file; start: the scene; type: text
     /// tapAt, press, move, release, point: canvas pixels (top left 0, 0), kept in double so
     /// that a recorded point comes back to the very screen point; scroll: notches
     double x = 0, y = 0;

@@ -96,6 +96,13 @@ public:
                 break;
             case ScriptStep::Kind::KeyDown: input.PressKey(step.key); break;
             case ScriptStep::Kind::KeyUp: input.ReleaseKey(step.key); break;
+            case ScriptStep::Kind::RightPress:
+                input.SecondaryPressed(ScriptCanvasToScreen(step.x, step.y));
+                break;
+            case ScriptStep::Kind::RightRelease:
+                input.SecondaryReleased(ScriptCanvasToScreen(step.x, step.y));
+                break;
+            case ScriptStep::Kind::Type: input.TypeText(step.text); break;
             case ScriptStep::Kind::Scroll:
                 input.Scroll({static_cast<float>(step.x), static_cast<float>(step.y)});
                 break;

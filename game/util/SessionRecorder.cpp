@@ -74,6 +74,14 @@ void SessionRecorder::QuitAsked() {
     Write(step);
 }
 
+void SessionRecorder::TextTyped(const std::string& text) {
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::Type;
+    step.text = text;
+    CatchUp();
+    Write(step);
+}
+
 void SessionRecorder::RecordStart(const ScriptStep& start) { Write(start); }
 
 void SessionRecorder::FrameEnded() {

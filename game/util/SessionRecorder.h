@@ -11,9 +11,10 @@
 namespace slipway {
 
 /// Watches the engine's input (engine::Input::Watch) and writes every press, move, release,
-/// key and wheel turn as a script step, with the game time between them as waits, so that
-/// `slipway --headless --script FILE` run at the same frame rate feeds the same input before
-/// the same frames. The session must run at a fixed frame time of 1 / `fps`.
+/// key, wheel turn, right button, typed text and close of the window as a script step, with the
+/// game time between them as waits, so that `slipway --headless --script FILE` run at the same
+/// frame rate feeds the same input before the same frames. The session must run at a fixed frame
+/// time of 1 / `fps`.
 ///
 /// The file is a valid script after every step and every frame: each step is written and
 /// flushed as it comes, followed by the wait since it and the closing bracket, which the next
@@ -43,6 +44,9 @@ public:
     void PointerMoved(engine::Vec2 at) override { Point(ScriptStep::Kind::Point, at); }
     void Scrolled(engine::Vec2 notches) override;
     void QuitAsked() override;
+    void SecondaryPressed(engine::Vec2 at) override { Point(ScriptStep::Kind::RightPress, at); }
+    void SecondaryReleased(engine::Vec2 at) override { Point(ScriptStep::Kind::RightRelease, at); }
+    void TextTyped(const std::string& text) override;
     void FrameEnded() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/editor/EditorSession.h"
+#include "game/editor/LevelPack.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/ScriptedPlay.h"
 #include "game/level/LevelFileText.h"
@@ -40,14 +41,20 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-/// The level `slipway edit` opens: a level of tier 0 read from its file, or a new one.
+/// The level `slipway edit` opens: a level of tier 0 read from its file, or a new one. What
+/// the editor cannot open is an error naming the file.
 EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
     if (line.newSize) return EditorSession::New(line.newSize->first, line.newSize->second);
     const int32_t number = *line.level;
-    const std::shared_ptr<MapLoader> loader = data.tiers[0]->maps().at(number - 1);
-    loader->loadJson();
-    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint, loader->mapName()},
-                               number);
+    const LevelPack pack(data.assetsFolder);
+    const std::filesystem::path file = pack.LevelFile(number);
+    try {
+        return EditorSession::Open(pack.ReadLevel(number), number);
+    } catch (const engine::ArgumentError& error) {
+        const std::string said = error.what();
+        if (said.find(file.string()) != std::string::npos) throw;
+        throw engine::ArgumentError(file.string() + ": " + said);
+    }
 }
 
 /// The store of this run: the editor's in memory, the data folder's, or a copy of it in memory

@@ -1,0 +1,99 @@
+// editor_window_test.cpp: a 7 x 9 level with an exit, two coins, a wall and a deadly cell made in
+// the editor's real window under Xvfb, as an author would with the mouse and the keys: nine
+// inputs. Then a drag, the right button and Ctrl+Z through SDL's own events, Ctrl+S, and Escape,
+// which ends the run with nothing unsaved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::testing::ReadFile;
+using slipway::testing::RunCommand;
+
+// The shell side: the window found, canvas points (720 x 1280) turned into window points, and
+// the inputs, one a third of a second apart. `cell X Y` is the middle of a cell of the 7 x 9
+// grid; `mark` counts the inputs that made the level.
+constexpr const char* kDriver = R"SH(
+at() {
+  echo "$1 $2 $WIDTH $HEIGHT" | awk '{s = $3/720 < $4/1280 ? $3/720 : $4/1280;
+    printf "%d %d", $1*s + ($3-720*s)/2, $2*s + ($4-1280*s)/2}'
+}
+cellAt() { at $(echo "$1 $2" | awk '{print 30+110+67*$1+33.5, 168+33+67*$2+33.5}'); }
+n=0
+mark() { n=$((n+1)); }
+cell() { xdotool mousemove --window $W $(cellAt $1 $2) click 1; sleep 0.3; }
+key() { xdotool key --window $W $1; sleep 0.3; }
+click() { xdotool mousemove --window $W $(at $1 $2) click 1; sleep 0.3; }
+)SH";
+// Once the game is started: its window, and where it lies.
+constexpr const char* kFindWindow = R"SH(
+W=$(timeout 30 xdotool search --sync --onlyvisible --name Slipway | head -1)
+[ -n "$W" ] || exit 3
+sleep 1
+eval $(xdotool getwindowgeometry --shell $W)
+)SH";
+
+TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
+    if (RunCommand("command -v xvfb-run && command -v xdotool").code != 0)
+        GTEST_SKIP() << "needs xvfb-run and xdotool (./do test installs them)";
+    slipway::testing::EditorRun run;
+    const std::string steps =
+        // The level: the wall tool is chosen at the start.
+        "cell 2 1; mark\n"
+        "key 5; mark; cell 3 0; mark\n"
+        "key 3; mark; cell 1 7; mark; cell 5 7; mark\n"
+        "key 4; mark; cell 3 4; mark\n"
+        "click 618 1202; mark\n"  // Save
+        "echo inputs: $n\n"
+        // Walls dragged across row 3 in one stroke, taken back whole by Ctrl+Z; the wall at
+        // (2,1) cleared with the right button, and put back by Ctrl+Z.
+        "key 2; xdotool mousemove --window $W $(cellAt 1 3) mousedown 1; sleep 0.2\n"
+        "for x in 2 3 4 5; do xdotool mousemove --window $W $(cellAt $x 3); sleep 0.2; done\n"
+        "xdotool mouseup 1; sleep 0.3; key ctrl+z\n"
+        "xdotool mousemove --window $W $(cellAt 2 1) click 3; sleep 0.3; key ctrl+z\n"
+        "key ctrl+s; key Escape\n";
+    const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway";
+    // Under the sanitizers the run must end clean, but for what the system's D-Bus library, which
+    // SDL opens with the window, keeps to the end.
+    const fs::path suppressions = run.scripts / "lsan.supp";
+    engine::testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
+    const std::string script =
+        std::string(kDriver) +
+        "env -u SDL_VIDEODRIVER LSAN_OPTIONS=" + "suppressions=" + suppressions.string() + " " +
+        slipway + " edit --new 7x9 --assets " + run.assets.Path().string() + " --data-dir " +
+        run.data.Path().string() + " >/dev/null 2>&1 & pid=$!\n" + kFindWindow + steps +
+        // The editor leaves by itself on Escape; a run still going fails.
+        "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; "
+        "sleep 0.1; done\n"
+        "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; "
+        "exit 4; fi\n"
+        "wait $pid; echo exit $?\n";
+    engine::testing::WriteFile(run.scripts / "window.sh", script);
+    const auto window = RunCommand("timeout 90 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
+                                   (run.scripts / "window.sh").string());
+    ASSERT_EQ(window.code, 0) << window.out;
+    EXPECT_NE(window.out.find("inputs: 9"), std::string::npos) << window.out;
+    EXPECT_NE(window.out.find("exit 0"), std::string::npos) << window.out;
+
+    const std::string level = ReadFile(run.LevelFile(31));
+    EXPECT_NE(level.find("    1, 1, 1, 2, 1, 1, 1,\n"
+                         "    1, 0, 1, 0, 0, 0, 1,\n"
+                         "    1, 0, 0, 0, 0, 0, 1,\n"
+                         "    1, 0, 0, 0, 0, 0, 1,\n"
+                         "    1, 0, 0, 5, 0, 0, 1,\n"
+                         "    1, 0, 0, 0, 0, 0, 1,\n"
+                         "    1, 0, 0, 0, 0, 0, 1,\n"
+                         "    1, 3, 0, 0, 0, 3, 1,\n"),
+              std::string::npos)
+        << level;
+    const auto check = run.Check();
+    EXPECT_EQ(check.code, 0) << check.out;
+    EXPECT_NE(check.out.find(" 31  7x9        2      1    5    5    5        5  ok"),
+              std::string::npos)
+        << check.out;
+}
+
+}  // namespace
