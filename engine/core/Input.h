@@ -68,6 +68,8 @@ public:
 class Input {
 public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
+    /// The key is held down now (the editor's Control and Shift chords).
+    bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
     const Touch& GetTouch(int index) const {
@@ -94,9 +96,11 @@ public:
     void PressKey(Key key) {
         if (observer_) observer_->KeyPressed(key);
         down_[static_cast<int>(key)] = true;
+        held_[static_cast<int>(key)] = true;
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
+        held_[static_cast<int>(key)] = false;
     }
     /// A touch begins, moves or ends at `position`; the pointer button follows it.
     /// A touch that begins is seen as begun for the whole frame, whatever follows in that frame:
@@ -189,7 +193,7 @@ private:
         touchCount_ = 1;
         pointerPosition_ = position;
     }
-    std::array<bool, static_cast<int>(Key::Count)> down_{};
+    std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
     Touch touch_;
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
