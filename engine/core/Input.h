@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class Key { Up, Down, Left, Right, Space, Return, Escape, Count };
+/// The keys the game reads. Ctrl or another modifier held with a letter is that letter.
+enum class Key { Up, Down, Left, Right, Space, Return, Escape, H, Z, Backspace, Count };
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {

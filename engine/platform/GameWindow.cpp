@@ -29,6 +29,9 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: key = Key::Return; return true;
         case SDLK_ESCAPE: key = Key::Escape; return true;
+        case SDLK_h: key = Key::H; return true;
+        case SDLK_z: key = Key::Z; return true;
+        case SDLK_BACKSPACE: key = Key::Backspace; return true;
         default: return false;
     }
 }

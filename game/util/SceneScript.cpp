@@ -35,9 +35,11 @@ const std::pair<const char*, ScriptStep::Kind> kKeySteps[] = {
     {"keyUp", ScriptStep::Kind::KeyUp}};
 
 const std::pair<const char*, engine::Key> kKeys[] = {
-    {"left", engine::Key::Left},    {"right", engine::Key::Right}, {"up", engine::Key::Up},
-    {"down", engine::Key::Down},    {"space", engine::Key::Space}, {"return", engine::Key::Return},
-    {"escape", engine::Key::Escape}};
+    {"left", engine::Key::Left},     {"right", engine::Key::Right},
+    {"up", engine::Key::Up},         {"down", engine::Key::Down},
+    {"space", engine::Key::Space},   {"return", engine::Key::Return},
+    {"escape", engine::Key::Escape}, {"h", engine::Key::H},
+    {"z", engine::Key::Z},           {"backspace", engine::Key::Backspace}};
 const std::pair<const char*, Direction> kDirectionNames[] = {{"left", Direction::Left},
                                                              {"right", Direction::Right},
                                                              {"up", Direction::Up},

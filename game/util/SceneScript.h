@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/json/Json.h"
 #include "game/level/Slide.h"
 
 namespace slipway {
@@ -74,8 +75,9 @@ struct SceneScriptReport {
     std::vector<std::string> errors;  ///< every error line the engine logged
     std::optional<int> failedStep;    ///< the step that could not run (from 0)
     std::string failure;              ///< why it could not
-    /// The board's step count and stars when the run ends on a board (the front end fills them).
-    std::optional<int> steps, stars;
+    /// What the game adds when the run ends on a board (the front end fills it): its members
+    /// are added to the report.
+    engine::Json board = engine::Json::object();
 };
 
 /// Runs the steps in order at `fps` frames a second of game time, feeding input as a player
@@ -85,8 +87,7 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
                                  float fps,
                                  const std::function<bool(const std::string&)>& screenshot);
 
-/// The report as one JSON object: scene, frames, errors, failedStep, and steps and stars when
-/// they are known.
+/// The report as one JSON object: scene, frames, errors, failedStep, and the members of `board`.
 std::string SceneScriptReportJson(const SceneScriptReport& report);
 
 }  // namespace slipway

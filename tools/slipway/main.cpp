@@ -138,10 +138,8 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
     SceneScriptReport report = RunSceneScript(
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
-    if (auto board = game.engine->FindObjectOfType<Generation>()) {
-        report.steps = board->State().steps;
-        report.stars = board->stars;
-    }
+    if (auto board = game.engine->FindObjectOfType<Generation>())
+        report.board = BoardReportJson(*board);
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
         return Fail("could not write the screenshot " + *line.screenshot);
     if (line.report) {
