@@ -241,7 +241,7 @@ GameHud BuildGameHud(engine::Engine& engine) {
                             .size = {560, 40},
                             .position = {0, -35},
                             .fontSize = 24,
-                            .color = look::kAccentInk,
+                            .color = look::kPanelInk,
                             .bold = true});
     ui::MakeText(*results, {.name = "Score",
                             .size = {120, 50},

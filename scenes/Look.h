@@ -23,7 +23,6 @@ inline constexpr Color kPanelInk = Color::Rgba8(36, 52, 71);
 inline constexpr Color kDim = Color::Rgba8(12, 18, 26, 180);
 inline constexpr Color kButton = Color::Rgba8(58, 82, 108);
 inline constexpr Color kAccent = Color::Rgba8(46, 204, 113);
-inline constexpr Color kAccentInk = Color::Rgba8(28, 128, 70);  // the accent as text on a panel
 inline constexpr Color kStarOff = Color::Rgba8(205, 212, 222);
 
 inline constexpr const char* kStar = "\u2605";  // the stars of a card and of the result panel

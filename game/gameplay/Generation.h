@@ -55,8 +55,7 @@ public:
     int32_t swipeLong = 40;                  ///< a swipe-length threshold that nothing reaches
     engine::Ref<engine::SceneObject> Stars;  ///< the result panel's three stars, "Fill" first
     BoardRef Map;                            ///< the board in built codes
-    engine::Ref<engine::SceneObject>
-        Pers;  ///< the ball (the player's character); first child: its body
+    engine::Ref<engine::SceneObject> Pers;   ///< the ball, the player's piece; its body first
     engine::Ref<engine::SceneObject> WinScreen, PlayBtn;  ///< the result panel; its next level
     engine::Template Square, Coin;  ///< one board square (edge mark first child); one coin
     engine::Ref<engine::SceneObject> CoinHolder;  ///< the coin slots ("Taken" first); coin sound
