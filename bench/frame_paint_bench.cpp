@@ -14,6 +14,7 @@
 #include "engine/ui/FramePainter.h"
 #include "game/level/LevelsDBController.h"
 #include "scenes/DesignerData.h"
+#include "tests/in_use.h"
 
 namespace {
 using namespace slipway;
@@ -21,6 +22,7 @@ using namespace slipway;
 /// The shipped game in one scene ("Game" opens level 1), painted into a window of 720 x 1280.
 struct PaintedGame {
     engine::MemoryPreferenceStore prefs;
+    testing::StoreInUse prefsInUse{prefs};
     engine::LogCapture quiet;
     std::unique_ptr<engine::Engine> engine;
     engine::TextCache texts;
@@ -29,7 +31,6 @@ struct PaintedGame {
     long long pixels = 0;
 
     explicit PaintedGame(std::string_view scene) {
-        engine::PlayerPrefs::Use(&prefs);
         engine::Resources::SetRoot(std::string(SLIPWAY_BINARY_DIR) + "/assets");
         LevelsDBController::SetDataFolder({});
         engine = std::make_unique<engine::Engine>(MakeBuildList(LoadDesignerData()));
@@ -37,7 +38,6 @@ struct PaintedGame {
         for (int i = 0; i < 60; ++i) engine->Frame(1 / 60.f);  // the board has settled
         Paint();
     }
-    ~PaintedGame() { engine::PlayerPrefs::Use(nullptr); }
     void Paint() {
         for (const engine::PixelRect& r : painter.Paint(*engine, engine::PixelView::Of(window)))
             pixels += r.area();

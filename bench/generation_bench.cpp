@@ -9,6 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/gameplay/Generation.h"
 #include "scenes/DesignerData.h"
+#include "tests/in_use.h"
 
 namespace {
 using namespace slipway;
@@ -28,16 +29,15 @@ const char* kLevel =
 
 struct Board10 {
     engine::MemoryPreferenceStore prefs;
+    testing::StoreInUse prefsInUse{prefs};  // before the engine, which reads it from its start
     engine::LogCapture quiet;
     engine::Engine engine{MakeBuildList(bench::OneLevelData(kLevel))};
     Generation* gen = nullptr;
     int frame = 0;
     Board10() {
-        engine::PlayerPrefs::Use(&prefs);
         engine.LoadSceneNow("Game");
         gen = engine.FindObjectOfType<Generation>().Get();
     }
-    ~Board10() { engine::PlayerPrefs::Use(nullptr); }
     // Left and right along the first row, so the ball is always on the move.
     void Feed() {
         if (gen->canMove && ++frame % 2 == 0)

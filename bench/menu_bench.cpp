@@ -21,6 +21,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/level/TierFile.h"
 #include "scenes/DesignerData.h"
+#include "tests/in_use.h"
 
 namespace {
 using namespace slipway;
@@ -72,7 +73,7 @@ double CpuMs() {
 void BM_MenuOfHundredLevelsFirstFrames(benchmark::State& state) {
     HundredLevels assets;
     engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
+    const testing::StoreInUse prefsInUse{prefs};
     engine::LogCapture quiet;
     engine::Resources::SetRoot(assets.root);
     LevelsDBController::SetDataFolder({});
@@ -100,7 +101,6 @@ void BM_MenuOfHundredLevelsFirstFrames(benchmark::State& state) {
             if (i == 0) first = std::max(first, ms);
         }
     }
-    engine::PlayerPrefs::Use(nullptr);
     state.counters["worstFrameMs"] = worst;
     state.counters["worstFrameCpuMs"] = worstCpu;
     state.counters["firstFrameMs"] = first;

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DontDestroyOnLoad.h"
-#include "game/menu/FadeController.h"
+#include "game/util/FadeController.h"
 
 namespace slipway {
 

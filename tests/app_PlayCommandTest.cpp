@@ -2,6 +2,7 @@
 // input: cli_bad_input_test.cpp).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -58,4 +59,27 @@ TEST(SlipwayBinary, VersionPrintsTheAppVersion) {
     ProgramRun run = Slipway("--version");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(run.out, "slipway " + engine::Application::version() + "\n");
+}
+
+TEST(RunEnd, EveryKindOfRunEndsAsClosingTheWindowDoes) {
+    // A level left unfinished when the run ends is reported as "GameExit", as in the window.
+    struct Case {
+        const char* what;
+        std::string args;
+    };
+    for (const Case& c : {Case{"play", "play --level 1 --max-seconds 1 --fps 30"},
+                          Case{"a script", "--headless --level 1 --script "},
+                          Case{"frames", "--headless --level 1 --frames 10"}}) {
+        engine::testing::TempFolder data;
+        const std::string script = (data / "s.json").string();
+        engine::testing::WriteFile(script, R"([{"wait": 0.5}])");
+        const std::string args = c.args.ends_with(' ') ? c.args + script : c.args;
+        ProgramRun run = slipway::testing::RunProgram(
+            "slipway", args + kAssets + " --data-dir " + data.Path().string());
+        ASSERT_EQ(run.code, 0) << c.what << ": " << run.out;
+        std::ifstream outbox(data / "analytics-outbox.jsonl");
+        std::string line, last;
+        while (std::getline(outbox, line)) last = line;
+        EXPECT_NE(last.find("\"GameExit\""), std::string::npos) << c.what << ": " << last;
+    }
 }

@@ -230,6 +230,13 @@ const BadInput kRows[] = {
     {"slipway",
      "--headless --frames 1 --screenshot /nonexistent-slipway-dir/shot.png" + kPlayAssets, 2,
      "could not write the screenshot /nonexistent-slipway-dir/shot.png"},
+    {"slipway", "play --level 1 --screenshot /nonexistent-slipway-dir/shot.png" + kPlayAssets, 2,
+     "could not write the screenshot /nonexistent-slipway-dir/shot.png"},
+    {"slipway",
+     "--headless --script {data}/s.json --screenshot /nonexistent-slipway-dir/shot.png" +
+         kPlayAssets,
+     2, "could not write the screenshot /nonexistent-slipway-dir/shot.png",
+     Script(R"([{"wait": 0.1}])")},
     // slipway-levels
     {"slipway-levels", "", 2, "usage: slipway-levels"},
     {"slipway-levels", "check --assets", 2, "--assets: 1 required"},

@@ -14,6 +14,7 @@
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game_fixture.h"
+#include "in_use.h"
 #include "store_temp_folder.h"
 
 namespace slipway {
@@ -27,7 +28,6 @@ protected:
     EditorScene() {
         std::filesystem::copy(std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures/play-assets",
                               assets.Path(), std::filesystem::copy_options::recursive);
-        engine::PlayerPrefs::Use(&prefs);
         LevelsDBController::SetDataFolder({});
         data = std::make_shared<DesignerData>();
         data->tiers.push_back(testing::TierOf({{"#####\n#o.E#\n#####\n", 1}}));
@@ -38,10 +38,7 @@ protected:
         engine->LoadSceneNow("Editor");
         Frames(2);
     }
-    ~EditorScene() override {
-        engine.reset();
-        engine::PlayerPrefs::Use(nullptr);
-    }
+    ~EditorScene() override { engine.reset(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine->Frame(1 / 60.f);
@@ -71,6 +68,7 @@ protected:
 
     engine::testing::TempFolder assets;
     engine::MemoryPreferenceStore prefs;
+    testing::StoreInUse prefsInUse{prefs};
     std::shared_ptr<DesignerData> data;
     std::unique_ptr<engine::Engine> engine;
 };

@@ -11,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/level/LevelsDBController.h"
 #include "game/menu/LevelButtonController.h"
+#include "in_use.h"
 #include "levels_run.h"
 #include "scenes/DesignerData.h"
 #include "store_temp_folder.h"
@@ -62,7 +63,7 @@ TEST(EditorScript, ALevelMadeFromScratchIsSavedShownInTheMenuAndWon) {
 
     // The level menu has its card, and draws its preview.
     engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
+    const testing::StoreInUse prefsInUse{prefs};
     LevelsDBController::SetDataFolder({});
     engine::Resources::SetRoot(assets.Path());
     {
@@ -75,7 +76,6 @@ TEST(EditorScript, ALevelMadeFromScratchIsSavedShownInTheMenuAndWon) {
         ASSERT_TRUE(button);
         EXPECT_TRUE(button->rawImage->texture);
     }
-    engine::PlayerPrefs::Use(nullptr);
 }
 
 }  // namespace

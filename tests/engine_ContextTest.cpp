@@ -1,19 +1,23 @@
 // engine_ContextTest.cpp: two engines in one process keep apart the preference store, the
 // assets folder, the screen, the sound output, the log capture, the single instances, stderr's
 // log level, the font faces, the folder of damaged saves, the level number, the records loaded,
-// the last grid made, the log file, the data folder, the link opener and the immediate-mode
-// pass that their game code reaches through the static facades.
+// the last grid made, the log file, the JSON helpers' file log, the data folder, the link
+// opener, the immediate-mode pass, the random generator and its clock seed, and the collider
+// ids that their game code reaches through the static facades.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Contacts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineInstance.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/platform/FontFolders.h"
@@ -27,6 +31,7 @@
 #include "game/level/GeneratorMatrix.h"
 #include "game/level/LevelsDBController.h"
 #include "game/util/GameLog.h"
+#include "game/util/JSON.h"
 #include "store_temp_folder.h"
 
 namespace {
@@ -145,6 +150,10 @@ TEST(EngineContext, TwoEnginesKeepTheirOwnValuesOfEveryStaticTheGameReaches) {
     MemoryPreferenceStore* stores[] = {&storeA, &storeB};
     std::string opened;
     Ref<ImmediateGui> guis[2];
+    std::string jsonLogged;
+    // What each engine's draws must be: generators seeded as the engines seed theirs.
+    Random::Generator expectedDraws[] = {Random::Generator(11), Random::Generator(12)};
+    unsigned long long firstColliderIds[2] = {};
 
     Engine a;
     Engine b;  // made while `a` is current
@@ -222,6 +231,39 @@ TEST(EngineContext, TwoEnginesKeepTheirOwnValuesOfEveryStaticTheGameReaches) {
              return HolderOf(logs);
          },
          {"kept in 0", "kept in 1"}},
+        {"the JSON helpers' file log",
+         [&](int e) {
+             slipway::JSON::fileLog = [&jsonLogged, e](const std::string&) {
+                 jsonLogged = "logged by " + std::to_string(e);
+             };
+         },
+         [&](int) {
+             jsonLogged.clear();
+             slipway::JSON::To(slipway::Level{});
+             return jsonLogged;
+         },
+         {"logged by 0", "logged by 1"}},
+        {"the random generator",
+         [](int e) { Random::InitState(11 + e); },
+         [&](int e) {
+             // Drawn in turn, each engine's numbers follow its own seed.
+             const int32_t drawn = Random::Range(0, 1000000);
+             const int32_t expected = static_cast<int32_t>(
+                 std::uniform_int_distribution<int64_t>(0, 999999)(expectedDraws[e]));
+             return std::string(drawn == expected ? "as seeded" : "moved by the other engine");
+         },
+         {"as seeded", "as seeded"}},
+        {"the seed of clock-seeded generators",
+         [](int e) { Random::SeedClockSources(100 + e); },
+         [](int) { return std::to_string(Random::NewClockSeeded()()); },
+         {std::to_string(Random::Generator(100)()), std::to_string(Random::Generator(101)())}},
+        {"the collider ids",
+         [&](int e) {
+             firstColliderIds[e] =
+                 engines[e]->CreateObject("trigger")->AddComponent<Collider2D>()->id();
+         },
+         [&](int e) { return std::to_string(firstColliderIds[e]); },
+         {"1", "1"}},
         {"the data folder and whether it can be written",
          [&](int e) { Application::SetPersistentDataPath(data[e]); },
          [&](int e) {

@@ -18,6 +18,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
 #include "game/level/MapsTiers.h"
+#include "in_use.h"
 #include "scenes/DesignerData.h"
 
 namespace slipway::testing {
@@ -85,7 +86,6 @@ class GameFixture {
 public:
     explicit GameFixture(std::vector<FixtureLevel> levels, int startLevelIndex = 0,
                          const std::string& storedSave = "") {
-        engine::PlayerPrefs::Use(&prefs);
         if (!storedSave.empty()) prefs.SetString(LevelsDBController::kSaveKey, storedSave);
         LevelsDBController::SetDataFolder({});
         data = std::make_shared<DesignerData>();
@@ -94,14 +94,10 @@ public:
         for (size_t p = 0; p < levels.size(); ++p)
             data->progress->levels.push_back({static_cast<int32_t>(p + 1), false, p != 0, 0});
         data->startLevelIndex = startLevelIndex;
-        BetweenScenes::indexer(startLevelIndex + 1);
         engine = std::make_unique<engine::Engine>(MakeBuildList(data));
         engine->LoadSceneNow("Game");
     }
-    ~GameFixture() {
-        engine.reset();
-        engine::PlayerPrefs::Use(nullptr);
-    }
+    ~GameFixture() { engine.reset(); }
 
     Generation& gen() const { return *engine->FindObjectOfType<Generation>(); }
     void Frames(int count, float seconds = 1 / 60.f) {
@@ -128,6 +124,7 @@ public:
     }
 
     engine::MemoryPreferenceStore prefs;
+    StoreInUse prefsInUse{prefs};
     std::shared_ptr<DesignerData> data;
     std::unique_ptr<engine::Engine> engine;
 };

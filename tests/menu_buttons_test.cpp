@@ -55,7 +55,6 @@ protected:
             {{1, true, false, 3}, {2, false, false, 0}, {3, false, true, 0}, {4, true, false, 1}}};
         engine::PlayerPrefs::SetString(LevelsDBController::kSaveKey,
                                        LevelsDBController::ToJson(stored));
-        BetweenScenes::indexer(0);
         menu.Open();
     }
     void Click(int number) { menu.Button(number).GetComponent<engine::Button>()->onClick.Invoke(); }
@@ -76,13 +75,14 @@ TEST_F(LevelButtonClick, StartsTheLevelAfterTheSoundAndTheFade) {
 TEST_F(LevelButtonClick, WithoutAFadeTheClickEndsAfterTheSound) {
     menu.engine->Destroy(FadeController::Instance->sceneObjectRef());
     menu.Frames(1);
+    const int32_t shownBefore = BetweenScenes::index;  // the holder's level, 1
     engine::LogCapture log;
     Click(2);
     EXPECT_TRUE(menu.Button(2).GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(menu.Button(2).GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_TRUE(log.Contains("NullReferenceError")) << "the missing fade is logged";
     EXPECT_EQ(GameControllerv2::Instance->levelIndex, 0);
-    EXPECT_EQ(BetweenScenes::index, 0);
+    EXPECT_EQ(BetweenScenes::index, shownBefore);
     menu.Frames(2);
     EXPECT_EQ(menu.engine->activeScene()->name(), "Menu");
 }

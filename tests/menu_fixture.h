@@ -22,10 +22,11 @@
 #include "game/core/GameControllerv2.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/TierFile.h"
-#include "game/menu/FadeController.h"
 #include "game/menu/LevelButtonController.h"
 #include "game/menu/MenuGeneration.h"
+#include "game/util/FadeController.h"
 #include "game_fixture.h"
+#include "in_use.h"
 #include "store_temp_folder.h"
 
 namespace slipway::testing {
@@ -75,7 +76,6 @@ inline engine::Ref<FadeController> MakeTestFade(engine::Engine& e) {
 class MenuFixture {
 public:
     explicit MenuFixture(int levelsCount) : levelsCount_(levelsCount) {
-        engine::PlayerPrefs::Use(&prefs);
         LevelsDBController::SetDataFolder({});
         savedRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(assets.Path());
@@ -84,7 +84,6 @@ public:
     }
     ~MenuFixture() {
         engine.reset();
-        engine::PlayerPrefs::Use(nullptr);
         engine::Resources::SetRoot(savedRoot_);
     }
 
@@ -157,6 +156,7 @@ public:
 
     engine::testing::TempFolder assets;
     engine::MemoryPreferenceStore prefs;
+    StoreInUse prefsInUse{prefs};
     LevelsDBRef progress;
     std::unique_ptr<engine::Engine> engine;
     engine::Ref<MenuGeneration> menu;

@@ -20,6 +20,7 @@
 #include "game/shop/ShopController.h"
 #include "game/util/SceneScript.h"
 #include "game_fixture.h"
+#include "in_use.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -33,7 +34,6 @@ protected:
     void Open(const std::string& first, const std::vector<std::string>& without = {}) {
         const bool again = engine != nullptr;
         engine.reset();  // one game at a time: its single instances are process-wide
-        engine::PlayerPrefs::Use(&prefs);
         LevelsDBController::SetDataFolder({});
         if (!again) savedRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
@@ -47,7 +47,6 @@ protected:
     }
     ~ShippedScenes() override {
         engine.reset();
-        engine::PlayerPrefs::Use(nullptr);
         engine::Resources::SetRoot(savedRoot_);
     }
     void Seconds(float seconds) {
@@ -62,6 +61,7 @@ protected:
     float ListX() const { return Menu().levelsContainer->anchoredPosition().x; }
 
     engine::MemoryPreferenceStore prefs;
+    testing::StoreInUse prefsInUse{prefs};
     std::shared_ptr<DesignerData> data;
     std::unique_ptr<engine::Engine> engine;
 

@@ -20,7 +20,6 @@ TEST(RunHeadless, RunsTheFramesWithTheHookThenSavesTheLastOne) {
     scene.Sprite({0, 0, 0}, 2, kRed);
     int hooks = 0;
     RunOptions options;
-    options.headless = true;
     options.frames = 3;
     options.screenshot = ::testing::TempDir() + "headless_run.png";
     options.beforeFrame = [&](Engine& e) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game_fixture.h"
 
 namespace slipway {
@@ -38,6 +39,9 @@ TEST(LeaveTheBoard, EscapeOnAnyFrameBeforeOrAtTheLevelEndsDelayKeepsTheMenu) {
         for (int wait = 0; wait <= end.scheduledFrames + 3; ++wait) {
             SCOPED_TRACE(std::string(end.name) + ", Escape " + std::to_string(wait) +
                          " frames after the level ended");
+            // The fixture's levels have no files, so the menu logs that it cannot draw their
+            // previews; any other line is a fault.
+            engine::LogCapture log;
             GameFixture game({{end.level}});
             EndTheLevel(game);
             ASSERT_FALSE(game.gen().canPlay) << "the level should have ended";
@@ -46,6 +50,8 @@ TEST(LeaveTheBoard, EscapeOnAnyFrameBeforeOrAtTheLevelEndsDelayKeepsTheMenu) {
             game.Press(Key::Escape);
             game.Frames(2 * end.scheduledFrames);
             EXPECT_EQ(game.engine->activeScene()->name(), "Menu");
+            for (const engine::LogLine& line : log.Lines())
+                EXPECT_TRUE(line.text.starts_with("level 1 has no preview: ")) << line.text;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "game/core/PP.h"
 #include "game/core/PPKeys.h"
 #include "game/core/PlayerPrefsKeys.h"
+#include "in_use.h"
 
 namespace slipway {
 namespace {
@@ -44,9 +45,8 @@ TEST(PreferenceKeys, NameTheStoredValuesExactly) {
 
 class PPTest : public ::testing::Test {
 protected:
-    PPTest() { PP::Use(&store); }
-    ~PPTest() override { PP::Use(nullptr); }
     engine::MemoryPreferenceStore store;
+    testing::StoreInUse storeInUse{store};
 };
 
 TEST_F(PPTest, FlagsAreStoredAsOneAndZeroAndOnlyOneReadsAsTrue) {

@@ -7,6 +7,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/level/LevelsDBController.h"
 #include "game/util/JSON.h"
+#include "in_use.h"
 #include "store_temp_folder.h"
 
 namespace slipway {
@@ -21,7 +22,7 @@ struct Saved {
 
 TEST(SavedTextsTest, SavesOfEarlierBuildsLoadAndWriteBackUnchanged) {
     engine::MemoryPreferenceStore store;
-    PlayerPrefs::Use(&store);
+    const testing::StoreInUse storeInUse{store};
     engine::LogCapture log;
     const Saved saves[] = {{"level1-three-stars.json", 1, 3},
                            {"level4-two-stars.json", 4, 2},
@@ -49,7 +50,6 @@ TEST(SavedTextsTest, SavesOfEarlierBuildsLoadAndWriteBackUnchanged) {
     LevelsDBController::LoadDb(db);
     EXPECT_EQ(db.levels, (std::vector<Level>{{1, true, false, 2}}));
     EXPECT_TRUE(log.Lines().empty());
-    PlayerPrefs::Use(nullptr);
 }
 
 }  // namespace

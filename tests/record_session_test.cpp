@@ -19,6 +19,7 @@
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
 #include "game_fixture.h"
+#include "in_use.h"
 #include "levels_run.h"
 #include "scenes/DesignerData.h"
 #include "store_temp_folder.h"
@@ -29,18 +30,15 @@ namespace {
 /// The shipped game from its splash, with a store of its own.
 struct ShippedGame {
     ShippedGame() {
-        engine::PlayerPrefs::Use(&prefs);
         LevelsDBController::SetDataFolder({});
         engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
         data = LoadDesignerData();
         engine = std::make_unique<engine::Engine>(MakeBuildList(data));
         engine->LoadSceneNow("Splash");
     }
-    ~ShippedGame() {
-        engine.reset();
-        engine::PlayerPrefs::Use(nullptr);
-    }
+    ~ShippedGame() { engine.reset(); }
     engine::MemoryPreferenceStore prefs;
+    const testing::StoreInUse prefsInUse{prefs};
     std::shared_ptr<DesignerData> data;
     std::unique_ptr<engine::Engine> engine;
 };

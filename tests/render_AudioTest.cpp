@@ -8,6 +8,7 @@
 #include "engine/render/AudioDevice.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/AudioSynth.h"
+#include "in_use.h"
 #include "render_scene.h"
 
 using namespace engine;
@@ -124,8 +125,8 @@ TEST(AudioSource, LoopsUntilStoppedAndPlaysOnStartWhenAsked) {
 
 TEST(AudioSource, SendsPlayStopAndMuteToTheDevice) {
     MockDevice device;
-    AudioDevice::Use(&device);
     {
+        const slipway::testing::DeviceInUse deviceInUse{device};
         Sourced s(1.0f);
         s.source->volume = 0.5f;
         EXPECT_CALL(device, Play(s.source->clip, 0.5f, false)).WillOnce(Return(7));
@@ -139,7 +140,6 @@ TEST(AudioSource, SendsPlayStopAndMuteToTheDevice) {
         EXPECT_CALL(device, Stop(_)).Times(0);
         s.source->Stop();
     }
-    AudioDevice::Use(nullptr);
 }
 
 TEST(AudioClip, ASoundMadeOnFirstPlayIsSynthesisedOnceAndOnlyWhenItPlays) {

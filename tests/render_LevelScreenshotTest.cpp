@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/FrameDrawList.h"
 #include "game_fixture.h"
+#include "in_use.h"
 #include "scenes/Look.h"
 
 using namespace slipway;
@@ -38,10 +39,9 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
     std::filesystem::create_directories(out);
     for (size_t index = 0; index < count; ++index) {
         engine::MemoryPreferenceStore prefs;
-        engine::PlayerPrefs::Use(&prefs);
+        const slipway::testing::StoreInUse prefsInUse{prefs};
         auto data = LoadDesignerData();
         data->startLevelIndex = static_cast<int32_t>(index);
-        BetweenScenes::indexer(static_cast<int32_t>(index + 1));
         engine::Engine engine(MakeBuildList(data));
         engine.LoadSceneNow("Game");
         for (int i = 0; i < 120; ++i) engine.Frame(1 / 60.f);  // the ball glides onto its spawn
@@ -86,7 +86,6 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
             for (int x = 0; x < frame.width; ++x)
                 ink += Near(frame.pixels[y * frame.width + x], look::kInk, 40) ? 1 : 0;
         EXPECT_GT(ink, 500) << level;
-        engine::PlayerPrefs::Use(nullptr);
     }
     engine::Resources::SetRoot(savedRoot);
 }

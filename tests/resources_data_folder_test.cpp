@@ -1,12 +1,15 @@
-// resources_data_folder_test.cpp: choosing the data folder from the flag and the environment.
+// resources_data_folder_test.cpp: choosing the data folder from the flag and the environment;
+// a test run's programs keep off the player's folder.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <map>
 
+#include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "levels_run.h"
 #include "store_temp_folder.h"
 
 namespace engine {
@@ -90,3 +93,24 @@ TEST_F(DataFolderTest, AnEmptyFlagIsRefused) { EXPECT_THROW(ResolveDataFolder(""
 
 }  // namespace
 }  // namespace engine
+
+namespace slipway {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(TestRun, TheProgramsItStartsKeepOffThePlayersDataFolder) {
+    // The run's own folder, where a program started with no --data-dir writes its log file.
+    const fs::path folder = engine::Application::persistentDataPath();
+    const fs::path outbox = folder / "analytics-outbox.jsonl";
+    std::error_code none;
+    const auto sizeBefore = fs::exists(outbox) ? fs::file_size(outbox, none) : 0;
+    const testing::ProgramRun run =
+        testing::RunProgram("slipway", std::string("--headless --frames 3 --assets ") +
+                                           SLIPWAY_SOURCE_DIR + "/tests/fixtures/play-assets");
+    ASSERT_EQ(run.code, 0) << run.out;
+    ASSERT_TRUE(fs::exists(outbox)) << "nothing written in " << folder;
+    EXPECT_GT(fs::file_size(outbox), sizeBefore) << "the program wrote elsewhere";
+}
+
+}  // namespace
+}  // namespace slipway

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/shop/ShopController.h"
+#include "in_use.h"
 #include "shop_screens.h"
 
 namespace slipway {
@@ -15,10 +16,8 @@ using testing::ScreensRun;
 
 class Shop : public ::testing::Test {
 protected:
-    Shop() { engine::PlayerPrefs::Use(&store); }
-    ~Shop() override { engine::PlayerPrefs::Use(nullptr); }
     ShopController& shop() const { return *run->engine->FindObjectOfType<ShopController>(); }
-    void Open() { run = std::make_unique<ScreensRun>(store); }
+    void Open() { run = std::make_unique<ScreensRun>(); }
     void Tap(int i) {
         shop().shopColors.at(i)->GetComponent<engine::Button>()->onClick.Invoke();
         run->Frames(1);
@@ -34,6 +33,7 @@ protected:
     const std::vector<engine::Color>& table = ShopController::BallColors::ballColors;
 
     engine::MemoryPreferenceStore store;
+    testing::StoreInUse storeInUse{store};
     std::unique_ptr<ScreensRun> run;
 };
 
@@ -199,7 +199,7 @@ TEST_F(Shop, AnUnusableColourMeansWhite) {
 }
 
 TEST_F(Shop, AnEmptyDesignerListLeavesEveryColourLockedAndStoresNothing) {
-    run = std::make_unique<ScreensRun>(store, "First");
+    run = std::make_unique<ScreensRun>("First");
     // The designer's list is set on the component before its scene is built.
     run->engine->LoadSceneNow("Shop");
     ShopController& first = shop();

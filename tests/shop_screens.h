@@ -12,17 +12,17 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/level/LevelsDBController.h"
+#include "in_use.h"
 #include "scenes/DesignerData.h"
 
 namespace slipway::testing {
 
 /// A run of the game with only the flow, the shop and the settings in its build list (index 0
-/// is a blank first scene with the flow objects). The store outlives runs, as a device's does;
-/// the test that owns it clears PlayerPrefs.
+/// is a blank first scene with the flow objects). The store outlives runs, as a device's does:
+/// the test that owns it keeps it in use (StoreInUse).
 class ScreensRun {
 public:
-    explicit ScreensRun(engine::MemoryPreferenceStore& store, const std::string& first = "Shop") {
-        engine::PlayerPrefs::Use(&store);
+    explicit ScreensRun(const std::string& first = "Shop") {
         LevelsDBController::SetDataFolder({});
         data = std::make_shared<DesignerData>();
         data->progress = std::make_shared<LevelsDB>();
@@ -75,15 +75,6 @@ public:
         return names;
     }
     std::vector<Voice> voices;
-};
-
-/// Installs a device for one test.
-class DeviceInUse {
-public:
-    explicit DeviceInUse(engine::AudioDevice& device) { engine::AudioDevice::Use(&device); }
-    ~DeviceInUse() { engine::AudioDevice::Use(nullptr); }
-    DeviceInUse(const DeviceInUse&) = delete;             // deleted on purpose: one owner
-    DeviceInUse& operator=(const DeviceInUse&) = delete;  // deleted on purpose
 };
 
 }  // namespace slipway::testing

@@ -8,6 +8,7 @@
 #include "game/menu/SpalshCanvas.h"
 #include "game/shop/SettingsController.h"
 #include "game/shop/SoundSwitch.h"
+#include "in_use.h"
 #include "shop_screens.h"
 
 namespace slipway {
@@ -20,8 +21,6 @@ using testing::ScreensRun;
 
 class Settings : public ::testing::Test {
 protected:
-    Settings() { engine::PlayerPrefs::Use(&store); }
-    ~Settings() override { engine::PlayerPrefs::Use(nullptr); }
     SettingsController& settings() const {
         return *run->engine->FindObjectOfType<SettingsController>();
     }
@@ -44,13 +43,14 @@ protected:
     }
 
     engine::MemoryPreferenceStore store;
+    testing::StoreInUse storeInUse{store};
     RecordingDevice device;
     DeviceInUse inUse{device};
     std::unique_ptr<ScreensRun> run;
 };
 
 TEST_F(Settings, AFreshInstallPlaysMusicUntilTheScreenShowsBothSwitchesOff) {
-    run = std::make_unique<ScreensRun>(store);
+    run = std::make_unique<ScreensRun>();
     EXPECT_TRUE(MusicPlays()) << "the designer's default: sound on";
     EXPECT_EQ(device.Audible(), std::vector<std::string>{"music"});
     run->Open("Settings");
@@ -65,7 +65,7 @@ TEST_F(Settings, AFreshInstallPlaysMusicUntilTheScreenShowsBothSwitchesOff) {
 }
 
 TEST_F(Settings, SwitchesAreStoredAndShownAgainWhenTheScreenReopens) {
-    run = std::make_unique<ScreensRun>(store, "Settings");
+    run = std::make_unique<ScreensRun>("Settings");
     Click("SoundOff");  // the off face: touching it turns the sound on
     EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 1);
     EXPECT_TRUE(Shows("SoundOn"));
@@ -85,7 +85,7 @@ TEST_F(Settings, SwitchesAreStoredAndShownAgainWhenTheScreenReopens) {
 }
 
 TEST_F(Settings, SoundTurnedOffStaysOffInTheNextRun) {
-    run = std::make_unique<ScreensRun>(store, "Settings");
+    run = std::make_unique<ScreensRun>("Settings");
     Click("SoundOff");
     Click("SoundOn");  // and off again
     EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 0);
@@ -93,7 +93,7 @@ TEST_F(Settings, SoundTurnedOffStaysOffInTheNextRun) {
     run.reset();
     device.voices.clear();  // the app has closed
 
-    run = std::make_unique<ScreensRun>(store);  // a new run starts in the shop
+    run = std::make_unique<ScreensRun>();  // a new run starts in the shop
     EXPECT_FALSE(MusicPlays());
     EXPECT_FALSE(ClickIsHeard());
     EXPECT_TRUE(device.Audible().empty());
@@ -108,7 +108,7 @@ TEST_F(Settings, TheStoredSoundIsReadAtEveryStart) {
     for (const Case& c : cases) {
         store.DeleteAll();
         if (c.sound) PlayerPrefs::SetInt("Sound", *c.sound);
-        run = std::make_unique<ScreensRun>(store);
+        run = std::make_unique<ScreensRun>();
         EXPECT_EQ(MusicPlays(), c.plays) << (c.sound ? std::to_string(*c.sound) : "missing");
         EXPECT_EQ(ClickIsHeard(), c.plays);
         run.reset();
@@ -120,7 +120,7 @@ TEST_F(Settings, ClearResultsWipesEveryKeyAndTheProgressAndStartsAgain) {
     PlayerPrefs::SetInt("Sound", 0);
     PlayerPrefs::SetString("OpenedColors", "0 3");
     PlayerPrefs::SetString("LastSave", "{}");
-    run = std::make_unique<ScreensRun>(store, "Settings");
+    run = std::make_unique<ScreensRun>("Settings");
     ASSERT_FALSE(MusicPlays());
     auto splash = run->engine->CreateObject("SplashCanvas");
     splash->AddComponent<SpalshCanvas>();
@@ -140,7 +140,7 @@ TEST_F(Settings, ClearResultsWipesEveryKeyAndTheProgressAndStartsAgain) {
 }
 
 TEST_F(Settings, CancelLeavesEverything) {
-    run = std::make_unique<ScreensRun>(store, "Settings");
+    run = std::make_unique<ScreensRun>("Settings");
     PlayerPrefs::SetInt("Money", 40);
     Click("ClearResults");
     Click("Cancel");

@@ -21,6 +21,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/level/LevelsDBController.h"
+#include "in_use.h"
 #include "store_temp_folder.h"
 
 extern char** environ;
@@ -91,12 +92,13 @@ Said RunAndKill(const std::filesystem::path& folder, std::chrono::microseconds r
 int StoredProgress(const std::filesystem::path& folder) {
     engine::LogCapture log;
     auto store = engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3");
-    engine::PlayerPrefs::Use(store.get());
     LevelsDB db;
     const bool saved = store->HasKey(LevelsDBController::kSaveKey);
     const std::string text = saved ? store->GetString(LevelsDBController::kSaveKey) : "";
-    if (saved) LevelsDBController::LoadDb(db);
-    engine::PlayerPrefs::Use(nullptr);
+    if (saved) {
+        const slipway::testing::StoreInUse storeInUse{store.get()};
+        LevelsDBController::LoadDb(db);
+    }
     for (const engine::LogLine& line : log.Lines())
         ADD_FAILURE() << "the store or its text needed recovery after a kill: " << line.text;
     int complete = 0;

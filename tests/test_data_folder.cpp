@@ -1,5 +1,6 @@
 // test_data_folder.cpp: a test run keeps what the game writes (the log file, the analytics
-// outbox) in a fresh folder of its own, never in the player's data folder.
+// outbox) in a fresh folder of its own, never in the player's data folder: in the test process
+// and in the programs it starts.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -16,6 +17,9 @@ public:
             (std::filesystem::temp_directory_path() / "slipway-tests-XXXXXX").string();
         if (mkdtemp(pattern.data())) folder_ = pattern;
         engine::Application::SetPersistentDataPath(folder_);
+        // The programs the tests start (slipway, slipway-levels) write there too, unless their
+        // command line names a folder.
+        setenv("SLIPWAY_DATA_DIR", folder_.c_str(), 1);
     }
     void TearDown() override {
         std::error_code ignored;

@@ -36,11 +36,6 @@ bool CircleBox(const WorldShape& circle, const WorldShape& box) {
 }
 }  // namespace
 
-unsigned long long Collider2D::NextId() {
-    static unsigned long long next = 0;
-    return ++next;
-}
-
 bool Collider2D::Overlaps(const Collider2D& other) const {
     WorldShape a = ToWorld(*this), b = ToWorld(other);
     if (a.circle && b.circle) {
@@ -63,7 +58,7 @@ void ContactSystem::Step(Engine& engine) {
             auto& a = colliders[i];
             auto& b = colliders[j];
             if (&a->sceneObject() == &b->sceneObject() || !a->Overlaps(*b)) continue;
-            auto key = std::minmax(a->id, b->id);
+            const auto key = std::minmax({a->id(), b->id()});  // by value: the ids are temporaries
             now.insert(key);
             if (!touching_.count(key)) entered.emplace_back(a, b);
         }

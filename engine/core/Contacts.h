@@ -22,11 +22,13 @@ public:
 
     /// True when the two areas overlap in world space.
     bool Overlaps(const Collider2D& other) const;
-    /// Unique for the run, so a new collider never inherits a destroyed one's contacts.
-    const unsigned long long id = NextId();
+    /// Unique within its engine for the run, so a new collider never inherits a destroyed one's
+    /// contacts; given by the engine when the collider joins it (0 before).
+    unsigned long long id() const { return id_; }
 
 private:
-    static unsigned long long NextId();
+    friend class Engine;
+    unsigned long long id_ = 0;
 };
 
 /// Finds new overlaps each frame and calls the contact handlers of both objects.

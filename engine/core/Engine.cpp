@@ -69,10 +69,20 @@ std::vector<std::shared_ptr<Collider2D>> Engine::LiveColliders() const {
 
 // ---- creation ----
 
+namespace {
+/// The colliders an engine has made, for their ids.
+struct ColliderCount {
+    unsigned long long made = 0;
+};
+}  // namespace
+
 void Engine::Register(const std::shared_ptr<Component>& component) {
     components_.push_back(component);
-    if (auto collider = std::dynamic_pointer_cast<Collider2D>(component))
+    if (auto collider = std::dynamic_pointer_cast<Collider2D>(component)) {
+        // Counted in this engine's context: another engine's colliders never move the count.
+        collider->id_ = ++context_->Own<ColliderCount>().made;
         colliders_.push_back(collider);
+    }
     if (batchDepth_ > 0)
         pendingCreation_.push_back(component);
     else
@@ -317,6 +327,16 @@ void Engine::Quit() {
     for (auto& c : LiveComponents())
         if (c->owner_ && c->owner_->activeInHierarchy())
             GuardedCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+bool Engine::AskToQuit() {
+    const CurrentContextScope scope(context_);
+    bool agreed = true;
+    for (auto& c : LiveComponents())
+        if (c->owner_ && c->owner_->activeInHierarchy())
+            GuardedCall(*c, "OnQuitAsked", [&] { agreed = c->OnQuitAsked() && agreed; });
+    if (agreed) runEnded_ = true;
+    return agreed;
 }
 
 void Engine::SetPaused(bool paused) {

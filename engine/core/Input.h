@@ -30,6 +30,8 @@ public:
     virtual void TouchEnded(Vec2 position) = 0;
     virtual void PointerMoved(Vec2 position) = 0;
     virtual void Scrolled(Vec2 notches) = 0;
+    /// The player asked to close the window (the game may ask back before the run ends).
+    virtual void QuitAsked() = 0;
     virtual void FrameEnded() = 0;
 };
 
@@ -37,7 +39,6 @@ public:
 class Input {
 public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
-    bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
     const Touch& GetTouch(int index) const {
@@ -58,11 +59,9 @@ public:
     void PressKey(Key key) {
         if (observer_) observer_->KeyPressed(key);
         down_[static_cast<int>(key)] = true;
-        held_[static_cast<int>(key)] = true;
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
-        held_[static_cast<int>(key)] = false;
     }
     /// A touch begins, moves or ends at `position`; the pointer button follows it.
     /// A touch that begins is seen as begun for the whole frame, whatever follows in that frame:
@@ -95,6 +94,11 @@ public:
     void Scroll(Vec2 notches) {
         if (observer_) observer_->Scrolled(notches);
         scroll_ = scroll_ + notches;
+    }
+
+    /// The front end tells of a close of the window before it asks the engine to end the run.
+    void AskedToQuit() {
+        if (observer_) observer_->QuitAsked();
     }
 
     /// Called by the engine when a frame is over: one-frame flags clear, an ended touch goes.
@@ -133,7 +137,7 @@ private:
         touchCount_ = 1;
         pointerPosition_ = position;
     }
-    std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
+    std::array<bool, static_cast<int>(Key::Count)> down_{};
     Touch touch_;
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;

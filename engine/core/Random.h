@@ -10,6 +10,7 @@ namespace engine {
 /// The shared generator serves `Range`; `NewClockSeeded` makes a fresh generator seeded from the
 /// clock. Tests make both repeatable: `InitState` seeds the shared one, `SeedClockSources` makes
 /// every later clock-seeded generator start from a fixed seed (and `std::nullopt` undoes that).
+/// Both are kept per engine (the engine context): the current engine's generator and seed.
 class Random {
 public:
     Random() = delete;  // deleted on purpose: static operations only
@@ -18,6 +19,9 @@ public:
 
     /// A uniform integer in [min, max); `max` at or below `min` gives `min`.
     static int32_t Range(int32_t min, int32_t max);
+    /// A uniform integer in [min, max], both included, for any two (INT32_MAX too); `max`
+    /// below `min` gives `min`.
+    static int32_t Between(int32_t min, int32_t max);
     /// A uniform float in [min, max], both bounds included.
     static float Range(float min, float max);
     /// Seeds the shared generator.

@@ -1,4 +1,5 @@
 // HeadlessRun.cpp: frames with no window and no sound, and PNG screenshots of a frame.
+#include <iostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,11 +20,16 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
     for (int i = 0; i < frames; ++i) {
         if (options.beforeFrame) options.beforeFrame(engine);
         engine.Frame(step);
-        if (options.until && options.until(engine)) break;
+        if (engine.runEnded() || (options.until && options.until(engine))) break;
     }
+    return EndRun(engine, options);
+}
+
+int EndRun(Engine& engine, const RunOptions& options) {
     engine.Quit();
-    if (options.screenshot && !SaveScreenshot(engine, *options.screenshot)) return 1;
-    return 0;
+    if (!options.screenshot || SaveScreenshot(engine, *options.screenshot)) return 0;
+    std::cerr << "slipway: could not write the screenshot " << *options.screenshot << '\n';
+    return 2;
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path) {

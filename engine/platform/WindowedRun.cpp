@@ -47,7 +47,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
         if (window->TakeLost()) painter.Invalidate();
         const std::vector<PixelRect> changed = painter.Paint(engine, window->Pixels());
         window->Present(changed);
-        if (options.until && options.until(engine)) break;
+        if (engine.runEnded() || (options.until && options.until(engine))) break;
 
         const FrameWait wait =
             pacer.End(!changed.empty(), engine.SecondsUntilDue(), window->idle());
@@ -60,9 +60,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
             sdl->SDL_Delay(static_cast<Uint32>(budget - spent));
     }
 
-    engine.Quit();
-    int code = 0;
-    if (options.screenshot && !SaveScreenshot(engine, *options.screenshot)) code = 1;
+    const int code = EndRun(engine, options);
     AudioDevice::Use(nullptr);
     return code;
 }

@@ -17,12 +17,6 @@ void Animation::AddClip(AnimationClip clip) {
     clips_.push_back(std::move(clip));
 }
 
-bool Animation::HasClip(const std::string& name) const {
-    for (auto& c : clips_)
-        if (c.name == name) return true;
-    return false;
-}
-
 bool Animation::Play(const std::string& name) {
     for (size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i].name != name) continue;

@@ -19,7 +19,6 @@ class Animation : public Component {
 public:
     /// Adds a clip, replacing one of the same name.
     void AddClip(AnimationClip clip);
-    bool HasClip(const std::string& name) const;
     const std::vector<AnimationClip>& clips() const { return clips_; }
 
     /// Plays the named clip from its start (a clip already playing goes on); false, with a

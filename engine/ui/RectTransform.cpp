@@ -105,13 +105,6 @@ Rect RectTransform::ScreenRect() const {
 
 float RectTransform::ScreenScale() const { return FrameOf(*this).scale.x; }
 
-Rect RectTransform::ParentRect() const {
-    if (sceneObject().GetComponent<Canvas>())
-        return {0, 0, float(Screen::width()), float(Screen::height())};
-    const RectTransform* parent = ParentOf(*this);
-    return parent ? parent->rect() : ScreenSizedRect(1);
-}
-
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     const Frame f = FrameOf(*this);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };

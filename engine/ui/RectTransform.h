@@ -39,8 +39,6 @@ public:
     Vec2 ScreenCentre() const;
     /// Screen points per reference pixel at this object (the canvas scale times local scales).
     float ScreenScale() const;
-    /// The parent's rectangle in its own local coordinates (the screen for a canvas).
-    Rect ParentRect() const;
     /// Converts a screen point into this rectangle's local coordinates.
     Vec2 ScreenToLocal(Vec2 screen) const;
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/AbstractComponent.h"
+#include "game/core/BetweenScenes.h"
 #include "game/core/Main.h"
 #include "game/core/Models.h"
 #include "game/level/LevelsDBController.h"
@@ -12,7 +13,14 @@ namespace slipway {
 
 engine::EngineInstance<GameControllerv2> GameControllerv2::Instance;
 
-void GameControllerv2::OnCreate() { ClaimSingleInstance(Instance, *this); }
+void GameControllerv2::ChooseLevel(int32_t index) {
+    levelIndex = index;
+    BetweenScenes::indexer(index + 1);
+}
+
+void GameControllerv2::OnCreate() {
+    if (ClaimSingleInstance(Instance, *this)) ChooseLevel(levelIndex);
+}
 
 void GameControllerv2::OnEnable() {
     engine().SubscribeSceneLoaded(*this,
@@ -36,7 +44,7 @@ void GameControllerv2::LoadLevelNext() {
     }
     engine().LoadScene("Game");
     engine::Ref<Main> m = FindMain(engine());
-    ++levelIndex;
+    ChooseLevel(levelIndex + 1);
     m->Notify(GameEvents::LoadMap, m.Get(), Payload{0, levelIndex});
 }
 

@@ -26,7 +26,12 @@ public:
     /// The scene to go back to from the game: `backScene` of the live instance, else "Menu".
     static std::string BackScene();
 
-    /// Becomes Instance, or destroys its own object when a live one exists.
+    /// The level to play: its index, and with it the number shown in play
+    /// (`BetweenScenes.index`, one more). The two are only ever set together, here.
+    void ChooseLevel(int32_t index);
+
+    /// Becomes Instance, or destroys its own object when a live one exists; the instance shows
+    /// the number of its designer-set level from then on.
     void OnCreate() override;
     /// Subscribes OnSceneLoad; the subscription ends with this component.
     void OnEnable() override;

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/AbstractController.h"
-#include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
 #include "game/core/Models.h"
 #include "game/level/MapLoader.h"
@@ -48,10 +47,8 @@ void Main::OnFrame() {
     const int32_t loaded = mapIndex;
     Notify(GameEvents::LoadMap, this, Payload{currentTier, loaded});
     // The board now shows that level: the index a win records and the number shown follow it.
-    if (currentTier == 0 && GameControllerv2::Instance) {
-        GameControllerv2::Instance->levelIndex = loaded;
-        BetweenScenes::indexer(loaded + 1);
-    }
+    if (currentTier == 0 && GameControllerv2::Instance)
+        GameControllerv2::Instance->ChooseLevel(loaded);
     ++mapIndex;
     auto& tiers = models()->Tiers;
     if (currentTier < 0 || currentTier >= static_cast<int32_t>(tiers.size()))

@@ -9,9 +9,9 @@
 #include "game/core/Models.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
-#include "game/menu/FadeController.h"
-#include "game/menu/WaitForAnimation.h"
+#include "game/util/FadeController.h"
 #include "game/util/TimeUtility.h"
+#include "game/util/WaitForAnimation.h"
 
 namespace slipway {
 

@@ -6,10 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/render/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
-#include "game/menu/FadeController.h"
-#include "game/menu/WaitForAnimation.h"
+#include "game/util/FadeController.h"
+#include "game/util/WaitForAnimation.h"
 
 namespace slipway {
 
@@ -17,8 +16,7 @@ void LevelButtonController::OnStart() {
     engine::Ref<LevelButtonController> me = self<LevelButtonController>();
     GetComponent<engine::Button>()->onClick.AddListener([me] {
         if (!me) return;
-        me->LoadLevel(me->levelIndex);
-        BetweenScenes::indexer(me->levelIndex + 1);
+        me->LoadLevel(me->levelIndex);  // the level and the number shown
     });
 }
 
@@ -42,7 +40,7 @@ void LevelButtonController::LoadLevel(int32_t index) {
     FadeController& fade = *FadeController::Instance;
     fade.FadeIn();
     StartRoutine(WaitForAnimation(fade.FadeAnimation()));
-    GameControllerv2::Instance->levelIndex = index;
+    GameControllerv2::Instance->ChooseLevel(index);
     engine().LoadScene("Game");
 }
 

@@ -2,7 +2,6 @@
 #include "game/menu/NextLevelButtonController.h"
 
 #include "engine/ui/Button.h"
-#include "game/core/BetweenScenes.h"
 #include "game/core/GameControllerv2.h"
 
 namespace slipway {
@@ -14,8 +13,7 @@ void NextLevelButtonController::OnStart() {
 }
 
 void NextLevelButtonController::NextLevel() {
-    GameControllerv2::Instance->LoadLevelNext();
-    BetweenScenes::indexer(BetweenScenes::indexer() + 1);
+    GameControllerv2::Instance->LoadLevelNext();  // the next level and its number
 }
 
 }  // namespace slipway

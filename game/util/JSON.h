@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/EngineValue.h"
 #include "engine/core/Log.h"
 #include "engine/json/ObjectJson.h"
 
@@ -21,7 +22,8 @@ public:
     JSON() = delete;  // deleted on purpose: static operations only
 
     /// The file log that To(obj) appends its line to (GameLog::Log); unset, the line is dropped.
-    static inline std::function<void(const std::string&)> fileLog;
+    /// Kept per engine, as the log file itself is.
+    static inline engine::EngineValue<std::function<void(const std::string&)>, JSON> fileLog;
 
     /// Type names on every object and collection, loops reported, compact; the text is then
     /// appended to the file log as "Success Serializing [ text ]", errors or not.
@@ -29,7 +31,7 @@ public:
     static std::string To(const T& obj) {
         const std::string text =
             engine::WriteJson(obj, {.typeNames = true, .onError = SerializingError});
-        if (fileLog) fileLog("Success Serializing [ " + text + " ]");
+        if (const auto log = fileLog.Get()) log("Success Serializing [ " + text + " ]");
         return text;
     }
     /// The same, indented, whatever the flag says; nothing goes to the file log.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -30,9 +31,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/ui/RectTransform.h"
-#include "game/level/LevelsDBController.h"
 #include "game/util/SceneScript.h"
-#include "scenes/DesignerData.h"
+#include "scenes/GameStart.h"
 
 using namespace slipway;
 
@@ -142,14 +142,15 @@ int main(int argc, char** argv) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     engine::LogCapture log;
 
-    engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(std::nullopt));
-    auto prefs = engine::SqlitePreferenceStore::Open(std::string(argv[3]) + "/prefs.sqlite3");
-    engine::PlayerPrefs::Use(prefs.get());
-    LevelsDBController::SetDataFolder(argv[3]);
-    auto data = LoadDesignerData();
-    const int levelCount = static_cast<int>(data->tiers[0]->mapLoaders.size());
-    auto engine = std::make_unique<engine::Engine>(MakeBuildList(data));
-    engine->LoadSceneNow(engine->buildList().front().name);
+    // The game's own start, with its log file and outbox in the soak's data folder.
+    const std::filesystem::path dataFolder = argv[3];
+    Game game =
+        StartGame({.assets = engine::Resources::FindAssetsFolder(std::nullopt),
+                   .dataFolder = dataFolder,
+                   .prefs = engine::SqlitePreferenceStore::Open(dataFolder / "prefs.sqlite3")});
+    const int levelCount = static_cast<int>(game.data->tiers[0]->mapLoaders.size());
+    OpenFirstScene(game);
+    std::unique_ptr<engine::Engine>& engine = game.engine;
     const auto noShots = [](const std::string&) { return false; };
 
     // The capture is emptied after every level, keeping only what the report needs, so that the

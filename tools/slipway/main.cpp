@@ -12,19 +12,15 @@
 #include "engine/platform/App.h"
 #include "engine/platform/FontFolders.h"
 #include "engine/store/MemoryPreferenceStore.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
-#include "game/core/BetweenScenes.h"
 #include "game/editor/EditorSession.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/ScriptedPlay.h"
 #include "game/level/LevelFileText.h"
-#include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
-#include "game/util/GameLog.h"
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
-#include "scenes/DesignerData.h"
+#include "scenes/GameStart.h"
 #include "tools/cli/Output.h"
 #include "tools/slipway/CommandLine.h"
 
@@ -34,17 +30,15 @@ namespace {
 // A recorded session runs at the frame rate that --script replays at by default.
 constexpr double kRecordedFps = 60;
 
+/// The preference file of a data folder.
+std::filesystem::path PrefsFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / "prefs.sqlite3";
+}
+
 int Fail(const std::string& message) {
     std::cerr << "slipway: " << message << '\n';
     return 2;
 }
-
-struct Game {
-    std::filesystem::path prefsFile;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::shared_ptr<DesignerData> data;
-    std::unique_ptr<engine::Engine> engine;
-};
 
 /// The level `slipway edit` opens: a level of tier 0 read from its file, or a new one.
 EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
@@ -52,57 +46,52 @@ EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
     const int32_t number = *line.level;
     const std::shared_ptr<MapLoader> loader = data.tiers[0]->maps().at(number - 1);
     loader->loadJson();
-    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint}, loader->mapName(),
+    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint, loader->mapName()},
                                number);
 }
 
-/// Assets, data folder, stored preferences and the designer's data; then the first scene.
+/// The store of this run: the editor's in memory, the data folder's, or a copy of it in memory
+/// when the folder cannot be written.
+std::unique_ptr<engine::PreferenceStore> OpenStore(const CommandLine& line,
+                                                   const std::filesystem::path& dataFolder,
+                                                   const std::error_code& unusable) {
+    // Tries in the editor are played for real, but their wins are not the player's: the editor
+    // keeps its preferences in memory and leaves the stored ones alone.
+    if (line.edit) return std::make_unique<engine::MemoryPreferenceStore>();
+    if (!unusable) return engine::SqlitePreferenceStore::Open(PrefsFile(dataFolder));
+    // One line for the one fact: the store and the log file would only fail on it again.
+    engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
+                       "\" cannot be written (" + unusable.message() +
+                       "); this run keeps it in memory");
+    // What was stored there before still counts: the run starts with it.
+    return engine::SqlitePreferenceStore::CopyIntoMemory(PrefsFile(dataFolder));
+}
+
+/// The game's start with the command line's choices; then the first scene.
 Game Start(const CommandLine& line) {
-    Game game;
-    engine::Resources::SetRoot(engine::Resources::FindAssetsFolder(line.assets));
-    engine::FontSource::Use(engine::FontFolders::Game());  // opened when text is first drawn
     std::error_code unusable;
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir, unusable);
-    engine::Application::SetPersistentDataPath(dataFolder);
-    game.prefsFile = dataFolder / "prefs.sqlite3";
-    if (line.edit) {
-        // Tries in the editor are played for real, but their wins are not the player's: the
-        // editor keeps its preferences in memory and leaves the stored ones alone.
-        game.prefs = std::make_unique<engine::MemoryPreferenceStore>();
-    } else if (unusable) {
-        // One line for the one fact: the store and the log file would only fail on it again.
-        engine::Log::Error("progress cannot be saved: the data folder \"" + dataFolder.string() +
-                           "\" cannot be written (" + unusable.message() +
-                           "); this run keeps it in memory");
-        // What was stored there before still counts: the run starts with it.
-        game.prefs = engine::SqlitePreferenceStore::CopyIntoMemory(game.prefsFile);
-        engine::Application::SetPersistentDataUnwritable();
-    } else {
-        game.prefs = engine::SqlitePreferenceStore::Open(game.prefsFile);
-    }
-    engine::PlayerPrefs::Use(game.prefs.get());
-    LevelsDBController::SetDataFolder(dataFolder);
-    GameLog::TakeJsonLines();
-    game.data = LoadDesignerData();
-    // The store keeps progress in memory only (and says why in the log) when its file cannot be
-    // written.
-    if (!line.edit && !game.prefs->Durable()) game.data->saveProblem = dataFolder.string();
+    Game game = StartGame({.assets = engine::Resources::FindAssetsFolder(line.assets),
+                           .fonts = engine::FontFolders::Game(),
+                           .dataFolder = dataFolder,
+                           .dataWritable = !unusable,
+                           .prefs = OpenStore(line, dataFolder, unusable),
+                           .tries = line.edit});
     const int levelCount = static_cast<int>(game.data->tiers[0]->mapLoaders.size());
     const int level = line.level.value_or(1);
     if (level > levelCount)
         throw engine::ArgumentError("--level " + std::to_string(level) + ": the game has " +
                                     std::to_string(levelCount) + " levels");
-    // As a level button does: the index to play and the number shown.
     game.data->startLevelIndex = level - 1;
-    BetweenScenes::indexer(level);
     if (line.edit)
         game.data->editor = std::make_shared<EditorSession>(OpenInEditor(line, *game.data));
-    game.engine = std::make_unique<engine::Engine>(MakeBuildList(game.data));
     // A level asked for opens the board at once, as its button would; otherwise the first scene.
-    const std::string first = line.edit                 ? "Editor"
-                              : line.level || line.play ? "Game"
-                                                        : game.engine->buildList().front().name;
-    game.engine->LoadSceneNow(line.scene.value_or(first));
+    std::optional<std::string> first;
+    if (line.edit)
+        first = "Editor";
+    else if (line.level || line.play)
+        first = "Game";
+    OpenFirstScene(game, line.scene ? line.scene : first);
     return game;
 }
 
@@ -140,8 +129,7 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
     if (auto board = game.engine->FindObjectOfType<Generation>())
         report.board = BoardReportJson(*board);
-    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-        return Fail("could not write the screenshot " + *line.screenshot);
+    if (const int code = engine::EndRun(*game.engine, {.screenshot = line.screenshot})) return code;
     if (line.report) {
         std::cout << SceneScriptReportJson(report) << std::endl;
     } else {
@@ -171,29 +159,29 @@ int Play(const CommandLine& line, Game& game) {
     script.fps = line.fps.value_or(60);
     script.maxSeconds = line.maxSeconds.value_or(20);
     PlayReport report;
+    const engine::RunOptions ending{.screenshot = line.screenshot};
     if (line.window) {
         ScriptedPlayer player(*game.engine, script, *line.level);
-        engine::RunOptions options;
+        engine::RunOptions options = ending;
         options.fixedFrameTime = 1.0f / script.fps;
         options.beforeFrame = [&](engine::Engine&) { player.BeforeFrame(); };
         options.until = [&](engine::Engine&) {
             player.AfterFrame();
             return player.Done();
         };
-        const int code = engine::RunWindowed(*game.engine, options);
-        if (code != 0) return code;
+        if (const int code = engine::RunWindowed(*game.engine, options)) return code;
         report = player.Report();
     } else {
         report = RunScript(*game.engine, script, *line.level);
+        if (const int code = engine::EndRun(*game.engine, ending)) return code;
     }
-    if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-        return Fail("could not write the screenshot " + *line.screenshot);
     report.saved = game.prefs->Durable();
     if (line.report) std::cout << ReportJson(report) << std::endl;
     // A win that the store cannot keep is lost with the process: not a success.
     if (report.outcome == "won" && !report.saved)
         return Fail("level " + std::to_string(*line.level) + " was won, but nothing was saved: " +
-                    game.prefsFile.string() + " cannot be written (see the error above)");
+                    PrefsFile(engine::Application::persistentDataPath()).string() +
+                    " cannot be written (see the error above)");
     return 0;
 }
 
@@ -247,12 +235,8 @@ int Run(int argc, char** argv) {
     }
     engine::RunOptions options;
     options.frames = line.frames.value_or(-1);
-    if (line.headless) {
-        const int code = engine::RunHeadless(*game.engine, options);
-        if (code == 0 && line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
-            return Fail("could not write the screenshot " + *line.screenshot);
-        return code;
-    }
+    options.screenshot = line.screenshot;
+    if (line.headless) return engine::RunHeadless(*game.engine, options);
     if (recorder) {
         // Frame N in the window is frame N of the replay: the same fixed frame time.
         options.fixedFrameTime = static_cast<float>(1.0 / kRecordedFps);

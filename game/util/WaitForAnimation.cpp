@@ -1,5 +1,5 @@
 // WaitForAnimation.cpp: the frame-by-frame wait behind the level buttons and the replay.
-#include "game/menu/WaitForAnimation.h"
+#include "game/util/WaitForAnimation.h"
 
 namespace slipway {
 

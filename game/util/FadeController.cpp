@@ -1,5 +1,5 @@
 // FadeController.cpp: the single-instance rule and the two crossed clip names.
-#include "game/menu/FadeController.h"
+#include "game/util/FadeController.h"
 
 #include "engine/core/Errors.h"
 #include "game/util/SingleInstance.h"
