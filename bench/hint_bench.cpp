@@ -7,7 +7,8 @@
 // (RelWithDebInfo, a shared 15-core build machine under load): the slowest shipped position
 // 0.004 ms (level 26 of 30); the 12 x 12 board 0.40 ms from its start and 4.7 ms at a dead end
 // that searches all its 223,232 positions; the whole frame of a move there 4.8 ms. A board
-// larger still is searched 2^19 positions a frame (some 11 ms here), its hint a few frames late.
+// larger still is searched 589,824 positions a frame (some 12 ms here), its hint a few frames
+// late.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -152,8 +152,8 @@ private:
     void DrawCoins();
     /// Starts working out the hint and the dead end of the state.
     void Advise();
-    /// Goes on with that for one frame's share of positions; a board of up to some half a
-    /// million positions (any 12 x 12 board with 12 coins) is answered in the frame of its move.
+    /// Goes on with that for one frame's share of positions: a 12 x 12 board with 12 coins is
+    /// answered in the frame of its move, a larger one may take a few.
     void GoOnAdvising();
     void RequestMove(Direction d);
     void ScheduleBump(Direction d);

@@ -7,8 +7,9 @@
 namespace slipway {
 
 namespace {
-// The positions the hint's search may cover in one frame: some 10 ms of a desktop core.
-constexpr int64_t kHintPositionsPerFrame = int64_t{1} << 19;
+// The positions the hint's search may cover in one frame: every position of a 12 x 12 board
+// with 12 coins (each cell with each set of coins taken), some 12 ms of a desktop core.
+constexpr int64_t kHintPositionsPerFrame = int64_t{12 * 12} << Solver::kMaxCoins;
 
 // The cell of each coin of a built board: [k - 1] for coin 100 + k.
 std::vector<Cell> CoinCells(const Board& built, int32_t coins) {
