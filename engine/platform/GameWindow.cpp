@@ -48,6 +48,7 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_KP_6: key = Key::Digit6; return true;
         case SDLK_7:
         case SDLK_KP_7: key = Key::Digit7; return true;
+        case SDLK_h: key = Key::H; return true;
         case SDLK_s: key = Key::S; return true;
         case SDLK_y: key = Key::Y; return true;
         case SDLK_z: key = Key::Z; return true;

@@ -98,7 +98,7 @@ const char* UsageText() {
            "                    [--record FILE] [--headless --script FILE]\n"
            "       slipway --headless --script FILE [--fps F] [--data-dir DIR] [--report]\n"
            "                    [--assets DIR] [--level N] [--scene NAME]\n"
-           "  LIST: comma-separated up, down, left, right (or u, d, l, r)\n";
+           "  LIST: comma-separated up, down, left, right (or u, d, l, r) and undo (or z)\n";
 }
 
 }  // namespace slipway
