@@ -9,7 +9,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xdotool
+    libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xauth xdotool
     zlib1g-dev
 )
 # The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
@@ -19,8 +19,9 @@ WEB_PACKAGES=(
 )
 # The browser test (./do web-test): Debian's Chromium, driven by puppeteer-core from npm.
 WEB_TEST_PACKAGES=(chromium)
-# What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What `./do fuzz` adds: clang with libFuzzer and the sanitizer runtimes, and fonttools to cut
+# the game's fonts into small seeds.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev fonttools)
 # What `./do bench` adds: hyperfine for start-up times, /usr/bin/time for peak memory, an X
 # server of its own and Inertia (sgt-puzzles) as the yardstick for an idle window.
 BENCH_PACKAGES=(hyperfine time xvfb sgt-puzzles)
@@ -32,7 +33,7 @@ COVERAGE_PACKAGES=(clang llvm)
 usage() {
     cat <<'EOF'
 usage: ./do VERB [ARGS...]
-  play [ARGS...]   set up, build and start the game (ARGS go to slipway)
+  play [ARGS...]   set up, build the game alone and start it (ARGS go to slipway)
   test [ARGS...]   set up, build and run the tests (ARGS go to ctest)
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
@@ -42,7 +43,7 @@ usage: ./do VERB [ARGS...]
   soak [LEVELS]    set up, build with sanitizers and plain, play LEVELS random levels
                    (default 10000; SEED=N repeats a run) in each, and kill a saving game
                    1,000 times
-  fuzz [SECONDS]   set up, build and run every fuzz target (default 60 s each;
+  fuzz [SECONDS]   set up, build and run every fuzz target, SECONDS each (default 60;
                    --runs N for N executions each)
   format           apply .clang-format to the C++ sources (no build)
   format-check     list the C++ sources that .clang-format would change; fails if any
@@ -94,11 +95,16 @@ setup() {
 }
 
 # Configures (cheap when already configured) and builds one preset at the machine's width, or
-# at SLIPWAY_JOBS jobs when that is set (several builds sharing one machine).
+# at SLIPWAY_JOBS jobs when that is set (several builds sharing one machine); only the TARGETS
+# given after the preset, when there are any.
 build() {
     local preset=$1
+    shift
     local jobs=${SLIPWAY_JOBS:-$(nproc)}
-    (cd "$ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs")
+    local -a targets=()
+    (($#)) && targets=(--target "$@")
+    (cd "$ROOT" && cmake --preset "$preset" &&
+        cmake --build --preset "$preset" -j "$jobs" "${targets[@]}")
 }
 
 # Configures and builds the web page: emscripten's node tools need Debian's acorn on NODE_PATH.
@@ -190,7 +196,12 @@ case $verb in
 esac
 
 setup
-build "$preset"
+if [ "$verb" = play ]; then
+    # The game and its assets only: the tests and benchmarks wait for ./do build or ./do test.
+    build "$preset" slipway slipway_assets
+else
+    build "$preset"
+fi
 case $verb in
     play) exec "$ROOT/build/default/slipway" "$@" ;;
     bench)

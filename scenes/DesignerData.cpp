@@ -59,7 +59,8 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     music->volume = kMusicVolume;
     flow->AddComponent<SoundSwitch>()->onByDefault = true;
     WatchSaves(*flow, data);
-    engine.CreateObject("FacebookController")->AddComponent<FacebookController>();
+    // An editing run reports nothing: its tries are an author's, not a player's.
+    if (!data.editor) engine.CreateObject("FacebookController")->AddComponent<FacebookController>();
     ShowSaveNoticeOnce(engine, data);
 }
 

@@ -4,9 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameControllerv2.h"
 #include "game/editor/LevelEditor.h"
-#include "game/level/MapLoader.h"
 #include "scenes/DesignerData.h"
 #include "scenes/Look.h"
 #include "scenes/UiKit.h"
@@ -19,29 +17,42 @@ using engine::TextAlignment;
 
 namespace {
 
-// Tries the level as it stands: it takes its place in tier 0 (a new level after the last one),
-// and the game scene opens on it with its way back leading to the editor.
-void TryInGame(engine::Engine& engine, const DesignerData& data, const EditorSession& session) {
-    MapsTiers& tier = *data.tiers.at(0);
-    const size_t index = session.levelNumber() ? static_cast<size_t>(*session.levelNumber() - 1)
-                                               : tier.mapLoaders.size();
-    auto loader = std::make_shared<MapLoader>();
-    loader->MapJson = session.LevelText();
-    loader->MapJsonName = "the level in the editor";
-    loader->spawnPoint = session.spawn();
-    loader->MaxSteps =
-        session.analysis().stepTarget().value_or(*session.analysis().report.minSteps[0]);
-    auto object = std::make_shared<LevelObject>(LevelObject{"Editor", loader});
-    if (index < tier.mapLoaders.size())
-        tier.mapLoaders[index] = object;
-    else
-        tier.mapLoaders.push_back(object);
-    while (data.progress->levels.size() < tier.mapLoaders.size())
-        data.progress->levels.push_back(
-            Level{static_cast<int32_t>(data.progress->levels.size()) + 1, false, true, 0});
-    GameControllerv2::Instance->ChooseLevel(static_cast<int32_t>(index));
-    GameControllerv2::Instance->backScene = "Editor";
-    engine.LoadScene("Game");
+struct Choice {
+    const char* name;
+    const char* caption;
+    engine::Color fill;
+    void (LevelEditor::*answer)();
+};
+
+// A question over the whole editor: a dimmed screen that catches every press, a card with the
+// question and a row of answers. Hidden until asked.
+EditorQuestion MakeQuestion(SceneObject& canvas, const Ref<LevelEditor>& editor, const char* name,
+                            std::initializer_list<Choice> choices) {
+    const ui::ImageParts dim = ui::MakeImage(canvas, {.name = name,
+                                                      .size = {720, 1280},
+                                                      .color = look::kDim,
+                                                      .shape = engine::SpriteShape::Square});
+    ui::MakeImage(*dim.object, {.name = "Card", .size = {640, 330}, .color = look::kPanel});
+    const ui::TextParts text = ui::MakeText(*dim.object, {.name = "Question",
+                                                          .size = {580, 170},
+                                                          .position = {0, 60},
+                                                          .fontSize = 30,
+                                                          .color = look::kPanelInk});
+    const float width = 560.0f / choices.size();
+    float x = -280 + width / 2;
+    for (const Choice& choice : choices) {
+        ui::MakeButton(*dim.object,
+                       {.name = choice.name,
+                        .caption = choice.caption,
+                        .size = {width - 16, 84},
+                        .position = {x, -90},
+                        .fill = choice.fill,
+                        .ink = choice.fill == look::kButton ? look::kInk : look::kPanelInk,
+                        .onClick = [editor, answer = choice.answer] { ((*editor).*answer)(); }});
+        x += width;
+    }
+    dim.object->SetActive(false);
+    return {dim.object, text.text};
 }
 
 }  // namespace
@@ -57,9 +68,8 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
     auto editor = canvas->AddComponent<LevelEditor>();
     editor->session = data.editor;
     editor->assets = data.assetsFolder;
-    editor->tryLevel = [&engine, &data](const EditorSession& session) {
-        TryInGame(engine, data, session);
-    };
+    editor->tier = data.tiers.at(0);
+    editor->progress = data.progress;
 
     ui::MakeText(*canvas, {.name = "Caption",
                            .text = "LEVEL EDITOR",
@@ -174,6 +184,17 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
                                      .onClick = [editor, act = action.act] { ((*editor).*act)(); }})
                 .button;
     }
+
+    // The questions, over everything else.
+    editor->leaveQuestion =
+        MakeQuestion(*canvas, editor, "LeaveQuestion",
+                     {{"SaveButton", "Save", look::kGold, &LevelEditor::SaveAndLeave},
+                      {"DiscardButton", "Discard", look::kDeadly, &LevelEditor::DiscardAndLeave},
+                      {"CancelButton", "Cancel", look::kButton, &LevelEditor::CancelLeave}});
+    editor->draftQuestion =
+        MakeQuestion(*canvas, editor, "DraftQuestion",
+                     {{"RestoreButton", "Restore", look::kAccent, &LevelEditor::RestoreDraft},
+                      {"DiscardButton", "Discard", look::kDeadly, &LevelEditor::DiscardDraft}});
 }
 
 }  // namespace slipway

@@ -210,17 +210,16 @@ void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
     Ref<engine::Text> pauseCaption = hud.pauseButton.caption;
     Ref<SceneObject> banner = hud.pausedBanner;
     hud.pauseButton.button->onClick.AddPersistentListener([gen, pauseCaption, banner] {
-        if (gen->canPlay) {
-            gen->StopGame();
-            pauseCaption->text = "Resume";
-            banner->SetActive(true);
-        } else if (!banner->activeSelf()) {
-            return;  // the level is over: nothing to resume
-        } else {
+        if (gen->State().paused) {
             gen->ContinueGame();
-            pauseCaption->text = "Pause";
-            banner->SetActive(false);
+        } else if (gen->canPlay) {
+            gen->StopGame();
+        } else {
+            return;  // the level is over: nothing to pause
         }
+        const bool paused = gen->State().paused;
+        pauseCaption->text = paused ? "Resume" : "Pause";
+        banner->SetActive(paused);
     });
     auto replay = [gen] { gen->NextLvl(); };
     auto menu = [gen] { gen->LoadMenu(); };

@@ -35,7 +35,7 @@ struct Assets {
         auto loader = tier->maps().at(number - 1);
         loader->loadJson();
         if (maxSteps) *maxSteps = loader->MaxSteps;
-        return {*loader->createDoubleList(), loader->spawnPoint};
+        return {*loader->createDoubleList(), loader->spawnPoint, loader->mapName()};
     }
     TempFolder folder;
 };
@@ -189,6 +189,21 @@ TEST(EditorSessionTest, ResizingKeepsTheBorderAndTheExitOnIt) {
     ASSERT_TRUE(s.Undo());
     EXPECT_EQ(s.width(), 7);
     EXPECT_THROW(EditorSession::New(2, 9), engine::ArgumentError);
+
+    // A shrink takes the column just inside the right border: an exit of the bottom row there
+    // moves along the border, and the ball leaves for the nearest road, keeping the coin it
+    // would have landed on. The message says what went.
+    EditorSession t = EditorSession::New(7, 9);
+    ASSERT_TRUE(t.SetCell({5, 8}, Exit));
+    ASSERT_TRUE(t.SetCell({4, 1}, Coin));
+    ASSERT_TRUE(t.PlaceSpawn({5, 1}));
+    ASSERT_TRUE(t.ToggleDeadly({5, 4}));
+    ASSERT_TRUE(t.Resize(6, 9));
+    EXPECT_EQ(t.CellAt({4, 8}), Exit);
+    EXPECT_EQ(t.CellAt({4, 1}), Coin);
+    EXPECT_EQ(t.spawn(), (GridPoint{3, 1}));
+    for (const char* said : {"1 deadly cell", "The exit moved with the border", "The ball moved"})
+        EXPECT_NE(t.message().find(said), std::string::npos) << t.message();
 }
 
 }  // namespace

@@ -47,18 +47,20 @@ TEST(MenuGeneration, FirstRunMakesOneRecordPerLevelWithOnlyTheFirstOpen) {
 TEST(MenuGeneration, StoredProgressOpensTheLevelAfterAWinAndShowsItsStars) {
     MenuFixture menu(7);
     for (int n = 1; n <= 7; ++n) menu.Level(n, kClosedTop);
-    // Level 1 holds more stars than there are images; level 4 is won, level 5 still locked.
+    // Level 1 holds more stars than there are images, level 6 the fewest a number holds; level 4
+    // is won, level 5 still locked.
     const std::string stored = StoredRecords({{1, true, false, 7},
                                               {2, true, false, 3},
                                               {3, false, false, -1},
                                               {4, true, false, 2},
-                                              {5, false, true, 0}});
+                                              {5, false, true, 0},
+                                              {6, false, true, INT32_MIN}});
     engine::PlayerPrefs::SetString(LevelsDBController::kSaveKey, stored);
     menu.Open();
 
     ASSERT_EQ(menu.progress->levels.size(), 7u);
     EXPECT_FALSE(menu.progress->levels[4].isLocked) << "level 4 is complete, so level 5 opens";
-    EXPECT_EQ(menu.progress->levels[5], (Level{6, false, true, 0}));
+    EXPECT_EQ(menu.progress->levels[5], (Level{6, false, true, 0})) << "stars read as none";
     EXPECT_EQ(menu.progress->levels[6], (Level{7, false, true, 0}));
     EXPECT_TRUE(menu.Button(5).GetComponent<engine::Button>()->interactable);
     EXPECT_FALSE(menu.Button(6).GetComponent<engine::Button>()->interactable);

@@ -170,6 +170,30 @@ TEST_F(LevelsDBControllerTest, LoadDbReplacesTheRecordsWithExactlyTheStoredOnes)
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(LevelsDBControllerTest, StoredStarsAreReadIntoNoneToThreeWithAWarning) {
+    LevelsDB db;
+    store.SetString("LastSave", R"({"levels":[{"index":1,"stars":-2147483648},)"
+                                R"({"index":2,"stars":-1},{"index":3,"stars":2},)"
+                                R"({"index":4,"stars":4},{"index":5,"stars":2147483647}]})");
+    LevelsDBController::LoadDb(db);
+    std::vector<int32_t> stars;
+    for (const Level& level : db.levels) stars.push_back(level.stars);
+    EXPECT_EQ(stars, (std::vector<int32_t>{0, 0, 2, 3, 3}));
+    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "\"LastSave\": the record of level 1 holds -2147483648 stars; read as 0");
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+
+    // A save merges the stored records: it writes what was read, never the numbers beyond.
+    LevelsDBController::CompleteLevel(2, 1, db);
+    EXPECT_NE(Stored().find(R"({"index":5,"isComplete":false,"isLocked":false,"stars":3})"),
+              std::string::npos)
+        << Stored();
+    EXPECT_NE(Stored().find(R"({"index":3,"isComplete":true,"isLocked":false,"stars":2})"),
+              std::string::npos)
+        << Stored();
+}
+
 TEST_F(LevelsDBControllerTest, ClearAllEmptiesTheRecordsAndLoadDbRestoresThem) {
     LevelsDB db = MenuRecords(3);
     LevelsDBController::CompleteLevel(1, 2, db);
@@ -186,7 +210,7 @@ TEST_F(LevelsDBControllerTest, SaveLoadSaveGivesTheSameText) {
                  {2, true, false, 1},
                  {3, false, false, 0},
                  {4, false, true, 0},
-                 {-7, true, true, 2147483647}}};
+                 {-7, true, true, 2}}};
     LevelsDBController::SaveDB(db);
     const std::string first = Stored();
     LevelsDB read;

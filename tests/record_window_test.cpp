@@ -3,7 +3,6 @@
 // and stored progress.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "engine/json/Json.h"
@@ -15,8 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using slipway::testing::RunCommand;
 
-// Level 5's three-star road, one key a second: the ball is at rest before each key.
+// Level 5's three-star road.
 constexpr const char* kKeys = "Up Right Left Down Right Left Up";
+constexpr int kKeyCount = 7;
+
+// Printed by the script once the X server runs it: without it, the server never started.
+constexpr const char* kServerUp = "window-test: the X server is up";
 
 std::string StoredProgress(const fs::path& dataDir) {
     auto store = engine::SqlitePreferenceStore::Open(dataDir / "prefs.sqlite3");
@@ -25,21 +28,60 @@ std::string StoredProgress(const fs::path& dataDir) {
 
 std::string SlipwayBinary() { return std::string(SLIPWAY_BINARY_DIR) + "/slipway"; }
 
-// Plays the keys in a window under a fresh folder in `root`; returns the folder.
-fs::path PlayInAWindow(const fs::path& root, int attempt) {
-    const fs::path folder = root / ("attempt" + std::to_string(attempt));
-    fs::create_directories(folder);
-    // The game in a window of its own X server (the tests' dummy video driver unset); keys
-    // once it shows; SIGKILL 1.5 s after the last key, so nothing of it ends cleanly.
-    const std::string play =
-        "cd " + folder.string() + " && env -u SDL_VIDEODRIVER " + SlipwayBinary() +
-        " --level 5 --record session.json --data-dir played & pid=$!; " +
-        "timeout 30 xdotool search --sync --onlyvisible --name Slipway >/dev/null || exit 3; " +
-        "sleep 1; xdotool mousemove 200 300; for k in " + kKeys +
-        "; do xdotool key $k; sleep 1; done; sleep 1.5; kill -9 $pid";
-    const auto window = RunCommand("timeout 60 xvfb-run -a sh -c '" + play + "'");
-    EXPECT_EQ(window.code, 0) << window.out;
-    return folder;
+// The player's side, run inside the X server. Each key waits until the session file says the
+// game has run a second of game time since the last input, so however slowly a loaded machine
+// runs the game, the ball is at rest before each key. SIGKILL after the last wait, so nothing of
+// the game ends cleanly.
+std::string PlayerScript() {
+    return std::string(R"(
+say() { echo "window-test: $*"; }
+echo ")") + kServerUp +
+           R"("
+env -u SDL_VIDEODRIVER ")" +
+           SlipwayBinary() + R"(" --level 5 --record session.json --data-dir played 2>game.err &
+pid=$!
+# The game is gone: say how it ended, with its own words.
+gone() {
+    wait $pid; status=$?
+    say "the game exited with status $status $1"; cat game.err; exit 4
+}
+# True once the session holds $1 key presses and ends with a wait of at least $2 seconds.
+settled() {
+    awk -v keys="$1" -v least="$2" '
+        /"keyDown"/ { pressed++ }
+        /^  [{]/ { last = $0 }
+        END {
+            if (pressed != keys || last !~ /"wait"/) exit 1
+            sub(/.*"wait": /, "", last); sub(/[}].*/, "", last)
+            exit !(last + 0 >= least)
+        }' session.json 2>/dev/null
+}
+# Runs "$2 ..." every 0.1 s until it succeeds, at most 240 s of the machine's time; $1 says
+# when, for the message if the game exits or stalls first.
+poll() {
+    when=$1; shift; tries=0
+    until "$@"; do
+        kill -0 $pid 2>/dev/null || gone "$when"
+        tries=$((tries + 1))
+        if [ $tries -gt 2400 ]; then say "the game stalled $when for 240 s"; exit 5; fi
+        sleep 0.1
+    done
+}
+window_shows() { xdotool search --onlyvisible --name Slipway >/dev/null 2>&1; }
+poll "before its window showed" window_shows
+xdotool mousemove 200 300
+poll "before its first second of play" settled 0 1
+pressed=0
+for k in )" +
+           kKeys +
+           R"(; do
+    xdotool key $k; pressed=$((pressed + 1))
+    poll "after $pressed keys" settled $pressed 1
+done
+poll "after the last key" settled )" +
+           std::to_string(kKeyCount) + R"( 1.5
+kill -9 $pid
+)";
 }
 
 constexpr const char* kLevel5Won = R"({"index":5,"isComplete":true,"isLocked":false,"stars":3})";
@@ -47,17 +89,14 @@ constexpr const char* kLevel5Won = R"({"index":5,"isComplete":true,"isLocked":fa
 TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     if (RunCommand("command -v xvfb-run && command -v xdotool").code != 0)
         GTEST_SKIP() << "needs xvfb-run and xdotool (./do test installs them)";
-    engine::testing::TempFolder root;
-    // The game rightly ignores a key while the ball still slides, and a machine busy with other
-    // tests can stall the window for the second between two keys. So a window that did not win
-    // is played again, twice at most, and the last one played is the one replayed.
-    fs::path folder;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        folder = PlayInAWindow(root.Path(), attempt);
-        if (StoredProgress(folder / "played").find(kLevel5Won) != std::string::npos) break;
-        std::cerr << "attempt " << attempt << ": the window did not win (a key came while the "
-                  << "ball slid)\n";
-    }
+    engine::testing::TempFolder folder;
+    engine::testing::WriteFile(folder / "play.sh", PlayerScript());
+    const auto window =
+        RunCommand("cd " + folder.Path().string() + " && timeout 600 xvfb-run -a sh play.sh");
+    if (window.out.find(kServerUp) == std::string::npos)
+        FAIL() << "the X server did not start (xvfb-run exited with " << window.code << "):\n"
+               << window.out;
+    ASSERT_EQ(window.code, 0) << window.out;
     const fs::path session = folder / "session.json";
 
     // Valid after the kill, starting where the game did and ending with the wait after the
@@ -66,7 +105,7 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     ASSERT_GE(steps.size(), 3u) << steps.dump();
     EXPECT_EQ(steps.front(), engine::ParseJson(R"({"start": {"scene": "Game", "level": 5}})"));
     ASSERT_TRUE(steps.back().contains("wait")) << steps.dump();
-    EXPECT_GE(steps.back()["wait"].get<double>(), 1.0) << steps.dump();
+    EXPECT_GE(steps.back()["wait"].get<double>(), 1.5) << steps.dump();
 
     const auto replay =
         RunCommand(SlipwayBinary() + " --headless --report --script " + session.string() +
@@ -74,8 +113,9 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     ASSERT_EQ(replay.code, 0) << replay.out;
     const auto report = engine::ParseJson(replay.out.substr(replay.out.find('{')));
     EXPECT_EQ(report["scene"], "Game");
-    EXPECT_EQ(report["steps"], 7) << "every key moved the ball, in the window and the replay\n"
-                                  << steps.dump();
+    EXPECT_EQ(report["steps"], kKeyCount) << "every key moved the ball, in the window and the "
+                                          << "replay\n"
+                                          << steps.dump();
     EXPECT_EQ(report["stars"], 3);
     const std::string stored = StoredProgress(folder / "played");
     EXPECT_NE(stored.find(kLevel5Won), std::string::npos) << stored;

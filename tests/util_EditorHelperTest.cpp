@@ -90,6 +90,18 @@ TEST(EditorHelperTest, RangesKeepTheirBounds) {
     EXPECT_GT(highest, 3.9f);
     EXPECT_LT(lowest, 3.1f);
     EXPECT_EQ(engine::Random::Range(5, 5), 5);  // an empty range gives its start
+    EXPECT_EQ(RandomManager::Range(5, 2), 5);
+    // The largest numbers have nothing above them to draw up to.
+    EXPECT_EQ(RandomManager::Range(INT32_MAX, INT32_MAX), INT32_MAX);
+    std::set<bool> upperHalf, negative;
+    for (int i = 0; i < 200; ++i) {
+        const int32_t n = RandomManager::Range(0, INT32_MAX);
+        EXPECT_GE(n, 0);
+        upperHalf.insert(n > INT32_MAX / 2);
+        negative.insert(RandomManager::Range(INT32_MIN, INT32_MAX) < 0);
+    }
+    EXPECT_EQ(upperHalf.size(), 2u) << "draws spread over the whole range";
+    EXPECT_EQ(negative.size(), 2u);
     EXPECT_EQ(RandomManager::RandomString(0), "");
     const std::string five = RandomManager::RandomString(5);
     ASSERT_EQ(five.size(), 5u);

@@ -13,11 +13,24 @@ if [[ ${1:-} == --runs ]]; then
     limit=(-runs="${2:?--runs needs a count}")
 fi
 
-# Seeds beyond fuzz/corpus: the shipped level pack.
+# The game's two faces cut down to a few letters (a composite, kerning pairs), made from the
+# fonts of this machine: small seeds keep every run fast.
+font_seeds() {
+    local dir=$BUILD/seeds/font_file face
+    mkdir -p "$dir"
+    for face in DejaVuSans DejaVuSans-Bold; do
+        pyftsubset "/usr/share/fonts/truetype/dejavu/$face.ttf" --text='AVTo é1' \
+            --output-file="$dir/$face-cut.ttf" 2>/dev/null
+    done
+    echo "$dir"
+}
+
+# Seeds beyond fuzz/corpus: the shipped level pack, the game's fonts.
 extra_seeds() {
     case $1 in
         level_file) echo "$ROOT/assets/Data/StreamingAssets/JSONMaps" ;;
         tier_file) echo "$ROOT/assets/Data/Tiers" ;;
+        font_file) font_seeds ;;
     esac
 }
 
@@ -27,7 +40,8 @@ for binary in "$BUILD"/*_fuzz; do
     name=$(basename "$binary" _fuzz)
     work=$BUILD/corpus/$name
     mkdir -p "$work"
-    seeds=("$ROOT/fuzz/corpus/$name")
+    seeds=()
+    [[ -d $ROOT/fuzz/corpus/$name ]] && seeds+=("$ROOT/fuzz/corpus/$name")
     extra=$(extra_seeds "$name")
     [[ -n $extra ]] && seeds+=("$extra")
     echo "fuzz: $name (${limit[*]})"

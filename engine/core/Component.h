@@ -33,6 +33,9 @@ public:
     virtual void OnPause(bool /*paused*/) {}          ///< the app was paused or resumed
     virtual void OnDestroyed() {}                     ///< the component is being destroyed
     virtual void OnApplicationQuit() {}               ///< the app is quitting (its run ends)
+    /// The player asked to end the run (closed the window): false keeps it going, and the
+    /// component asks the player itself (Engine::EndRun ends it later).
+    virtual bool OnQuitAsked() { return true; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

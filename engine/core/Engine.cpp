@@ -329,6 +329,16 @@ void Engine::Quit() {
             GuardedCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
+bool Engine::AskToQuit() {
+    const CurrentContextScope scope(context_);
+    bool agreed = true;
+    for (auto& c : LiveComponents())
+        if (c->owner_ && c->owner_->activeInHierarchy())
+            GuardedCall(*c, "OnQuitAsked", [&] { agreed = c->OnQuitAsked() && agreed; });
+    if (agreed) runEnded_ = true;
+    return agreed;
+}
+
 void Engine::SetPaused(bool paused) {
     const CurrentContextScope scope(context_);
     for (auto& c : LiveComponents())

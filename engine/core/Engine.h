@@ -111,6 +111,12 @@ public:
     void SetPaused(bool paused);
     /// Calls every quit handler of the active objects: the run is ending.
     void Quit();
+    /// The player asks to end the run (closes the window): true when every active component's
+    /// OnQuitAsked agrees, and the run then ends; false when one keeps it going.
+    bool AskToQuit();
+    /// Game code ends the run: the front end stops after this frame.
+    void EndRun() { runEnded_ = true; }
+    bool runEnded() const { return runEnded_; }
     /// A scene load was asked for and happens at the next frame.
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
 
@@ -164,6 +170,7 @@ private:
     std::vector<std::weak_ptr<EngineObject>> destroyQueue_;
     int pendingScene_ = -1;
     bool audioMuted_ = false;
+    bool runEnded_ = false;
     std::vector<std::shared_ptr<SceneLoadOperation>> pendingOperations_;
     struct SceneLoadedSubscription {
         std::weak_ptr<const EngineObject> owner;

@@ -29,6 +29,8 @@ public:
     virtual void TouchEnded(Vec2 position) = 0;
     virtual void PointerMoved(Vec2 position) = 0;
     virtual void Scrolled(Vec2 notches) = 0;
+    /// The player asked to close the window (the game may ask back before the run ends).
+    virtual void QuitAsked() = 0;
     virtual void FrameEnded() = 0;
 };
 
@@ -91,6 +93,11 @@ public:
     void Scroll(Vec2 notches) {
         if (observer_) observer_->Scrolled(notches);
         scroll_ = scroll_ + notches;
+    }
+
+    /// The front end tells of a close of the window before it asks the engine to end the run.
+    void AskedToQuit() {
+        if (observer_) observer_->QuitAsked();
     }
 
     /// Called by the engine when a frame is over: one-frame flags clear, an ended touch goes.

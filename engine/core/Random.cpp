@@ -45,6 +45,11 @@ int32_t Random::Range(int32_t min, int32_t max) {
         std::uniform_int_distribution<int64_t>(min, int64_t{max} - 1)(Shared()));
 }
 
+int32_t Random::Between(int32_t min, int32_t max) {
+    if (max < min) return min;
+    return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(min, max)(Shared()));
+}
+
 float Random::Range(float min, float max) {
     if (!(max > min)) return min;
     // Both ends included: the distribution's open end is moved one step past `max`.

@@ -19,6 +19,9 @@ public:
 
     /// A uniform integer in [min, max); `max` at or below `min` gives `min`.
     static int32_t Range(int32_t min, int32_t max);
+    /// A uniform integer in [min, max], both included, for any two (INT32_MAX too); `max`
+    /// below `min` gives `min`.
+    static int32_t Between(int32_t min, int32_t max);
     /// A uniform float in [min, max], both bounds included.
     static float Range(float min, float max);
     /// Seeds the shared generator.

@@ -88,9 +88,17 @@ bool GameWindow::Pump(Engine& engine) {
     while (sdl_.SDL_PollEvent(&e)) {
         Key key;
         switch (e.type) {
-            case SDL_QUIT: return false;
+            // The game may first ask about unsaved work; then the run goes on.
+            case SDL_QUIT:
+                input.AskedToQuit();
+                if (engine.AskToQuit()) return false;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    input.AskedToQuit();
+                    if (engine.AskToQuit()) return false;
+                    break;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     lost_ = true;

@@ -28,7 +28,8 @@ public:
     GameWindow(const GameWindow&) = delete;             // deleted on purpose: owns the window
     GameWindow& operator=(const GameWindow&) = delete;  // deleted on purpose
 
-    /// Hands this frame's events to the engine's input; false once the player closed the window.
+    /// Hands this frame's events to the engine's input; false once the player closed the window
+    /// and the game agreed (Engine::AskToQuit).
     bool Pump(Engine& engine);
     /// Sleeps until an event arrives (it stays queued for Pump) or `milliseconds` pass.
     void WaitForEvent(int milliseconds);

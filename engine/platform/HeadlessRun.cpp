@@ -20,7 +20,7 @@ int RunHeadless(Engine& engine, const RunOptions& options) {
     for (int i = 0; i < frames; ++i) {
         if (options.beforeFrame) options.beforeFrame(engine);
         engine.Frame(step);
-        if (options.until && options.until(engine)) break;
+        if (engine.runEnded() || (options.until && options.until(engine))) break;
     }
     return EndRun(engine, options);
 }

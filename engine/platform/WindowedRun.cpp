@@ -47,7 +47,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
         if (window->TakeLost()) painter.Invalidate();
         const std::vector<PixelRect> changed = painter.Paint(engine, window->Pixels());
         window->Present(changed);
-        if (options.until && options.until(engine)) break;
+        if (engine.runEnded() || (options.until && options.until(engine))) break;
 
         const FrameWait wait =
             pacer.End(!changed.empty(), engine.SecondsUntilDue(), window->idle());

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/FontSource.h"
@@ -19,6 +20,9 @@ public:
     Font(const Font&) = delete;             // deleted on purpose: owns the parsed face
     Font& operator=(const Font&) = delete;  // deleted on purpose
     bool valid() const;
+    /// What is wrong with the bytes when they are not valid ("glyph 12 runs past the glyf
+    /// table"); empty when they are.
+    const std::string& fault() const;
 
     /// One glyph's coverage at `pixels` per em, drawn `shiftX` (0..1) pixels right of a whole
     /// pixel; `left` and `top` place it from the pen position on the baseline.

@@ -44,7 +44,7 @@ void FontFaces::Load() const {
         const std::string path = bytes->path;
         auto face = std::make_unique<Font>(std::move(*bytes));
         if (face->valid()) return face;
-        damaged.push_back(path);
+        damaged.push_back(path + " (" + face->fault() + ")");
         return nullptr;
     };
     regular_ = open(kRegularFile);
@@ -62,7 +62,7 @@ void FontFaces::Load() const {
         problems.push_back(files(missing, " was not found in ", " were not found in ") +
                            source_->Places());
     if (!damaged.empty())
-        problems.push_back(files(damaged, " is not a TrueType font", " are not TrueType fonts"));
+        problems.push_back(files(damaged, " cannot be drawn from", " cannot be drawn from"));
     std::string line = Joined(problems, "; ");
     line[0] = 'F';
     const char* lost = !regular_ && !bold_ ? "text" : !regular_ ? "regular text" : "bold text";

@@ -1,31 +1,28 @@
-// PlayAnalytics.cpp: the four play events, each level's course told once.
+// PlayAnalytics.cpp: the four play events, read off the board's states.
 #include "game/analytics/PlayAnalytics.h"
-
-#include <utility>
 
 #include "game/analytics/FacebookController.h"
 #include "game/core/BetweenScenes.h"
 
 namespace slipway {
 
-void PlayAnalytics::OnLevelStarted(bool replacing) {
-    if (replacing || !FacebookController::Instance) return;
-    playing_ = true;
-    FacebookController::Instance->LogLevelEnteredEvent(BetweenScenes::indexer());
-}
-
-void PlayAnalytics::OnLevelWon(int32_t stars) {
-    if (!std::exchange(playing_, false) || !FacebookController::Instance) return;
-    FacebookController::Instance->LogLevelCompleteEvent(BetweenScenes::indexer(), stars);
-}
-
-void PlayAnalytics::OnLevelLost() {
-    if (!std::exchange(playing_, false) || !FacebookController::Instance) return;
-    FacebookController::Instance->LogLevelFailedEvent(BetweenScenes::indexer());
+void PlayAnalytics::OnBoardState(const BoardState* was, const BoardState& now) {
+    last_ = now.outcome;
+    FacebookController* sdk = FacebookController::Instance.Get();
+    if (!sdk) return;
+    const int32_t level = BetweenScenes::indexer();
+    if (!was) {
+        sdk->LogLevelEnteredEvent(level);
+    } else if (was->outcome == Outcome::Playing && now.outcome == Outcome::Won) {
+        sdk->LogLevelCompleteEvent(level, now.Stars());
+    } else if (was->outcome == Outcome::Playing && now.outcome == Outcome::Lost) {
+        sdk->LogLevelFailedEvent(level);
+    }
 }
 
 void PlayAnalytics::OnApplicationQuit() {
-    if (!std::exchange(playing_, false) || !FacebookController::Instance) return;
+    if (last_ != Outcome::Playing || !FacebookController::Instance) return;
+    last_.reset();  // told once
     FacebookController::Instance->LogGameExitEvent(BetweenScenes::indexer());
 }
 

@@ -1,22 +1,21 @@
 // PlayObserver.h: what the board tells any component that wants to follow a level's course.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Engine.h"
+#include "game/level/BoardState.h"
 
 namespace slipway {
 
-/// A component that also derives from this hears of each level's start, win and loss (the
-/// analytics do), without the board knowing who listens.
+/// A component that also derives from this is told each new state of the board (the analytics
+/// are), without the board knowing who listens. The state is the one account of how a level
+/// stands: a start, a move, an undo, a pause, a win or a loss are each a new value.
 class PlayObserver {
 public:
     virtual ~PlayObserver() = default;
-    /// A board was built and play begins; `replacing` when a scene load is already on its way,
-    /// as when the next-level button builds the next board in the old scene first.
-    virtual void OnLevelStarted(bool replacing) = 0;
-    virtual void OnLevelWon(int32_t stars) = 0;
-    virtual void OnLevelLost() = 0;
+    /// The board's state is now `now`; `was` is the one before, or null for a board just built.
+    /// A board built in a scene that is already being replaced (the next-level button builds
+    /// the next level in the old scene first) is never played, and nobody is told of it.
+    virtual void OnBoardState(const BoardState* was, const BoardState& now) = 0;
 
     /// Calls `tell` on every observer among the active objects.
     template <class F>

@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/editor/EditorDraft.h"
+#include "game/editor/EditorTry.h"
 #include "game/level/GeneratorMatrix.h"
 
 namespace slipway {
@@ -40,10 +45,133 @@ std::string StepsFor(const LevelAnalysis& analysis, int stars) {
 void LevelEditor::OnStart() {
     grid->onGui = [this] { DrawGrid(); };
     dirty_ = true;
+    Close(leaveQuestion);
+    Close(draftQuestion);
+    if (session->draftOffered) return;
+    session->draftOffered = true;
+    const std::filesystem::path file = DraftPath(session->draftName());
+    try {
+        const std::optional<EditedLevel> draft = ReadDraft(file);
+        if (draft && *draft != session->level())
+            Ask(draftQuestion, session->Title() + " has a draft: edits from an earlier run that " +
+                                   "were never saved. Restore them?");
+    } catch (const engine::EngineError& error) {
+        // Kept for the author to look into, out of the way of the next draft.
+        const std::filesystem::path aside = file.string() + ".damaged";
+        std::error_code moved;
+        std::filesystem::rename(file, aside, moved);
+        session->Say(
+            std::string(error.what()) +
+            (moved ? "; it is left as it is." : "; it was moved to " + aside.string() + "."));
+        engine::Log::Warning(session->message());
+    }
 }
 
 void LevelEditor::OnFrame() {
+    if (engine().input().GetKeyDown(engine::Key::Escape)) Leave();
+    KeepDraft();
     if (dirty_) Refresh();
+}
+
+bool LevelEditor::OnQuitAsked() {
+    if (!session->HasUnsavedEdits()) return true;
+    Close(draftQuestion);
+    Ask(leaveQuestion, session->Title() + " has edits that are not saved.");
+    return false;
+}
+
+void LevelEditor::Ask(EditorQuestion& question, const std::string& text) {
+    question.text->text = text;
+    question.panel->SetActive(true);
+    dirty_ = true;
+}
+
+void LevelEditor::Close(EditorQuestion& question) {
+    if (question.panel) question.panel->SetActive(false);
+    dirty_ = true;
+}
+
+void LevelEditor::Leave() {
+    if (draftQuestion.asked()) return Close(draftQuestion);  // the draft stays for later
+    if (leaveQuestion.asked()) return CancelLeave();
+    if (!OnQuitAsked()) return;
+    EndRun();
+}
+
+void LevelEditor::EndRun() {
+    KeepDraft();  // the last frame has run
+    engine().EndRun();
+}
+
+void LevelEditor::SaveAndLeave() {
+    Close(leaveQuestion);
+    if (session->Save(assets)) EndRun();
+}
+
+void LevelEditor::DiscardAndLeave() {
+    Close(leaveQuestion);
+    discarded_ = true;
+    try {
+        RemoveDraft(DraftPath(session->draftName()));
+        session->keptDraft.clear();
+    } catch (const engine::EngineError& error) {
+        engine::Log::Warning(error.what());
+    }
+    EndRun();
+}
+
+void LevelEditor::CancelLeave() { Close(leaveQuestion); }
+
+void LevelEditor::RestoreDraft() {
+    Close(draftQuestion);
+    try {
+        if (const std::optional<EditedLevel> draft = ReadDraft(DraftPath(session->draftName())))
+            session->RestoreDraft(*draft);
+    } catch (const engine::EngineError& error) {
+        session->Say(std::string(error.what()) + ". It is left as it is.");
+    }
+}
+
+void LevelEditor::DiscardDraft() {
+    Close(draftQuestion);
+    try {
+        RemoveDraft(DraftPath(session->draftName()));
+        session->Say("The draft is gone.");
+    } catch (const engine::EngineError& error) {
+        session->Say(error.what());
+    }
+}
+
+std::filesystem::path LevelEditor::DraftPath(const std::string& name) const {
+    return DraftFile(engine::Application::persistentDataPath(), name);
+}
+
+void LevelEditor::KeepDraft() {
+    // Nothing is touched while the author has not yet said what becomes of an old draft; and
+    // only the draft this run wrote is ever removed on its own.
+    if (discarded_ || draftQuestion.asked() || draftRevision_ == session->revision()) return;
+    draftRevision_ = session->revision();
+    if (!engine::Application::persistentDataWritable()) return;  // said once, at start
+    try {
+        // A new level saved for the first time is a level of the tier now: its draft moves.
+        if (!session->keptDraft.empty() &&
+            (session->keptDraft != session->draftName() || !session->HasUnsavedEdits())) {
+            RemoveDraft(DraftPath(session->keptDraft));
+            session->keptDraft.clear();
+        }
+        if (session->HasUnsavedEdits()) {
+            WriteDraft(DraftPath(session->draftName()), session->level());
+            session->keptDraft = session->draftName();
+        }
+    } catch (const engine::EngineError& error) {
+        // Said once: the edits are still here, only a crash would lose them.
+        if (draftProblem_.empty()) {
+            draftProblem_ = std::string("Unsaved edits cannot be kept as a draft: ") + error.what();
+            engine::Log::Warning(draftProblem_);
+            session->Say(draftProblem_ + ".");
+            dirty_ = true;
+        }
+    }
 }
 
 engine::Rect LevelEditor::CellRect(engine::GridPoint cell) const {
@@ -156,7 +284,7 @@ void LevelEditor::Try() {
         dirty_ = true;
         return;
     }
-    tryLevel(*session);
+    TryInGame(engine(), *tier, *progress, *session);
 }
 
 void LevelEditor::Save() {

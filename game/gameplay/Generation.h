@@ -14,52 +14,67 @@
 #include "engine/ui/Text.h"
 #include "game/core/AbstractController.h"
 #include "game/level/Board.h"
+#include "game/level/BoardState.h"
 #include "game/level/Slide.h"
 
 namespace slipway {
 
 class Generation : public AbstractController {
 public:
+    // The board's state as the rules see it is one value, State(): a move makes the next one
+    // as it is asked for. The fields below that repeat part of it (psteps, Rich, CoinG, stars,
+    // canPlay) are the play loop's picture of it, which catches up as the ball slides: a coin
+    // is taken from CoinG and the exit drawn open when the ball gets there, and the ball is
+    // lost when it reaches the cell that the move already lost it on.
+
     // ---- the board (built by SetMap) ----
-    std::vector<engine::Ref<engine::SceneObject>> tempCells;  // every square of the board
-    int32_t coinsStart = 0;
-    std::vector<engine::Ref<engine::SceneObject>> CoinG;  // coins still on the board
-    bool Rich = true;                                     // the exit is open
-    bool canPlay = true;
-    int32_t psteps = 0;
-    float timer = 0;
-    float shakingDelay = 0.11f;
-    int32_t stars = 0;
-    int32_t OutInt = 0;
-    engine::Vec3 TheOut;
-    engine::Vec2 lastActive;
-    engine::Vec2 elementSize;
-    std::vector<engine::Ref<engine::SceneObject>> OutCells;  // the exit's runway squares
-    engine::Ref<engine::AudioSource> moveSound, winSound;
-    int32_t swipeLong = 40;
-    engine::Ref<engine::SceneObject> Stars;
-    BoardRef Map;
-    engine::Ref<engine::SceneObject> Pers;
-    engine::Ref<engine::SceneObject> WinScreen, PlayBtn;
-    engine::Template Square, Coin;
-    engine::Ref<engine::SceneObject> CoinHolder;
-    engine::Template Saluts;
-    std::vector<engine::Color> HeihtColors;
-    engine::Vec2 WorldsScreenSize{5, 5};
-    engine::Vec2 ActivePosition;  // the ball's target cell: x = row, y = column
-    engine::Vec2 MetaPosition;    // the world point the ball glides to
-    engine::Template OutEffect, CoinEffect;
-    engine::Ref<engine::Text> TimeText, Steps;
-    engine::Vec2 touchOrigin{-1, -1};
-    float movingSpeed = 12;
-    bool canMove = true;
-    bool haveMap = false;
+    std::vector<engine::Ref<engine::SceneObject>> tempCells;  ///< every square made, for clearing
+    int32_t coinsStart = 0;                                   ///< coins when the board was built
+    std::vector<engine::Ref<engine::SceneObject>> CoinG;      ///< coins still drawn on the board
+    bool Rich = true;     ///< the exit is drawn open, its runway shown
+    bool canPlay = true;  ///< play runs: the clock ticks, moves are taken, the ball can be lost
+    int32_t psteps = 0;   ///< steps made, as State().steps
+    float timer = 0;      ///< seconds of play, for the clock label
+    float shakingDelay = 0.11f;  ///< seconds from a move to its camera bump
+    int32_t stars = 0;           ///< the result panel's rating: 3 at the build, lowered at a win
+    int32_t OutInt = 0;          ///< the exit's built code ("out"): 12, 22, 32 or 42
+    engine::Vec3 TheOut;         ///< one cell's step outward from the exit, in world units
+    engine::Vec2 lastActive;     ///< ActivePosition as it was at the end of the last frame
+    engine::Vec2 elementSize;    ///< world width (x) and height (y) of one cell
+    std::vector<engine::Ref<engine::SceneObject>> OutCells;  ///< the exit's runway squares
+    engine::Ref<engine::AudioSource> moveSound, winSound;    ///< a move that goes; a win
+    int32_t swipeLong = 40;                  ///< a swipe-length threshold that nothing reaches
+    engine::Ref<engine::SceneObject> Stars;  ///< the result panel's three stars, "Fill" first
+    BoardRef Map;                            ///< the board in built codes
+    engine::Ref<engine::SceneObject>
+        Pers;  ///< the ball (the player's character); first child: its body
+    engine::Ref<engine::SceneObject> WinScreen, PlayBtn;  ///< the result panel; its next level
+    engine::Template Square, Coin;  ///< one board square (edge mark first child); one coin
+    engine::Ref<engine::SceneObject> CoinHolder;  ///< the coin slots ("Taken" first); coin sound
+    engine::Template Saluts;                      ///< the win fireworks (salutes)
+    std::vector<engine::Color> HeihtColors;       ///< palette: [0] road, [1] wall, [2] edge mark
+    engine::Vec2 WorldsScreenSize{5, 5};          ///< world width and height of the whole board
+    engine::Vec2 ActivePosition;                  ///< the ball's target cell: x = row, y = column
+    engine::Vec2 MetaPosition;                    ///< the world point the ball glides to
+    engine::Template OutEffect, CoinEffect;     ///< the puff of leaving the board; a coin's sparkle
+    engine::Ref<engine::Text> TimeText, Steps;  ///< the clock and step labels
+    engine::Vec2 touchOrigin{-1, -1};           ///< where the current touch began; x < 0 when none
+    float movingSpeed = 12;                     ///< glide rate per second; a quarter after a win
+    bool canMove = true;                        ///< the ball has entered its target cell
+    bool haveMap = false;                       ///< a board is built and playable
     /// Laid over every deadly cell so the player can see it (none when empty).
     engine::Template DeadlyMark;
-    /// Laid over the exit while it is closed, taken away when it opens (none when empty).
+    /// Laid over the exit while it is closed, hidden while it is open (none when empty).
     engine::Template ClosedExitMark;
     /// Played when the ball is lost (silent when unset).
     engine::Ref<engine::AudioSource> deathSound;
+
+    /// The board's state: what the rules know. Every reader of how a level stands reads this.
+    const BoardState& State() const { return state_; }
+    /// The level's 3-star step target, as loaded with the board.
+    int32_t BestSteps() const { return bestSteps_; }
+    /// The result panel has been shown (1.5 s after a win).
+    bool ResultShown() const { return resultShown_; }
 
     // ---- board build ----
     void OnNotification(GameEvents ev, const engine::Component* target,
@@ -81,14 +96,9 @@ public:
     void CheckIfPersOnOut(int32_t PersMPX, int32_t PersMPY);
     /// The ball is inside its target cell (what `canMove` becomes each frame).
     bool BallInTarget() const;
-    void StopGame() {
-        canPlay = false;
-        paused_ = true;
-    }
-    void ContinueGame() {
-        canPlay = true;
-        paused_ = false;
-    }
+    /// The Pause button: play stops (no move, no clock) until ContinueGame.
+    void StopGame();
+    void ContinueGame();
 
     // ---- level end ----
     void DeadEffect();
@@ -118,9 +128,12 @@ private:
     std::vector<Cell> slidePath_;
     Direction slideDirection_ = Direction::Down;
     size_t visited_ = 0;
-    // Stopped by the Pause button (not by the end of the level): a deadly cell or closed exit
-    // reached now waits, unvisited, for the first frame of play after the resume.
-    bool paused_ = false;
+    /// The state becomes `next`; observers are told.
+    void Commit(const BoardState& next);
+
+    BoardState state_;
+    int32_t bestSteps_ = 0;
+    bool resultShown_ = false;
     // The marks over closed exits, until the exit opens.
     std::vector<engine::Ref<engine::SceneObject>> closedExitMarks_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Main.h"
+#include "game/core/Models.h"
 #include "game/core/PlayObserver.h"
 #include "game/gameplay/Generation.h"
 
@@ -86,6 +87,7 @@ void Generation::PersonGoTo(int32_t x, int32_t y) {
 
 void Generation::OnStart() {
     psteps = 0;
+    state_.steps = 0;  // the start of a board not yet played: nothing to tell
     lastActive = ActivePosition;
 }
 
@@ -109,9 +111,17 @@ void Generation::SetMap(BoardRef map, engine::GridPoint point) {
     visited_ = 0;
     haveMap = true;
     coinsStart = static_cast<int32_t>(CoinG.size());
+    if (auto models = main()->models()) bestSteps_ = models->currentMapModel.maxSteps;
+    resultShown_ = false;
+    // The build resets neither the steps nor a pause: the new state carries them.
+    BoardState start =
+        StartState(std::make_shared<const Board>(*Map), {point.y, point.x}, coinsStart, Rich);
+    start.steps = psteps;
+    start.paused = state_.paused;
+    state_ = std::move(start);
     main()->Notify(GameEvents::MapStarted, this, Payload{});
-    const bool replacing = engine().sceneLoadPending();
-    PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnLevelStarted(replacing); });
+    if (!engine().sceneLoadPending())
+        PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnBoardState(nullptr, state_); });
 }
 
 void Generation::Generate(Board& map) {

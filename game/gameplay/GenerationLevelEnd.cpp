@@ -7,7 +7,6 @@
 #include "game/core/GameControllerv2.h"
 #include "game/core/Main.h"
 #include "game/core/Models.h"
-#include "game/core/PlayObserver.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game/util/FadeController.h"
@@ -25,7 +24,6 @@ const std::string kScoreText = "A";
 
 void Generation::DeadEffect() {
     canPlay = false;
-    PlayObserver::TellAll(engine(), [](PlayObserver& o) { o.OnLevelLost(); });
     Pers->GetChild(0)->SetActive(false);
     Pers->GetComponent<engine::Animation>()->Play("die");
     if (deathSound) deathSound->Play();
@@ -44,7 +42,7 @@ void Generation::RestartLevel() {
 
 void Generation::EndNotify() {
     main()->Notify(GameEvents::MapSucceed, this,
-                   Payload{coinsStart, static_cast<int32_t>(CoinG.size()), psteps});
+                   Payload{coinsStart, state_.CoinsLeft(), state_.steps});
 }
 
 void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
@@ -63,7 +61,7 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
     burst.SetEulerAngles({0, 0, rotation});
 
     canPlay = false;
-    const int32_t left = static_cast<int32_t>(CoinG.size());
+    const int32_t left = state_.CoinsLeft();
     if (left == 1) {
         Stars->GetChild(2)->GetChild(0)->SetActive(false);
         stars = 2;
@@ -73,7 +71,6 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
         stars = 1;
     }
     LevelsDBController::CompleteLevel(flow.levelIndex, stars, *flow.db);
-    PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnLevelWon(stars); });
     winSound->Play();
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
         LevelsDBController::LoadDb(*flow.db);
@@ -86,6 +83,7 @@ void Generation::ShowWinScreen() {
     TimeUtility::Delay(kResultDelay, [me] {
         if (!me) return;
         me->WinScreen->SetActive(true);
+        me->resultShown_ = true;
         for (auto& child : me->WinScreen->children()) {
             if (child->name != "Results") continue;
             for (auto& line : child->children()) {

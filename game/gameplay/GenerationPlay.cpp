@@ -161,20 +161,22 @@ void Generation::VisitPassedCells() {
     };
     while (visited_ < slidePath_.size() && reached(slidePath_[visited_])) {
         const Cell cell = slidePath_[visited_];
-        const CellVisit visit = VisitOf(Map->at(cell.row).at(cell.col), Rich);
-        // No death is decided while paused, but the cell is kept: the same moves give the same
-        // outcome with or without a pause.
-        if (visit == CellVisit::Lose && paused_) return;
+        // The move already decided where the ball is lost; it is shown when the ball gets there.
+        const bool lostHere = state_.outcome == Outcome::Lost && cell == state_.ball;
+        // No loss is shown while paused, but the cell is kept: it is shown on the first frame
+        // of play after the resume.
+        if (lostHere && state_.paused) return;
         ++visited_;
-        if (visit == CellVisit::Coin) {
-            TakeCoinAt(cell);
-        } else if (visit == CellVisit::Lose && canPlay) {
-            DeadEffect();
-            EndNotify();
+        if (lostHere) {
+            if (canPlay) {
+                DeadEffect();
+                EndNotify();
+            }
             slidePath_.clear();
             visited_ = 0;
             return;
         }
+        if (VisitOf(Map->at(cell.row).at(cell.col), Rich) == CellVisit::Coin) TakeCoinAt(cell);
     }
 }
 
@@ -196,7 +198,8 @@ void Generation::TakeCoinAt(Cell cell) {
 }
 
 void Generation::RequestMove(Direction d) {
-    ++psteps;
+    // The rules take the move at once; the scene then plays it out as the ball slides.
+    Commit(Moved(state_, d));
     const Cell from{static_cast<int32_t>(ActivePosition.x), static_cast<int32_t>(ActivePosition.y)};
     const bool standingOnOpenExit = Rich && CheckPerssPos() == ExitCodeFor(d);
     const SlideResult slide = Slide(*Map, from, d, Rich);

@@ -38,23 +38,27 @@ void ScriptedPlayer::AfterFrame() {
         return;
     }
     Generation& g = *gen_;
-    report_.steps = g.psteps;
-    report_.coinsStart = g.coinsStart;
-    report_.coinsLeft = static_cast<int>(g.CoinG.size());
+    const BoardState& state = g.State();
+    report_.steps = state.steps;
+    report_.coinsStart = state.coinCount;
+    report_.coinsLeft = state.CoinsLeft();
     report_.timeText = g.TimeText->text;
     report_.stepsText = g.Steps->text;
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
         report_.lastSave = engine::PlayerPrefs::GetString(LevelsDBController::kSaveKey);
-    if (!g.canPlay && g.haveMap && !g.Pers->GetChild(0)->activeSelf()) {
+    if (state.outcome == Outcome::Lost) {
         lost_ = true;
         report_.outcome = "lost";
     }
-    if (g.WinScreen->activeSelf()) {
+    if (state.outcome == Outcome::Won) {
         report_.outcome = "won";
-        report_.stars = g.stars;
-        auto line = g.WinScreen->Find("Results/TimeNdSteps");
-        if (line) report_.resultText = line->GetComponent<engine::Text>()->text;
-        done_ = true;
+        report_.stars = state.Stars();
+        // The run goes on until the result panel is up, for its text.
+        if (g.ResultShown()) {
+            auto line = g.WinScreen->Find("Results/TimeNdSteps");
+            if (line) report_.resultText = line->GetComponent<engine::Text>()->text;
+            done_ = true;
+        }
     }
     if (engine_.time() >= script_.maxSeconds && !lost_) done_ = true;
 }

@@ -7,6 +7,9 @@
 
 namespace slipway {
 
+/// The best rating a level gives.
+inline constexpr int32_t kMostStars = 3;
+
 /// Stored in this member order (the description below); see LevelsDBController for the text form.
 struct Level {
     int32_t index = 0;        ///< the level's number in the menu, from 1

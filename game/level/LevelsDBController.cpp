@@ -35,7 +35,7 @@ struct BadShape : engine::ParseError {
 
 // Like every record the field serializer reads: members that are missing keep a new record's
 // values, unknown members are ignored, a member of the wrong type spoils the whole text.
-// Throws BadShape.
+// Throws BadShape. Stars are read into 0 to 3, the ratings the game gives.
 std::optional<std::vector<Level>> ReadLevels(const std::string& text) {
     StoredLevels stored;
     try {
@@ -43,6 +43,16 @@ std::optional<std::vector<Level>> ReadLevels(const std::string& text) {
     } catch (const engine::ParseError& error) {
         throw BadShape(error.what());
     }
+    if (stored.levels)
+        for (Level& level : *stored.levels) {
+            const int32_t stars = std::clamp(level.stars, 0, kMostStars);
+            if (stars == level.stars) continue;
+            engine::Log::Warning(std::string("\"") + LevelsDBController::kSaveKey +
+                                 "\": the record of level " + std::to_string(level.index) +
+                                 " holds " + std::to_string(level.stars) + " stars; read as " +
+                                 std::to_string(stars));
+            level.stars = stars;
+        }
     return stored.levels;
 }
 

@@ -10,7 +10,11 @@ namespace slipway {
 SlideStep FollowSlide(const Board& built, Cell from, Direction d, bool exitOpen) {
     const SlideResult slide = Slide(built, from, d, exitOpen);
     SlideStep step{slide.target, 0, slide.won ? SlideOutcome::Win : SlideOutcome::Stop};
-    if (slide.won) return step;
+    if (slide.won) {
+        // Standing on the exit, the ball leaves from its own cell.
+        step.end = slide.path.empty() ? from : slide.path.back();
+        return step;
+    }
     bool open = exitOpen;
     for (Cell cell : slide.path) {
         const int32_t code = built[cell.row][cell.col];

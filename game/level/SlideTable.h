@@ -14,7 +14,9 @@ enum class SlideOutcome : uint8_t { Stop, Win, Lose };
 
 /// One move from one cell, with the exit open or closed as the move starts.
 struct SlideStep {
-    Cell end;  ///< where the ball rests, or after a loss the cell that killed it (unused on a win)
+    /// Where the ball rests; after a loss the cell that killed it; after a win the exit cell it
+    /// left by.
+    Cell end;
     uint32_t coinsPassed = 0;  ///< bit k - 1 for coin 100 + k taken on the way (before a loss)
     SlideOutcome outcome = SlideOutcome::Stop;
 };

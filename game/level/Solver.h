@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "game/level/Board.h"
+#include "game/level/BoardState.h"
 #include "game/level/Slide.h"
 #include "game/level/SlideTable.h"
 
@@ -79,7 +80,7 @@ public:
     Solver(const Board& fileBoard, engine::GridPoint spawn);
 
     /// The rating of a win with this many coins left on the board.
-    static int32_t StarsFor(int32_t coinsLeft) { return 3 - std::min(coinsLeft, 2); }
+    static int32_t StarsFor(int32_t coinsLeft) { return StarsForCoinsLeft(coinsLeft); }
 
     /// The board in built codes (exits by side, coins 101...).
     const Board& Built() const& { return built_; }

@@ -13,7 +13,8 @@ bool RandomManager::GetRandomByChance(float chance) {
 }
 
 int32_t RandomManager::Range(int32_t min, int32_t max) {
-    return engine::Random::Range(min, max + 1);
+    // Drawn in [min, max + 1) without adding one: the largest `max` has no number above it.
+    return engine::Random::Between(min, max);
 }
 
 float RandomManager::Range(float min, float max) { return engine::Random::Range(min, max + 1); }

@@ -154,10 +154,13 @@ ScriptStep ReadStep(const std::string& key, const Json& v, const std::string& wh
     } else if (key == "screenshot") {
         step.kind = ScriptStep::Kind::Screenshot;
         step.text = Text(v, what);
+    } else if (key == "close") {
+        step.kind = ScriptStep::Kind::Close;
+        if (Text(v, what) != "window") throw engine::ParseError(what + " must be \"window\"");
     } else {
         throw engine::ParseError(where + ": unknown step \"" + key +
                                  "\" (start, wait, tap, tapAt, key, swipe, screenshot, press, "
-                                 "move, release, point, keyDown, keyUp or scroll)");
+                                 "move, release, point, keyDown, keyUp, scroll or close)");
     }
     return step;
 }
@@ -194,6 +197,7 @@ std::string ScriptStepJson(const ScriptStep& step) {
         case ScriptStep::Kind::Swipe:
             return one("swipe", Quoted(NameOf(kDirectionNames, step.direction)));
         case ScriptStep::Kind::Screenshot: return one("screenshot", Quoted(step.text));
+        case ScriptStep::Kind::Close: return one("close", Quoted("window"));
         default: throw engine::ArgumentError("a step of no kind");
     }
 }

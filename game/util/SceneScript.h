@@ -22,7 +22,8 @@ inline constexpr float kScriptCanvasWidth = 720, kScriptCanvasHeight = 1280;
 /// {"screenshot": "FILE.png"}; and the single pieces of input a recorded session is made of,
 /// fed with no frame run after them: {"press": [X, Y]}, {"move": [X, Y]}, {"release": [X, Y]}
 /// (a touch), {"point": [X, Y]} (the pointer moved with no touch), {"keyDown": "left"},
-/// {"keyUp": "left"} and {"scroll": [X, Y]} (wheel notches). A recorded session begins with
+/// {"keyUp": "left"}, {"scroll": [X, Y]} (wheel notches) and {"close": "window"} (the window's
+/// close button: the game may ask before its run ends). A recorded session begins with
 /// where the game started, {"start": {"scene": "Game", "level": 5}} (in the editor on a new
 /// level {"start": {"scene": "Editor", "new": [7, 9]}}): only as the first step, for the front
 /// end to start the replay there (a run checks that it did).
@@ -41,7 +42,8 @@ struct ScriptStep {
         Point,
         KeyDown,
         KeyUp,
-        Scroll
+        Scroll,
+        Close
     };
     Kind kind = Kind::Wait;
     double seconds = 0;  ///< wait
@@ -69,24 +71,28 @@ engine::Vec2 ScriptCanvasToScreen(double x, double y);
 std::vector<ScriptStep> ParseSceneScript(const std::string& text, const std::string& fileName);
 
 struct SceneScriptReport {
-    std::string scene;                ///< the current scene's name at the end
-    long long frames = 0;             ///< frames run
-    std::vector<std::string> errors;  ///< every error line the engine logged
-    std::optional<int> failedStep;    ///< the step that could not run (from 0)
-    std::string failure;              ///< why it could not
+    std::string scene;                  ///< the current scene's name at the end
+    long long frames = 0;               ///< frames run
+    std::vector<std::string> errors;    ///< every error line the engine logged
+    std::vector<std::string> warnings;  ///< every warning line (a save the editor refused)
+    std::optional<int> failedStep;      ///< the step that could not run (from 0)
+    std::string failure;                ///< why it could not
     /// The board's step count and stars when the run ends on a board (the front end fills them).
     std::optional<int> steps, stars;
+    /// The game ended its run (the window closed, the editor left); later steps did not run.
+    bool ended = false;
 };
 
 /// Runs the steps in order at `fps` frames a second of game time, feeding input as a player
-/// would; stops at a step that cannot run. `screenshot(path)` writes the current frame and
+/// would; stops at a step that cannot run, and where the game ends its run (a step left then
+/// fails). `screenshot(path)` writes the current frame and
 /// says whether it could.
 SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<ScriptStep>& steps,
                                  float fps,
                                  const std::function<bool(const std::string&)>& screenshot);
 
-/// The report as one JSON object: scene, frames, errors, failedStep, and steps and stars when
-/// they are known.
+/// The report as one JSON object: scene, frames, errors, failedStep, steps and stars when they
+/// are known, the warnings when there were any, and "ended": true when the game ended its run.
 std::string SceneScriptReportJson(const SceneScriptReport& report);
 
 }  // namespace slipway

@@ -106,6 +106,11 @@ public:
                 Frames(1);
                 break;
             case ScriptStep::Kind::Swipe: Swipe(step.direction); break;
+            // As the window's close button: the game may ask first; the frame shows the answer.
+            case ScriptStep::Kind::Close:
+                input.AskedToQuit();
+                if (!engine_.AskToQuit()) Frames(1);
+                break;
             case ScriptStep::Kind::Screenshot:
                 if (!screenshot || !screenshot(step.text))
                     throw StepFailure{"could not write '" + step.text + "'"};
@@ -115,7 +120,7 @@ public:
 
 private:
     void Frames(long long count) {
-        for (long long i = 0; i < count; ++i) {
+        for (long long i = 0; i < count && !engine_.runEnded(); ++i) {
             engine_.Frame(frame_);
             ++report_.frames;
         }
@@ -156,6 +161,11 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
     engine::LogCapture log;
     Runner runner(engine, fps, report);
     for (size_t i = 0; i < steps.size(); ++i) {
+        if (engine.runEnded()) {
+            report.failedStep = static_cast<int>(i);
+            report.failure = "the game had ended its run";
+            break;
+        }
         try {
             runner.Run(steps[i], screenshot);
         } catch (const StepFailure& failure) {
@@ -165,8 +175,12 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
         }
     }
     for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) report.errors.push_back(line.text);
+        if (line.level == engine::LogLevel::Error)
+            report.errors.push_back(line.text);
+        else if (line.level == engine::LogLevel::Warning)
+            report.warnings.push_back(line.text);
     report.scene = engine.activeScene()->name();
+    report.ended = engine.runEnded();
     return report;
 }
 
@@ -179,6 +193,8 @@ std::string SceneScriptReportJson(const SceneScriptReport& r) {
     if (r.failedStep) j["failure"] = r.failure;
     if (r.steps) j["steps"] = *r.steps;
     if (r.stars) j["stars"] = *r.stars;
+    if (!r.warnings.empty()) j["warnings"] = r.warnings;
+    if (r.ended) j["ended"] = true;
     return j.dump();
 }
 

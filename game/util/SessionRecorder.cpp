@@ -67,6 +67,13 @@ void SessionRecorder::Scrolled(engine::Vec2 notches) {
     Write(step);
 }
 
+void SessionRecorder::QuitAsked() {
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::Close;
+    CatchUp();
+    Write(step);
+}
+
 void SessionRecorder::RecordStart(const ScriptStep& start) { Write(start); }
 
 void SessionRecorder::FrameEnded() {

@@ -42,6 +42,7 @@ public:
     void TouchEnded(engine::Vec2 at) override { Point(ScriptStep::Kind::Release, at); }
     void PointerMoved(engine::Vec2 at) override { Point(ScriptStep::Kind::Point, at); }
     void Scrolled(engine::Vec2 notches) override;
+    void QuitAsked() override;
     void FrameEnded() override;
 
 private:

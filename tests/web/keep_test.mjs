@@ -6,34 +6,21 @@
 //
 // Screenshots go to build/web-test/ (or $SLIPWAY_WEB_SHOTS): shop, settings.
 import assert from "node:assert/strict";
-import {mkdir} from "node:fs/promises";
 import {join} from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import {
-    PHONE, ROOT, centre, countColour, launchBrowser, locate, makeProfile, openPhonePage,
-    removeProfile, servePage, sleep, storedFile, storedItem, storedProgress, swipe, tap,
-    waitForScene, waitForStill,
+    PHONE, SHOTS, centre, countColour, launchBrowser, locate, makeProfile, openMenu as openMenuOf,
+    openPhonePage, openScene, pageSuite, playMoves, removeProfile, sleep, storedFile, storedItem,
+    storedProgress, tap, waitForScene, waitForStill,
 } from "./page.mjs";
 
-const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
 const PURPLE = [185, 0, 255];  // shop colour 7
 const NOTICE_RED = [231, 76, 60];  // the strip of "Progress cannot be saved"
 const WHOLE_SCREEN = {x: 0, y: 0, width: 390, height: 844};
 
-let site;
-const log = [];
-
-before(async () => {
-    await mkdir(SHOTS, {recursive: true});
-    site = await servePage();
-});
-
-after(() => {
-    if (site) site.close();
-    const faults = log.filter((line) => /page error|Error in|error/i.test(line));
-    if (faults.length) console.log("page log:\n" + faults.join("\n"));
-});
+const suite = pageSuite({browser: false});
+const {log} = suite;
 
 /// A browser on a profile of its own for one test, closed and removed afterwards.
 async function withBrowser(body) {
@@ -47,12 +34,7 @@ async function withBrowser(body) {
     }
 }
 
-async function openMenu(browser) {
-    const page = await openPhonePage(browser, site.url, log);
-    await waitForScene(page, "Menu");
-    await waitForStill(page);
-    return page;
-}
+const openMenu = (browser) => openMenuOf(browser, suite.site.url, log);
 
 async function reloadToMenu(page) {
     await page.reload();
@@ -60,16 +42,9 @@ async function reloadToMenu(page) {
     await waitForStill(page);
 }
 
-async function open(page, button, scene) {
-    await tap(page, centre(await locate(page, button)));
-    await waitForScene(page, scene);
-    if (scene === "Game") await sleep(500);  // its clock keeps drawing
-    else await waitForStill(page);
-}
-
 /// How much of the screen shows the purple ball while level 1 is open.
 async function purpleOnBoard(page) {
-    await open(page, "Level1", "Game");
+    await openScene(page, "Level1", "Game");
     return countColour(page, WHOLE_SCREEN, PURPLE, 40);
 }
 
@@ -79,7 +54,7 @@ test("a colour bought in the shop is kept and the ball wears it after a reload",
         assert.equal(await purpleOnBoard(page), 0, "a fresh ball is white");
 
         await reloadToMenu(page);
-        await open(page, "ShopButton", "Shop");
+        await openScene(page, "ShopButton", "Shop");
         await tap(page, centre(await locate(page, "Color7")));  // opens it for 23 coins
         await waitForStill(page);
         assert.equal(await storedItem(page, "Money"), "i:92");
@@ -104,7 +79,7 @@ const music = (page) => page.evaluate(() => ({
 
 /// Opens the settings, checks the shown switch, turns it over and checks what was stored.
 async function turnSound(page, from, to, stored) {
-    await open(page, "SettingsButton", "Settings");  // the touch wakes the page's sound
+    await openScene(page, "SettingsButton", "Settings");  // the touch wakes the page's sound
     assert.equal(await page.evaluate((n) => Module.slipwayLocate(n), "Sound" + to), null);
     await tap(page, centre(await locate(page, "Sound" + from)));
     await waitForStill(page);
@@ -122,7 +97,7 @@ test("the sound switch is kept after a reload, and the music follows it", () =>
         await reloadToMenu(page);
         await turnSound(page, "On", "Off", "i:0");
         await reloadToMenu(page);
-        await open(page, "SettingsButton", "Settings");
+        await openScene(page, "SettingsButton", "Settings");
         assert.ok(await locate(page, "SoundOff"), "the switch still shows off");
         await sleep(300);
         assert.deepEqual(await music(page), {state: "running", voices: 0}, "no music");
@@ -135,7 +110,7 @@ test("the sound switch is kept after a reload, and the music follows it", () =>
 test("the log and the outbox are kept in browser storage, with pauses and the quit in them",
      () => withBrowser(async (browser) => {
          const page = await openMenu(browser);
-         await open(page, "Level1", "Game");
+         await openScene(page, "Level1", "Game");
          // Out of focus and back, then hidden and back: each return is a resume.
          await page.evaluate(() => {
              window.dispatchEvent(new Event("blur"));
@@ -186,7 +161,7 @@ test("stored files that could not be read on a visit are not written over by it"
                 return open.apply(this, args);
             };
         });
-        await page.goto(site.url);
+        await page.goto(suite.site.url);
         await waitForScene(page, "Menu");
         await page.evaluate(() => { window.slipwayLetOpen = true; });
         await sleep(2500);  // past a routine write-back
@@ -203,7 +178,7 @@ test("stored files that could not be read on a visit are not written over by it"
 test("a win that browser storage refuses to keep is told on screen then", () =>
     withBrowser(async (browser) => {
         // Storage that is full for the progress alone, as a nearly full quota can be.
-        const page = await openPhonePage(browser, site.url, log, () => {
+        const page = await openPhonePage(browser, suite.site.url, log, () => {
             const setItem = Storage.prototype.setItem;
             Storage.prototype.setItem = function (key, value) {
                 if (key === "slipway:LastSave") throw new DOMException("full", "QuotaExceededError");
@@ -218,10 +193,7 @@ test("a win that browser storage refuses to keep is told on screen then", () =>
         await tap(page, centre(await locate(page, "Level1")));
         await waitForScene(page, "Game");
         await sleep(500);
-        const middle = {x: PHONE.width / 2, y: PHONE.height / 2};
-        await swipe(page, middle, 0, -160);  // up to the coin, then out through the exit
-        await sleep(900);
-        await swipe(page, middle, 160, 0);
+        await playMoves(page, ["up", "right"]);  // up to the coin, then out through the exit
         await locate(page, "WinScreen", 8000);
         await locate(page, "SaveNotice");
         await sleep(500);

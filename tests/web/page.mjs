@@ -1,7 +1,8 @@
 // page.mjs: the web build served locally and opened in headless Chromium as a phone would.
-import {mkdtemp, rm} from "node:fs/promises";
+import {mkdir, mkdtemp, rm} from "node:fs/promises";
 import {tmpdir} from "node:os";
 import {dirname, join} from "node:path";
+import {after, before} from "node:test";
 import {fileURLToPath} from "node:url";
 
 import puppeteer from "puppeteer-core";
@@ -9,6 +10,9 @@ import puppeteer from "puppeteer-core";
 import {serve} from "../../tools/slipway-web/serve.mjs";
 
 export const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+
+/// Where the tests put their screenshots.
+export const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
 
 /// A phone held upright: 390 x 844 CSS pixels at two device pixels each, with touch.
 export const PHONE = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
@@ -30,6 +34,29 @@ export async function launchBrowser(profile) {
         userDataDir: profile,
         args,
     });
+}
+
+/// Sets up one test file: before its tests the page is served and, unless `browser` is false,
+/// Chromium starts on a profile of its own; after them both are closed, the profile removed and
+/// the page's error lines printed. The tests read `site`, `browser`, `profile` and `log` (what
+/// the pages printed) from the object returned, and may replace `browser`.
+export function pageSuite({browser = true} = {}) {
+    const suite = {site: null, browser: null, profile: null, log: []};
+    before(async () => {
+        await mkdir(SHOTS, {recursive: true});
+        suite.site = await servePage();
+        if (!browser) return;
+        suite.profile = await makeProfile();
+        suite.browser = await launchBrowser(suite.profile);
+    });
+    after(async () => {
+        if (suite.browser) await suite.browser.close();
+        if (suite.site) suite.site.close();
+        if (suite.profile) await removeProfile(suite.profile);
+        const faults = suite.log.filter((line) => /page error|Error in|error/i.test(line));
+        if (faults.length) console.log("page log:\n" + faults.join("\n"));
+    });
+    return suite;
 }
 
 export async function makeProfile() {
@@ -76,6 +103,37 @@ export async function waitForStill(page, quietMs = 500, timeout = 10000) {
         if (now !== count) [count, since] = [now, Date.now()];
     }
     return count;
+}
+
+/// Opens the page on a phone screen and waits for the level select to settle.
+export async function openMenu(browser, url, log = []) {
+    const page = await openPhonePage(browser, url, log);
+    await waitForScene(page, "Menu");
+    await waitForStill(page);
+    return page;
+}
+
+/// Taps the button `name` and waits for the scene it opens.
+export async function openScene(page, name, scene) {
+    await tap(page, centre(await locate(page, name)));
+    await waitForScene(page, scene);
+    if (scene === "Game") await sleep(500);  // its clock keeps drawing
+    else await waitForStill(page);
+}
+
+/// A slide across a small level and its glide, with room to spare.
+export const SLIDE_MS = 900;
+
+/// Swipes each of `moves` ("up", "down", "left", "right") across the middle of the board,
+/// waiting for each slide to end.
+export async function playMoves(page, moves) {
+    const viewport = page.viewport();
+    const middle = {x: viewport.width / 2, y: viewport.height / 2};
+    const vectors = {up: [0, -160], down: [0, 160], left: [-160, 0], right: [160, 0]};
+    for (const move of moves) {
+        await swipe(page, middle, ...vectors[move]);
+        await sleep(SLIDE_MS);
+    }
 }
 
 /// Where the object `name` shows on the page, once it is there.

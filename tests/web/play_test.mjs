@@ -5,36 +5,18 @@
 //
 // Screenshots go to build/web-test/ (or $SLIPWAY_WEB_SHOTS): menu, board, won, menu-after.
 import assert from "node:assert/strict";
-import {mkdir} from "node:fs/promises";
 import {join} from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import {
-    ROOT, PHONE, centre, countColour, launchBrowser, locate, makeProfile, openPhonePage,
-    removeProfile, servePage, sleep, storedProgress, swipe, tap, waitForScene, waitForStill,
+    PHONE, SHOTS, centre, countColour, launchBrowser, locate, openPhonePage, pageSuite, playMoves,
+    sleep, storedProgress, tap, waitForScene, waitForStill,
 } from "./page.mjs";
 
-const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
 const GOLD = [244, 196, 48];  // a star that was earned
-const SLIDE_MS = 900;         // a slide across level 1 and its glide, with room to spare
 
-let site, profile, browser;
-const log = [];
-
-before(async () => {
-    await mkdir(SHOTS, {recursive: true});
-    site = await servePage();
-    profile = await makeProfile();
-    browser = await launchBrowser(profile);
-});
-
-after(async () => {
-    if (browser) await browser.close();
-    if (site) site.close();
-    if (profile) await removeProfile(profile);
-    const faults = log.filter((line) => /page error|Error in|error/i.test(line));
-    if (faults.length) console.log("page log:\n" + faults.join("\n"));
-});
+const suite = pageSuite();
+const {log} = suite;
 
 async function levelOneStars(page) {
     const stars = await locate(page, "Level1");
@@ -42,7 +24,7 @@ async function levelOneStars(page) {
 }
 
 test("the page fills a phone's screen and sizes stay in budget", async () => {
-    const page = await openPhonePage(browser, site.url, log);
+    const page = await openPhonePage(suite.browser, suite.site.url, log);
     const shape = await page.evaluate(() => {
         const r = Module.canvas.getBoundingClientRect();
         return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: Module.canvas.width};
@@ -67,7 +49,7 @@ test("the page fills a phone's screen and sizes stay in budget", async () => {
 });
 
 test("level 1 is won with two swipes and its stars are kept", async () => {
-    let page = await openPhonePage(browser, site.url, log);
+    let page = await openPhonePage(suite.browser, suite.site.url, log);
     await waitForScene(page, "Menu");
     // Once the splash has given way to the level select and it has settled, it draws nothing.
     const still = await waitForStill(page);
@@ -82,10 +64,7 @@ test("level 1 is won with two swipes and its stars are kept", async () => {
     await page.screenshot({path: join(SHOTS, "board.png")});
 
     // Level 1: the ball starts bottom left; up to the coin, then right out through the exit.
-    const middle = {x: PHONE.width / 2, y: PHONE.height / 2};
-    await swipe(page, middle, 0, -160);
-    await sleep(SLIDE_MS);
-    await swipe(page, middle, 160, 0);
+    await playMoves(page, ["up", "right"]);
     await locate(page, "WinScreen", 8000);
     await sleep(800);  // the panel's stars fill in
     await page.screenshot({path: join(SHOTS, "won.png")});
@@ -106,9 +85,9 @@ test("level 1 is won with two swipes and its stars are kept", async () => {
     await page.close();
 
     // A browser that starts again on the same profile still has them.
-    await browser.close();
-    browser = await launchBrowser(profile);
-    page = await openPhonePage(browser, site.url, log);
+    await suite.browser.close();
+    suite.browser = await launchBrowser(suite.profile);
+    page = await openPhonePage(suite.browser, suite.site.url, log);
     await waitForScene(page, "Menu");
     await waitForStill(page);
     assert.ok(await levelOneStars(page) > 100, "level 1 shows its gold stars after a restart");

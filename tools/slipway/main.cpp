@@ -46,7 +46,7 @@ EditorSession OpenInEditor(const CommandLine& line, const DesignerData& data) {
     const int32_t number = *line.level;
     const std::shared_ptr<MapLoader> loader = data.tiers[0]->maps().at(number - 1);
     loader->loadJson();
-    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint}, loader->mapName(),
+    return EditorSession::Open({*loader->createDoubleList(), loader->spawnPoint, loader->mapName()},
                                number);
 }
 
@@ -128,7 +128,7 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
     if (auto board = game.engine->FindObjectOfType<Generation>()) {
-        report.steps = board->psteps;
+        report.steps = board->State().steps;
         report.stars = board->stars;
     }
     if (const int code = engine::EndRun(*game.engine, {.screenshot = line.screenshot})) return code;
