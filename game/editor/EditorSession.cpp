@@ -57,8 +57,9 @@ std::string Listed(const std::map<int32_t, int>& taken) {
     std::vector<std::string> parts;
     int others = 0;
     for (const auto& [code, count] : taken) {
-        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                       [code](const auto& k) { return k.first == code; });
+        const auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [wanted = code](const auto& k) { return k.first == wanted; });
         if (code == Road) continue;
         if (kind == std::end(kKinds)) {
             others += count;
