@@ -90,7 +90,7 @@ std::string ReportJson(const PlayReport& r) {
     j["resultText"] = engine::OrNull(r.resultText);
     j["lastSave"] = engine::OrNull(r.lastSave);
     j["saved"] = r.saved;
-    return j.dump();
+    return engine::JsonText(j);
 }
 
 }  // namespace slipway

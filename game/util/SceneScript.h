@@ -85,6 +85,11 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
                                  float fps,
                                  const std::function<bool(const std::string&)>& screenshot);
 
+/// Ends a scripted run as closing the window ends a played one: the quit handlers run (a level
+/// left unfinished is told to the analytics as left), and the errors they log join the report.
+/// RunSceneScript does not, so that several calls can make one run.
+void EndSceneScriptRun(engine::Engine& engine, SceneScriptReport& report);
+
 /// The report as one JSON object: scene, frames, errors, failedStep, and steps and stars when
 /// they are known.
 std::string SceneScriptReportJson(const SceneScriptReport& report);

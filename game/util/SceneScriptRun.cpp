@@ -170,6 +170,13 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
     return report;
 }
 
+void EndSceneScriptRun(engine::Engine& engine, SceneScriptReport& report) {
+    engine::LogCapture log;
+    engine.Quit();
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) report.errors.push_back(line.text);
+}
+
 std::string SceneScriptReportJson(const SceneScriptReport& r) {
     engine::Json j;
     j["scene"] = r.scene;
@@ -179,7 +186,7 @@ std::string SceneScriptReportJson(const SceneScriptReport& r) {
     if (r.failedStep) j["failure"] = r.failure;
     if (r.steps) j["steps"] = *r.steps;
     if (r.stars) j["stars"] = *r.stars;
-    return j.dump();
+    return engine::JsonText(j);
 }
 
 }  // namespace slipway

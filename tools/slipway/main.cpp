@@ -138,6 +138,7 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
     SceneScriptReport report = RunSceneScript(
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
+    EndSceneScriptRun(*game.engine, report);
     if (auto board = game.engine->FindObjectOfType<Generation>()) {
         report.steps = board->psteps;
         report.stars = board->stars;
@@ -187,6 +188,7 @@ int Play(const CommandLine& line, Game& game) {
         report = player.Report();
     } else {
         report = RunScript(*game.engine, script, *line.level);
+        game.engine->Quit();  // the run ends here, as a window's does when it closes
     }
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
         return Fail("could not write the screenshot " + *line.screenshot);
