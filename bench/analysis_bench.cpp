@@ -1,6 +1,7 @@
 // analysis_bench.cpp: what the level editor works out after every edit, on the largest boards.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_levels.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelAnalysis.h"
 #include "game/level/Solver.h"
@@ -16,21 +17,6 @@ void Analyse(benchmark::State& state, const char* art) {
     }
 }
 
-// 12 x 12 with all 12 coin slots used, every coin mask in play.
-constexpr const char* kTwelveByTwelve =
-    "#####E######\n"
-    "#c...#..c..#\n"
-    "#.#c...#.#.#\n"
-    "#...#.c....#\n"
-    "#c#.....##.#\n"
-    "#...c.#....#\n"
-    "##.#...c.#.#\n"
-    "#c...#.....#\n"
-    "#..#..c#.#.#\n"
-    "#.c...#.c..#\n"
-    "#o..#...c..#\n"
-    "############\n";
-
 // The solve alone on the same board, for comparison: the rest is the search for dead ends.
 void SolveOnly(benchmark::State& state, const char* art) {
     const slipway::AsciiLevel level = slipway::ParseAsciiLevel(art);
@@ -40,9 +26,9 @@ void SolveOnly(benchmark::State& state, const char* art) {
     }
 }
 
-BENCHMARK_CAPTURE(SolveOnly, TwelveByTwelveTwelveCoins, kTwelveByTwelve)
+BENCHMARK_CAPTURE(SolveOnly, TwelveByTwelveTwelveCoins, slipway::bench::kTwelveByTwelve)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Analyse, TwelveByTwelveTwelveCoins, kTwelveByTwelve)
+BENCHMARK_CAPTURE(Analyse, TwelveByTwelveTwelveCoins, slipway::bench::kTwelveByTwelve)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,14 +2,12 @@
 // slides.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_levels.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/gameplay/Generation.h"
-#include "game/level/AsciiBoard.h"
-#include "game/level/MapLoader.h"
 #include "scenes/DesignerData.h"
 #include "tests/in_use.h"
 
@@ -29,28 +27,11 @@ const char* kLevel =
     "#.##.#.#.#\n"
     "####E#####\n";
 
-std::shared_ptr<DesignerData> BenchData() {
-    AsciiLevel level = ParseAsciiLevel(kLevel);
-    engine::Json file = {{"MapName", "bench"}, {"Columns", 10}, {"Rows", 10}, {"Version", "1"}};
-    for (auto& row : level.board)
-        for (int32_t code : row) file["Values"].push_back(code);
-    auto loader = std::make_shared<MapLoader>();
-    loader->MapJson = file.dump();
-    loader->spawnPoint = {level.spawn.col, level.spawn.row};
-    auto tier = std::make_shared<MapsTiers>();
-    tier->mapLoaders.push_back(std::make_shared<LevelObject>(LevelObject{"bench", loader}));
-    auto data = std::make_shared<DesignerData>();
-    data->tiers.push_back(tier);
-    data->progress = std::make_shared<LevelsDB>();
-    data->progress->levels.push_back({1, false, false, 0});
-    return data;
-}
-
 struct Board10 {
     engine::MemoryPreferenceStore prefs;
     testing::StoreInUse prefsInUse{prefs};  // before the engine, which reads it from its start
     engine::LogCapture quiet;
-    engine::Engine engine{MakeBuildList(BenchData())};
+    engine::Engine engine{MakeBuildList(bench::OneLevelData(kLevel))};
     Generation* gen = nullptr;
     int frame = 0;
     Board10() {

@@ -6,6 +6,7 @@
 #include "game/gameplay/GameShortcuts.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/LvlTextInGame.h"
+#include "game/gameplay/PlayHelp.h"
 #include "game/menu/NextLevelButtonController.h"
 #include "scenes/Look.h"
 #include "scenes/UiKit.h"
@@ -78,6 +79,7 @@ struct CounterOptions {
 };
 
 constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
+constexpr float kStepsColumn = 230;  // the middle of the step count's column
 // The top bar reaches down to just under the labels, the bottom bar up to just over the buttons.
 constexpr float kTopBarBottom = 470;
 constexpr float kBottomBarTop = -458;
@@ -90,6 +92,30 @@ void MakeBar(SceneObject& canvas, const std::string& name, float bottom, float t
                                                       .color = look::kBackground,
                                                       .shape = engine::SpriteShape::Square});
     bar.image->raycastTarget = false;
+}
+
+/// A hidden line of bold text on a plate, under the board.
+struct NoticeOptions {
+    std::string name{};
+    std::string text{};
+    float width = 0, height = 0;
+    int fontSize = 28;
+    engine::Color plate = look::kBackground;
+};
+
+Ref<SceneObject> MakeNotice(SceneObject& canvas, const NoticeOptions& options) {
+    Ref<SceneObject> notice = ui::MakeImage(canvas, {.name = options.name,
+                                                     .size = {options.width, options.height},
+                                                     .position = {0, -400},
+                                                     .color = options.plate,
+                                                     .active = false})
+                                  .object;
+    ui::MakeText(*notice, {.name = "Caption",
+                           .text = options.text,
+                           .size = {options.width - 20, options.height},
+                           .fontSize = options.fontSize,
+                           .bold = true});
+    return notice;
 }
 
 Ref<engine::Text> MakeCounter(SceneObject& canvas, const CounterOptions& options) {
@@ -136,29 +162,54 @@ GameHud BuildGameHud(engine::Engine& engine) {
                                      .caption = "STEPS",
                                      .name = "Steps",
                                      .value = "0",
-                                     .x = 230});
+                                     .x = kStepsColumn});
+    // The level's 3-star target beside the count, smaller, on the count's baseline.
+    hud.stepsTarget = ui::MakeText(canvas, {.name = "StepsTarget",
+                                            .size = {96, 50},
+                                            .position = {kStepsColumn + 46, 505},
+                                            .fontSize = 34,
+                                            .color = look::kInkDim,
+                                            .alignment = TextAlignment::MiddleLeft,
+                                            .bold = true})
+                          .text;
     hud.coinHolder = MakeCoinSlots(canvas);
 
-    // Bottom bar.
-    hud.pauseButton = ui::MakeButton(
-        canvas,
-        {.name = "PauseButton", .caption = "Pause", .size = {190, 84}, .position = {-220, -520}});
-    hud.replayButton = ui::MakeButton(
-        canvas,
-        {.name = "ReplayButton", .caption = "Replay", .size = {190, 84}, .position = {0, -520}});
-    hud.menuButton = ui::MakeButton(
-        canvas,
-        {.name = "MenuButton", .caption = "Menu", .size = {190, 84}, .position = {220, -520}});
-    // The banner sits on a plate of its own, over a runway leaving through the bottom.
-    hud.pausedBanner = ui::MakeImage(canvas, {.name = "Paused",
-                                              .size = {260, 76},
-                                              .position = {0, -400},
-                                              .color = look::kBackground,
-                                              .active = false})
-                           .object;
-    ui::MakeText(
-        *hud.pausedBanner,
-        {.name = "Caption", .text = "Paused", .size = {260, 76}, .fontSize = 44, .bold = true});
+    // Bottom bar: the help first, then the level's own buttons.
+    struct BarButton {
+        const char* name;
+        const char* caption;
+        ui::ButtonParts GameHud::*parts;
+    };
+    const BarButton bar[] = {{"UndoButton", "Undo", &GameHud::undoButton},
+                             {"HintButton", "Hint", &GameHud::hintButton},
+                             {"PauseButton", "Pause", &GameHud::pauseButton},
+                             {"ReplayButton", "Replay", &GameHud::replayButton},
+                             {"MenuButton", "Menu", &GameHud::menuButton}};
+    // Within 310 of the middle, as all of the bottom bar: a phone taller than 9:16 shows less
+    // of the canvas's width.
+    constexpr float kBarButtonWidth = 114, kBarButtonGap = 9;
+    for (size_t i = 0; i < std::size(bar); ++i) {
+        const float x = (static_cast<float>(i) - 2) * (kBarButtonWidth + kBarButtonGap);
+        hud.*bar[i].parts = ui::MakeButton(canvas, {.name = bar[i].name,
+                                                    .caption = bar[i].caption,
+                                                    .size = {kBarButtonWidth, 84},
+                                                    .position = {x, -520}});
+        (hud.*bar[i].parts).caption->fontSize = 27;  // "Resume" fits
+    }
+    // The banner and the notice sit on plates of their own, over a runway leaving through the
+    // bottom.
+    hud.pausedBanner = MakeNotice(canvas, {.name = "Paused",
+                                           .text = "Paused",
+                                           .width = 260,
+                                           .height = 76,
+                                           .fontSize = 44,
+                                           .plate = look::kBackground});
+    hud.deadEndNotice = MakeNotice(canvas, {.name = "DeadEnd",
+                                            .text = "No way out from here: Undo or Replay",
+                                            .width = 600,
+                                            .height = 70,
+                                            .fontSize = 24,
+                                            .plate = look::kDeadly});
 
     // The result panel, hidden until the level is won.
     hud.winScreen = ui::MakeImage(canvas, {.name = "WinScreen",
@@ -181,13 +232,20 @@ GameHud BuildGameHud(engine::Engine& engine) {
     Ref<SceneObject> results =
         ui::MakeRect(*hud.winScreen, {.name = "Results", .size = {560, 200}, .position = {0, 20}});
     ui::MakeText(*results, {.name = "TimeNdSteps",
-                            .size = {540, 110},
-                            .position = {0, 10},
+                            .size = {540, 100},
+                            .position = {0, 40},
                             .fontSize = 32,
                             .color = look::kPanelInk});
+    // How the moves compare with the level's best road; written when the panel opens.
+    ui::MakeText(*results, {.name = "BestSteps",
+                            .size = {560, 40},
+                            .position = {0, -35},
+                            .fontSize = 24,
+                            .color = look::kPanelInk,
+                            .bold = true});
     ui::MakeText(*results, {.name = "Score",
                             .size = {120, 50},
-                            .position = {0, -70},
+                            .position = {0, -85},
                             .fontSize = 30,
                             .color = look::kInkDim,
                             .bold = true});
@@ -207,20 +265,6 @@ GameHud BuildGameHud(engine::Engine& engine) {
 }
 
 void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
-    Ref<engine::Text> pauseCaption = hud.pauseButton.caption;
-    Ref<SceneObject> banner = hud.pausedBanner;
-    hud.pauseButton.button->onClick.AddPersistentListener([gen, pauseCaption, banner] {
-        if (gen->State().paused) {
-            gen->ContinueGame();
-        } else if (gen->canPlay) {
-            gen->StopGame();
-        } else {
-            return;  // the level is over: nothing to pause
-        }
-        const bool paused = gen->State().paused;
-        pauseCaption->text = paused ? "Resume" : "Pause";
-        banner->SetActive(paused);
-    });
     auto replay = [gen] { gen->NextLvl(); };
     auto menu = [gen] { gen->LoadMenu(); };
     hud.replayButton.button->onClick.AddPersistentListener(replay);
@@ -232,9 +276,28 @@ void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
     hud.playBtn.object->AddComponent<NextLevelButtonController>();
     auto keys = hud.canvas->AddComponent<GameShortcuts>();
     keys->menuButton = hud.menuButton.button;
+    keys->hintButton = hud.hintButton.button;
+    keys->undoButton = hud.undoButton.button;
     keys->resultPanel = hud.winScreen;
     keys->nextButton = next;
     keys->replayButton = hud.panelReplay.button;
+
+    // After the play loop and the keys in each frame, so it draws what they just did.
+    auto help = hud.canvas->AddComponent<PlayHelp>();
+    help->gen = gen;
+    help->hintArrow = hud.hintArrow;
+    help->deadEndNotice = hud.deadEndNotice;
+    help->pausedBanner = hud.pausedBanner;
+    help->pauseCaption = hud.pauseButton.caption;
+    help->steps = hud.steps;
+    help->stepsTarget = hud.stepsTarget;
+    help->stepsColumn = kStepsColumn;
+    help->undoButton = hud.undoButton.button;
+    help->hintButton = hud.hintButton.button;
+    Ref<PlayHelp> helper = help;
+    hud.pauseButton.button->onClick.AddPersistentListener([helper] { helper->TogglePause(); });
+    hud.undoButton.button->onClick.AddPersistentListener([helper] { helper->TakeBack(); });
+    hud.hintButton.button->onClick.AddPersistentListener([helper] { helper->AskHint(); });
 }
 
 }  // namespace slipway

@@ -17,16 +17,19 @@ struct GameHud {
     engine::Ref<engine::SceneObject> stars;       // 3 star slots, each with a "Fill" first child
     engine::Ref<engine::SceneObject> winScreen;   // hidden result panel with "Results"
     engine::Ref<engine::Text> timeText, steps, levelLabel;
-    ui::ButtonParts pauseButton, replayButton, menuButton;  // the bottom bar
-    ui::ButtonParts playBtn, panelReplay, panelMenu;        // the result panel; playBtn: next level
+    engine::Ref<engine::Text> stepsTarget;  // "/ 7" beside the step count
+    ui::ButtonParts undoButton, hintButton, pauseButton, replayButton, menuButton;  // bottom bar
+    ui::ButtonParts playBtn, panelReplay, panelMenu;  // the result panel; playBtn: next level
     engine::Ref<engine::SceneObject> pausedBanner;
+    engine::Ref<engine::SceneObject> deadEndNotice;  // "No way out from here: Undo or Replay"
+    engine::Ref<engine::SceneObject> hintArrow;      // a world object, set by the scene
 };
 
 /// The number of coin slots: as many coins as a level may hold.
 inline constexpr int kCoinSlots = 12;
 
 GameHud BuildGameHud(engine::Engine& engine);
-/// Binds the buttons to the board's controller.
+/// Binds the buttons to the board's controller and draws the help from its state.
 void WireGameHud(const GameHud& hud, const engine::Ref<Generation>& gen);
 
 }  // namespace slipway

@@ -139,6 +139,8 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     gen->TimeText = hud.timeText;
     gen->Steps = hud.steps;
     pers->AddComponent<PersController>()->Gen = gen;
+    hud.hintArrow = engine.Clone(templates::HintArrow());
+    hud.hintArrow->SetActive(false);
     WireGameHud(hud, gen);
 }
 

@@ -2,12 +2,14 @@
 #include "scenes/GameTemplates.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Animation.h"
 #include "engine/render/ParticleEffect.h"
 #include "scenes/Look.h"
 #include "scenes/SpriteKit.h"
 
 namespace slipway::templates {
 
+using engine::Ref;
 using engine::SceneObject;
 using engine::SpriteShape;
 using world::MakeSprite;
@@ -83,6 +85,48 @@ engine::Template ClosedExitMark() {
                                   .shape = SpriteShape::RoundedSquare,
                                   .color = look::kInkDim,
                                   .order = 3});
+            }};
+}
+
+engine::Template HintArrow() {
+    return {"HintArrow", [](SceneObject& root) {
+                // The arrow leans towards its tip and back, so it reads as a way to go.
+                Ref<SceneObject> shape = root.CreateChild("Shape");
+                auto nudge = shape->AddComponent<engine::Animation>();
+                nudge->AddClip(
+                    {.name = "nudge",
+                     .length = 0.9f,
+                     .loop = true,
+                     .localPosition = {
+                         {0, {-0.04f, 0, 0}}, {0.45f, {0.06f, 0, 0}}, {0.9f, {-0.04f, 0, 0}}}});
+                nudge->playOnStart = "nudge";
+                // A shaft and a chevron head in the accent green, each on a dark rim that keeps
+                // it clear on the road.
+                struct Bar {
+                    engine::Vec3 at;
+                    float length, turn;
+                };
+                constexpr float kTip = 0.3f, kHead = 0.34f;
+                constexpr float kHalfHead = kHead * 0.3536f;  // half its reach along x and y
+                const Bar bars[] = {{{-0.09f, 0, 0}, 0.42f, 0},
+                                    {{kTip - kHalfHead, kHalfHead, 0}, kHead, -45},
+                                    {{kTip - kHalfHead, -kHalfHead, 0}, kHead, 45}};
+                for (const Bar& bar : bars) {
+                    MakeSprite(*shape, {.name = "Rim",
+                                        .position = bar.at,
+                                        .scale = {bar.length + 0.07f, 0.23f, 1},
+                                        .turn = bar.turn,
+                                        .shape = SpriteShape::RoundedSquare,
+                                        .color = look::kPanelInk,
+                                        .order = 10});
+                    MakeSprite(*shape, {.name = "Bar",
+                                        .position = bar.at,
+                                        .scale = {bar.length, 0.16f, 1},
+                                        .turn = bar.turn,
+                                        .shape = SpriteShape::RoundedSquare,
+                                        .color = look::kAccent,
+                                        .order = 11});
+                }
             }};
 }
 

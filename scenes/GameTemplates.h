@@ -1,4 +1,5 @@
-// GameTemplates.h: the templates of the game scene: board square, coin, effects, fireworks.
+// GameTemplates.h: the templates of the game scene: board square, coin, hint arrow, effects,
+// fireworks.
 #pragma once
 
 #include "engine/core/Template.h"
@@ -13,6 +14,8 @@ engine::Template Coin();
 engine::Template DeadlyMark();
 /// Laid over an exit while it is closed: the bars of a shut gate.
 engine::Template ClosedExitMark();
+/// The hint: an arrow one cell long pointing right (turned to the hint's way), nudging on.
+engine::Template HintArrow();
 /// The puff where the ball leaves the board.
 engine::Template OutEffect();
 /// The sparkle of a taken coin.

@@ -133,6 +133,9 @@ const BadInput kRows[] = {
     {"slipway", "play --level 1 --fps 1.5" + kPlayAssets, 2, "--fps needs a number from 3 to 1000"},
     {"slipway", "play --level 1 --moves ,,," + kPlayAssets, 2, "--moves: an empty move"},
     {"slipway", "play --level 1 --moves up,,down" + kPlayAssets, 2, "--moves: an empty move"},
+    {"slipway", "play --level 1 --moves up,undo,zz" + kPlayAssets, 2,
+     "--moves: unknown move \"zz\""},
+    {"slipway", "play --level 1 --moves undo," + kPlayAssets, 2, "--moves: an empty move"},
     // slipway --headless --script: scripts and flags that cannot be used
     {"slipway", "--script {fixtures}/scripts/none.json", 2, "--script needs --headless"},
     {"slipway", "play --level 1 --script x.json" + kPlayAssets, 2, "not for play"},

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Control and Shift stand for either key of the pair; the digits are those of the main row and
-/// of the keypad; the letters are the keys that type them in the keyboard's layout.
+/// of the keypad; the letters are the keys that type them in the keyboard's layout (a letter
+/// held with Control is still that letter going down).
 enum class Key {
     Up,
     Down,
@@ -29,6 +30,7 @@ enum class Key {
     Digit5,
     Digit6,
     Digit7,
+    H,
     S,
     Y,
     Z,

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/QuietStderr.h"
 #include "engine/platform/SdlCalls.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -48,6 +49,7 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_KP_6: key = Key::Digit6; return true;
         case SDLK_7:
         case SDLK_KP_7: key = Key::Digit7; return true;
+        case SDLK_h: key = Key::H; return true;
         case SDLK_s: key = Key::S; return true;
         case SDLK_y: key = Key::Y; return true;
         case SDLK_z: key = Key::Z; return true;
@@ -62,7 +64,14 @@ Vec2 Logical() {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& error) {
-    if (sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The display libraries SDL tries print their own complaints (Wayland's "XDG_RUNTIME_DIR is
+    // invalid or not set" above all) before the one line the game says about the display.
+    bool started = false;
+    {
+        QuietStderr quiet;
+        started = sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         error = std::string("no display (") + sdl.SDL_GetError() + ")";
         return nullptr;
     }

@@ -1,5 +1,5 @@
-// GameShortcuts.h: keys for the game scene's buttons: Escape for the menu, Return on the result
-// panel.
+// GameShortcuts.h: keys for the game scene's buttons: Escape for the menu, H for a hint, Z or
+// Backspace for undo, Return on the result panel.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,6 +12,8 @@ namespace slipway {
 class GameShortcuts : public engine::Component {
 public:
     engine::Ref<engine::Button> menuButton;
+    /// H asks for a hint; Z (Ctrl+Z too) or Backspace takes back the last slide.
+    engine::Ref<engine::Button> hintButton, undoButton;
     /// The result panel and its buttons: Return takes the next level, or replays the last one.
     engine::Ref<engine::SceneObject> resultPanel;
     engine::Ref<engine::Button> nextButton, replayButton;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,9 +18,15 @@
 #include "game/core/AbstractController.h"
 #include "game/level/Board.h"
 #include "game/level/BoardState.h"
+#include "game/level/HintSearch.h"
 #include "game/level/Slide.h"
+#include "game/level/Solver.h"
 
 namespace slipway {
+
+/// The result panel's comparison of the moves of a win (the winning one included, as the
+/// step grade counts them) with the level's best road; empty when the level has no target.
+std::string StepsAgainstBest(int32_t moves, int32_t best);
 
 class Generation : public AbstractController {
 public:
@@ -46,8 +55,7 @@ public:
     int32_t swipeLong = 40;                  ///< a swipe-length threshold that nothing reaches
     engine::Ref<engine::SceneObject> Stars;  ///< the result panel's three stars, "Fill" first
     BoardRef Map;                            ///< the board in built codes
-    engine::Ref<engine::SceneObject>
-        Pers;  ///< the ball (the player's character); first child: its body
+    engine::Ref<engine::SceneObject> Pers;   ///< the ball, the player's piece; its body first
     engine::Ref<engine::SceneObject> WinScreen, PlayBtn;  ///< the result panel; its next level
     engine::Template Square, Coin;  ///< one board square (edge mark first child); one coin
     engine::Ref<engine::SceneObject> CoinHolder;  ///< the coin slots ("Taken" first); coin sound
@@ -75,6 +83,22 @@ public:
     int32_t BestSteps() const { return bestSteps_; }
     /// The result panel has been shown (1.5 s after a win).
     bool ResultShown() const { return resultShown_; }
+
+    // ---- player help (from the state) ----
+    /// The next move of a shortest road to a 3-star win from the state, or when none is left to
+    /// the most stars still within reach; none at a dead end, once the level is decided, on a
+    /// board the solver cannot take, or while a very large board is still being searched.
+    std::optional<Direction> HintMove() const { return advice_.move; }
+    /// No win is left from where the ball is, and the level is still in play.
+    bool DeadEnd() const { return adviceKnown_ && advice_.stars == 0; }
+    /// A hint is known, or being worked out, for the level in play.
+    bool CanHint() const { return (adviceKnown_ || search_) && !DeadEnd(); }
+    /// A slide to take back, while play runs (not paused, not won or lost).
+    bool CanUndo() const;
+    /// Takes back the last slide: the ball's cell, the coins it took and the exit's state with
+    /// them; the steps stay counted and the undo is no step. Only once the ball rests in its
+    /// cell, as a move; otherwise, or when CanUndo is false, nothing changes and it says false.
+    bool Undo();
 
     // ---- board build ----
     void OnNotification(GameEvents ev, const engine::Component* target,
@@ -121,6 +145,16 @@ private:
     void VisitPassedCells();
     void TakeCoinAt(Cell cell);
     void ShowOpenExit();
+    void ShowClosedExit();
+    engine::Ref<engine::SceneObject> MakeCoinObject(int32_t row, int32_t col);
+    /// The coins and their slots, the exit and the ball drawn from the state at once (an undo).
+    void DrawState();
+    void DrawCoins();
+    /// Starts working out the hint and the dead end of the state.
+    void Advise();
+    /// Goes on with that for one frame's share of positions: a 12 x 12 board with 12 coins is
+    /// answered in the frame of its move, a larger one may take a few.
+    void GoOnAdvising();
     void RequestMove(Direction d);
     void ScheduleBump(Direction d);
 
@@ -134,6 +168,15 @@ private:
     BoardState state_;
     int32_t bestSteps_ = 0;
     bool resultShown_ = false;
+    // The states before each slide, for undo.
+    std::vector<BoardState> undo_;
+    // Solves positions of this board; none for a board it cannot take.
+    std::optional<Solver> solver_;
+    std::optional<HintSearch> search_;  // for state_, until it is done
+    Hint advice_;                       // for state_
+    bool adviceKnown_ = false;          // advice_ was worked out: the level in play and a solver
+    // The runway squares as built, closed: each one's and its edge mark's active state.
+    std::vector<std::pair<bool, bool>> closedRunway_;
     // The marks over closed exits, until the exit opens.
     std::vector<engine::Ref<engine::SceneObject>> closedExitMarks_;
 };

@@ -104,6 +104,15 @@ void Generation::SetMap(BoardRef map, engine::GridPoint point) {
     elementSize = {WorldsScreenSize.x / static_cast<float>((*Map)[0].size()),
                    WorldsScreenSize.y / static_cast<float>(Map->size())};
     Pers->transform().SetPosition({MetaPosition.x, MetaPosition.y, 0});
+    // The solver gives the hints and finds dead ends; a board it cannot take (rows of unequal
+    // length) is played without them.
+    search_.reset();  // before the solver it searches
+    solver_.reset();
+    try {
+        solver_.emplace(*Map, point);
+    } catch (const engine::EngineError&) {
+    }
+    undo_.clear();
     Generate(*Map);
     PersonGoTo(point.y, point.x);
     // The glide onto the spawn cell visits nothing.
@@ -119,6 +128,10 @@ void Generation::SetMap(BoardRef map, engine::GridPoint point) {
     start.steps = psteps;
     start.paused = state_.paused;
     state_ = std::move(start);
+    closedRunway_.clear();
+    for (auto& square : OutCells)
+        closedRunway_.emplace_back(square->activeSelf(), square->GetChild(0)->activeSelf());
+    Advise();
     main()->Notify(GameEvents::MapStarted, this, Payload{});
     if (!engine().sceneLoadPending())
         PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnBoardState(nullptr, state_); });
@@ -211,12 +224,17 @@ void Generation::PlaceWay(const Board& map, SceneObject& square, int32_t x, int3
 }
 
 void Generation::SpawnCoin(int32_t x, int32_t y, engine::Vec2) {
-    Ref<SceneObject> coin = engine().Clone(Coin);
+    Ref<SceneObject> coin = MakeCoinObject(x, y);
     CoinHolder->GetChild(static_cast<int>(CoinG.size()))->SetActive(true);
-    coin->transform().SetLocalScale({0.2f, 0.2f, 0});
-    Vec2 centre = ConvertToWorld(y, x);
-    coin->transform().SetPosition({centre.x, centre.y, -1});
     CoinG.push_back(coin);
+}
+
+Ref<SceneObject> Generation::MakeCoinObject(int32_t row, int32_t col) {
+    Ref<SceneObject> coin = engine().Clone(Coin);
+    coin->transform().SetLocalScale({0.2f, 0.2f, 0});
+    Vec2 centre = ConvertToWorld(col, row);
+    coin->transform().SetPosition({centre.x, centre.y, -1});
+    return coin;
 }
 
 void Generation::ClearPlace() {
@@ -228,6 +246,7 @@ void Generation::ClearPlace() {
     CoinG.clear();
     for (auto& gate : closedExitMarks_) engine().Destroy(gate);
     closedExitMarks_.clear();
+    closedRunway_.clear();
     haveMap = false;
 }
 

@@ -78,6 +78,14 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
         LevelsDBController::Load(*flow.db);
 }
 
+std::string StepsAgainstBest(int32_t moves, int32_t best) {
+    if (best <= 0) return "";
+    const std::string out = "Out in " + std::to_string(moves) + (moves == 1 ? " move" : " moves");
+    if (moves == best) return out + ": the best road";
+    if (moves > best) return out + ": the best road takes " + std::to_string(best);
+    return out + ": the target was " + std::to_string(best);
+}
+
 void Generation::ShowWinScreen() {
     engine::Ref<Generation> me = self<Generation>();
     TimeUtility::Delay(kResultDelay, [me] {
@@ -93,6 +101,9 @@ void Generation::ShowWinScreen() {
                                                                me->Steps->text + " steps";
                 else if (line->name == "Score")
                     line->GetComponent<engine::Text>()->text = kScoreText;
+                else if (line->name == "BestSteps")
+                    line->GetComponent<engine::Text>()->text =
+                        StepsAgainstBest(me->state_.steps, me->bestSteps_);
             }
         }
     });

@@ -129,11 +129,12 @@ void Generation::OnFrame() {
     p.z = -1;
     Pers->transform().SetPosition(p);
     lastActive = ActivePosition;
+    // After the move, so that its hint and dead end are known as the frame ends.
+    GoOnAdvising();
 }
 
 void Generation::ShowOpenExit() {
-    for (auto& gate : closedExitMarks_) engine().Destroy(gate);
-    closedExitMarks_.clear();
+    for (auto& gate : closedExitMarks_) gate->SetActive(false);
     if (OutCells.empty()) return;
     if ((OutInt == kExitRight || OutInt == kExitLeft) && OutCells.size() > 1)
         OutCells[1]->GetChild(0)->SetActive(true);
@@ -199,7 +200,9 @@ void Generation::TakeCoinAt(Cell cell) {
 
 void Generation::RequestMove(Direction d) {
     // The rules take the move at once; the scene then plays it out as the ball slides.
+    const BoardState before = state_;
     Commit(Moved(state_, d));
+    if (!state_.SamePosition(before)) undo_.push_back(before);
     const Cell from{static_cast<int32_t>(ActivePosition.x), static_cast<int32_t>(ActivePosition.y)};
     const bool standingOnOpenExit = Rich && CheckPerssPos() == ExitCodeFor(d);
     const SlideResult slide = Slide(*Map, from, d, Rich);

@@ -8,6 +8,7 @@ void Generation::Commit(const BoardState& next) {
     const BoardState was = state_;
     state_ = next;
     psteps = state_.steps;
+    if (!state_.SamePosition(was)) Advise();
     PlayObserver::TellAll(engine(), [&](PlayObserver& o) { o.OnBoardState(&was, state_); });
 }
 

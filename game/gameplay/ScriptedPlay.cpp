@@ -10,12 +10,41 @@
 
 namespace slipway {
 
-std::vector<Direction> ParseMoveArgument(const std::string& text) {
+std::vector<ScriptMove> ParseMoveArgument(const std::string& text) {
+    std::vector<ScriptMove> moves;
     try {
-        return ParseMoves(text, /*initials=*/true);
+        for (std::string_view name : SplitMoveList(text)) {
+            if (name == "undo" || name == "z") {
+                moves.push_back({.undo = true});
+            } else if (const std::optional<Direction> d = DirectionNamed(name, /*initials=*/true)) {
+                moves.push_back({.direction = *d});
+            } else {
+                throw engine::ParseError("unknown move \"" + std::string(name) + "\"");
+            }
+        }
     } catch (const engine::EngineError& e) {
         throw engine::ArgumentError(std::string("--moves: ") + e.what());
     }
+    return moves;
+}
+
+BoardHelp HelpOf(const Generation& gen) {
+    return {gen.State().ball, gen.HintMove(), gen.DeadEnd(), gen.BestSteps()};
+}
+
+void WriteHelp(engine::Json& report, const BoardHelp& help) {
+    report["ball"] = engine::Json::array({help.ball.col, help.ball.row});
+    report["hint"] = help.hint ? engine::Json(DirectionName(*help.hint)) : engine::Json();
+    report["deadEnd"] = help.deadEnd;
+    report["bestSteps"] = help.bestSteps;
+}
+
+engine::Json BoardReportJson(const Generation& gen) {
+    engine::Json j;
+    j["steps"] = gen.State().steps;
+    j["stars"] = gen.stars;
+    WriteHelp(j, HelpOf(gen));
+    return j;
 }
 
 ScriptedPlayer::ScriptedPlayer(engine::Engine& engine, PlayScript script, int level)
@@ -27,7 +56,8 @@ ScriptedPlayer::ScriptedPlayer(engine::Engine& engine, PlayScript script, int le
 void ScriptedPlayer::BeforeFrame() {
     if (!gen_ || next_ >= script_.moves.size() || !gen_->canPlay || !gen_->haveMap) return;
     if (!gen_->BallInTarget()) return;
-    engine_.input().PressKey(KeyFor(script_.moves[next_++]));
+    const ScriptMove& move = script_.moves[next_++];
+    engine_.input().PressKey(move.undo ? engine::Key::Z : KeyFor(move.direction));
 }
 
 void ScriptedPlayer::AfterFrame() {
@@ -44,6 +74,7 @@ void ScriptedPlayer::AfterFrame() {
     report_.coinsLeft = state.CoinsLeft();
     report_.timeText = g.TimeText->text;
     report_.stepsText = g.Steps->text;
+    report_.help = HelpOf(g);
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
         report_.lastSave = engine::PlayerPrefs::GetString(LevelsDBController::kSaveKey);
     if (state.outcome == Outcome::Lost) {
@@ -94,7 +125,8 @@ std::string ReportJson(const PlayReport& r) {
     j["resultText"] = engine::OrNull(r.resultText);
     j["lastSave"] = engine::OrNull(r.lastSave);
     j["saved"] = r.saved;
-    return j.dump();
+    WriteHelp(j, r.help);
+    return engine::JsonText(j);
 }
 
 }  // namespace slipway

@@ -24,9 +24,9 @@ std::string FormatMoves(const std::vector<Direction>& moves) {
     return text;
 }
 
-std::vector<Direction> ParseMoves(std::string_view text, bool initials) {
-    std::vector<Direction> moves;
-    if (text.find_first_not_of(" \t") == std::string_view::npos) return moves;
+std::vector<std::string_view> SplitMoveList(std::string_view text) {
+    std::vector<std::string_view> names;
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return names;
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
@@ -34,21 +34,28 @@ std::vector<Direction> ParseMoves(std::string_view text, bool initials) {
             text.substr(start, comma == std::string_view::npos ? comma : comma - start);
         const size_t first = name.find_first_not_of(" \t");
         const size_t last = name.find_last_not_of(" \t");
-        name = first == std::string_view::npos ? std::string_view{}
-                                               : name.substr(first, last - first + 1);
-        bool known = false;
-        for (Direction d : kDirections) {
-            if (name == DirectionName(d) ||
-                (initials && name == std::string_view(DirectionName(d), 1))) {
-                moves.push_back(d);
-                known = true;
-            }
-        }
-        if (!known && name.empty())
+        if (first == std::string_view::npos)
             throw engine::ParseError("an empty move: two commas together, or one at an end");
-        if (!known) throw engine::ParseError("unknown move \"" + std::string(name) + "\"");
+        names.push_back(name.substr(first, last - first + 1));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
+    }
+    return names;
+}
+
+std::optional<Direction> DirectionNamed(std::string_view name, bool initials) {
+    for (Direction d : kDirections)
+        if (name == DirectionName(d) || (initials && name == std::string_view(DirectionName(d), 1)))
+            return d;
+    return std::nullopt;
+}
+
+std::vector<Direction> ParseMoves(std::string_view text, bool initials) {
+    std::vector<Direction> moves;
+    for (std::string_view name : SplitMoveList(text)) {
+        const std::optional<Direction> d = DirectionNamed(name, initials);
+        if (!d) throw engine::ParseError("unknown move \"" + std::string(name) + "\"");
+        moves.push_back(*d);
     }
     return moves;
 }

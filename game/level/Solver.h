@@ -46,6 +46,13 @@ struct Outlook {
     std::optional<Direction> BestMove() const;
 };
 
+/// What a player who asks is told: the next move from a position.
+struct Hint {
+    int32_t stars = 0;              ///< the most stars still within reach, 0 at a dead end
+    std::optional<Direction> move;  ///< the first move of a shortest road to them
+    int32_t steps = 0;              ///< that road's moves, the winning one included
+};
+
 /// What one move does to a position.
 struct MoveResult {
     SlideOutcome outcome = SlideOutcome::Stop;
@@ -97,12 +104,17 @@ public:
     const Outlook& FromStart() const&& = delete;  // deleted on purpose: it would outlive the solver
     /// The best roads from any position; throws engine::ArgumentError for a cell off the board.
     Outlook From(PlayState state) const;
+    /// The hint from any position: the first move of From(state).BestMove() with its stars and
+    /// steps, by a HintSearch run to its end. Throws engine::ArgumentError for a cell off the
+    /// board.
+    Hint HintFrom(PlayState state) const;
     /// One move from a position.
     MoveResult Apply(PlayState state, Direction d) const;
     /// Every position the ball can rest in, from the start, in breadth-first order.
     std::vector<PlayState> ReachableStates() const;
 
 private:
+    friend class HintSearch;  // walks the positions as Search does, a slice at a time
     bool ExitOpen(uint32_t coinsTaken) const { return coins_ == 0 || coinsTaken != 0; }
     /// A state's index: (cell index << coins) | coins taken; 64 bits, so no board within the
     /// limits can overflow it.

@@ -48,8 +48,9 @@ const std::pair<const char*, engine::Key> kKeys[] = {
     {"1", engine::Key::Digit1},      {"2", engine::Key::Digit2},
     {"3", engine::Key::Digit3},      {"4", engine::Key::Digit4},
     {"5", engine::Key::Digit5},      {"6", engine::Key::Digit6},
-    {"7", engine::Key::Digit7},      {"s", engine::Key::S},
-    {"y", engine::Key::Y},           {"z", engine::Key::Z}};
+    {"7", engine::Key::Digit7},      {"h", engine::Key::H},
+    {"s", engine::Key::S},           {"y", engine::Key::Y},
+    {"z", engine::Key::Z}};
 const std::pair<const char*, Direction> kDirectionNames[] = {{"left", Direction::Left},
                                                              {"right", Direction::Right},
                                                              {"up", Direction::Up},

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/json/Json.h"
 #include "game/level/Slide.h"
 
 namespace slipway {
@@ -83,8 +84,9 @@ struct SceneScriptReport {
     std::vector<std::string> warnings;  ///< every warning line (a save the editor refused)
     std::optional<int> failedStep;      ///< the step that could not run (from 0)
     std::string failure;                ///< why it could not
-    /// The board's step count and stars when the run ends on a board (the front end fills them).
-    std::optional<int> steps, stars;
+    /// What the game adds when the run ends on a board (the front end fills it): its members
+    /// are added to the report.
+    engine::Json board = engine::Json::object();
     /// The game ended its run (the window closed, the editor left); later steps did not run.
     bool ended = false;
 };
@@ -97,8 +99,8 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
                                  float fps,
                                  const std::function<bool(const std::string&)>& screenshot);
 
-/// The report as one JSON object: scene, frames, errors, failedStep, steps and stars when they
-/// are known, the warnings when there were any, and "ended": true when the game ended its run.
+/// The report as one JSON object: scene, frames, errors, failedStep, the members of `board`, the
+/// warnings when there were any, and "ended": true when the game ended its run.
 std::string SceneScriptReportJson(const SceneScriptReport& report);
 
 }  // namespace slipway

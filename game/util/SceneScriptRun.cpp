@@ -198,11 +198,10 @@ std::string SceneScriptReportJson(const SceneScriptReport& r) {
     j["errors"] = r.errors;
     j["failedStep"] = engine::OrNull(r.failedStep);
     if (r.failedStep) j["failure"] = r.failure;
-    if (r.steps) j["steps"] = *r.steps;
-    if (r.stars) j["stars"] = *r.stars;
+    for (const auto& [name, value] : r.board.items()) j[name] = value;
     if (!r.warnings.empty()) j["warnings"] = r.warnings;
     if (r.ended) j["ended"] = true;
-    return j.dump();
+    return engine::JsonText(j);
 }
 
 }  // namespace slipway

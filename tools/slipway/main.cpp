@@ -135,10 +135,8 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
     SceneScriptReport report = RunSceneScript(
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
-    if (auto board = game.engine->FindObjectOfType<Generation>()) {
-        report.steps = board->State().steps;
-        report.stars = board->stars;
-    }
+    if (auto board = game.engine->FindObjectOfType<Generation>())
+        report.board = BoardReportJson(*board);
     if (const int code = engine::EndRun(*game.engine, {.screenshot = line.screenshot})) return code;
     if (line.report) {
         std::cout << SceneScriptReportJson(report) << std::endl;

@@ -17,9 +17,18 @@ bool KeyOf(const char* name, Key& key) {
     static constexpr struct {
         const char* name;
         Key key;
-    } kKeys[] = {{"ArrowUp", Key::Up},       {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left},
-                 {"ArrowRight", Key::Right}, {" ", Key::Space},        {"Enter", Key::Return},
-                 {"Escape", Key::Escape}};
+    } kKeys[] = {{"ArrowUp", Key::Up},
+                 {"ArrowDown", Key::Down},
+                 {"ArrowLeft", Key::Left},
+                 {"ArrowRight", Key::Right},
+                 {" ", Key::Space},
+                 {"Enter", Key::Return},
+                 {"Escape", Key::Escape},
+                 {"h", Key::H},
+                 {"H", Key::H},
+                 {"z", Key::Z},
+                 {"Z", Key::Z},
+                 {"Backspace", Key::Backspace}};
     for (const auto& k : kKeys)
         if (std::strcmp(name, k.name) == 0) {
             key = k.key;
