@@ -18,6 +18,7 @@ namespace slipway {
 std::shared_ptr<DesignerData> LoadDesignerData() {
     auto data = std::make_shared<DesignerData>();
     data->tiers.push_back(LoadTier(TierResourceName(0)));
+    data->tiers.push_back(std::make_shared<MapsTiers>());  // kCodedTier: filled when one opens
     data->assetsFolder = engine::Resources::Root();
     data->progress = std::make_shared<LevelsDB>();
     const size_t count = data->tiers[0]->mapLoaders.size();
@@ -51,6 +52,8 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     engine::Ref<engine::SceneObject> flow = engine.CreateObject("GameFlow");
     auto holder = flow->AddComponent<GameControllerv2>();
     holder->levelIndex = data.startLevelIndex;
+    holder->coded = data.startCoded;
+    holder->codedLabel = data.startLabel;
     holder->db = data.progress;
     flow->AddComponent<DontDestroyOnLoad>();
     auto music = flow->AddComponent<engine::AudioSource>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/level/CodedResults.h"
 #include "game/level/LevelsDB.h"
 #include "game/level/MapsTiers.h"
 
@@ -17,9 +18,13 @@ namespace slipway {
 class EditorSession;
 
 struct DesignerData {
-    std::vector<std::shared_ptr<MapsTiers>> tiers;  // tier 0 is the one the game plays
-    LevelsDBRef progress;                           // the progress record asset
+    /// Tier 0 is the pack the game plays; tier 1 (kCodedTier) holds the level from a code.
+    std::vector<std::shared_ptr<MapsTiers>> tiers;
+    LevelsDBRef progress;                   // the progress record asset
     int32_t startLevelIndex = 0;            // designer start value of GameControllerv2.levelIndex
+    /// The level from a code to start with, in place of startLevelIndex, and what it is shown as.
+    std::optional<CodedPlay> startCoded;
+    std::string startLabel;
     std::filesystem::path assetsFolder;     // where the tiers came from (and editor saves go)
     std::shared_ptr<EditorSession> editor;  // the level in the editor, for `slipway edit`
     /// The data folder when progress cannot be saved there this run (the store fell back to

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/EngineValue.h"
 
@@ -14,6 +15,9 @@ public:
     static void indexer(int32_t value) { index = value; }
     /// One per engine (0 until set), so engines in one process keep their own level number.
     static inline engine::EngineValue<int32_t, BetweenScenes> index;
+    /// Shown in play in place of the number when not empty: a level from a code has none.
+    struct LabelTag;
+    static inline engine::EngineValue<std::string, LabelTag> label;
 };
 
 }  // namespace slipway

@@ -14,12 +14,29 @@ namespace slipway {
 engine::EngineInstance<GameControllerv2> GameControllerv2::Instance;
 
 void GameControllerv2::ChooseLevel(int32_t index) {
+    levelTier = 0;
     levelIndex = index;
+    coded.reset();
     BetweenScenes::indexer(index + 1);
+    BetweenScenes::label = std::string();
+}
+
+void GameControllerv2::ChooseCoded(CodedPlay play, const std::string& label) {
+    levelTier = kCodedTier;
+    levelIndex = 0;
+    coded = std::move(play);
+    codedLabel = label;
+    // No number of the pack: analytics report such a level as level 0.
+    BetweenScenes::indexer(0);
+    BetweenScenes::label = label;
 }
 
 void GameControllerv2::OnCreate() {
-    if (ClaimSingleInstance(Instance, *this)) ChooseLevel(levelIndex);
+    if (!ClaimSingleInstance(Instance, *this)) return;
+    if (coded)
+        ChooseCoded(*coded, codedLabel);
+    else
+        ChooseLevel(levelIndex);
 }
 
 void GameControllerv2::OnEnable() {
@@ -32,13 +49,14 @@ void GameControllerv2::OnSceneLoad(const engine::Scene& scene) {
     engine::Ref<Main> m = FindMain(engine());
     // However the level was opened, it is played on the stored progress: a win then adds to it.
     if (db) LevelsDBController::Refresh(*db, m->models()->LevelCount(0));
-    m->Notify(GameEvents::LoadMap, m.Get(), Payload{0, levelIndex});
+    m->Notify(GameEvents::LoadMap, m.Get(), Payload{levelTier, levelIndex});
 }
 
 std::string GameControllerv2::BackScene() { return Instance ? Instance->backScene : "Menu"; }
 
 void GameControllerv2::LoadLevelNext() {
-    if (backScene != "Menu") {
+    // A try in the editor, or a coded level, has no next level: it goes back.
+    if (backScene != "Menu" || coded) {
         engine().LoadScene(backScene);
         return;
     }

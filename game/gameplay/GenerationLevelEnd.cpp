@@ -51,7 +51,8 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
     // The last level has no next one, even when the records (a save from a bigger pack) go on.
     const int32_t levels = main()->models()->LevelCount(0);
     const int32_t records = static_cast<int32_t>(flow.db->levels.size());
-    if (flow.levelIndex >= std::min(levels, records) - 1) PlayBtn->SetActive(false);
+    // A level from a code has no next level either.
+    if (flow.coded || flow.levelIndex >= std::min(levels, records) - 1) PlayBtn->SetActive(false);
     ShowWinScreen();
 
     engine::Ref<engine::SceneObject> fireworks = engine().Clone(Saluts);
@@ -70,7 +71,11 @@ void Generation::WinScreenUp(float rotation, float xPos, float yPos) {
         Stars->GetChild(1)->GetChild(0)->SetActive(false);
         stars = 1;
     }
-    LevelsDBController::CompleteLevel(flow.levelIndex, stars, *flow.db);
+    // A level from a code keeps its best apart: "LastSave" holds the pack's records only.
+    if (flow.coded)
+        CodedResults::RecordWin(*flow.coded, stars);
+    else
+        LevelsDBController::CompleteLevel(flow.levelIndex, stars, *flow.db);
     winSound->Play();
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
         LevelsDBController::LoadDb(*flow.db);

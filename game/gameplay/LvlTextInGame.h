@@ -18,15 +18,17 @@ public:
     void OnStart() override { Show(); }
     /// The number can change in play (the developer shortcut loads another level).
     void OnFrame() override {
-        if (shown_ != BetweenScenes::index) Show();
+        if (shown_ != BetweenScenes::index || label_ != BetweenScenes::label.Get()) Show();
     }
 
 private:
     void Show() {
         shown_ = BetweenScenes::index;
-        GetComponent<engine::Text>()->text = std::to_string(shown_);
+        label_ = BetweenScenes::label.Get();
+        GetComponent<engine::Text>()->text = label_.empty() ? std::to_string(shown_) : label_;
     }
     int32_t shown_ = 0;
+    std::string label_;
 };
 
 }  // namespace slipway

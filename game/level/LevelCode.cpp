@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/level/LevelAnalysis.h"
 #include "game/level/LevelCheck.h"
 
 namespace slipway {
@@ -190,6 +191,13 @@ std::optional<int32_t> LengthOfHeader(const Bytes& bytes) {
     throw LevelCodeError("the check fails: a character of the code was changed or mistyped");
 }
 
+/// The problems of a level, one after another.
+std::string Why(const LevelReport& report) {
+    std::string why;
+    for (const std::string& problem : report.problems) why += (why.empty() ? "" : "; ") + problem;
+    return why;
+}
+
 }  // namespace
 
 int32_t MaxLevelCodeLength() { return CharactersFor(TotalBytes(kMaxCodedSide, kMaxCodedSide)); }
@@ -320,10 +328,20 @@ CodedLevel DecodeLevelCode(std::string_view text) {
 CodedLevel ReadLevelCode(std::string_view code) {
     CodedLevel level = DecodeLevelCode(code);
     const LevelReport report = CheckLevel(level.board, level.spawn, level.maxSteps);
-    if (report.Passed()) return level;
-    std::string why;
-    for (const std::string& problem : report.problems) why += (why.empty() ? "" : "; ") + problem;
-    throw LevelCodeError("the code's level cannot be played: " + why);
+    if (!report.Passed()) throw LevelCodeError("the code's level cannot be played: " + Why(report));
+    return level;
+}
+
+std::string ShareCode(const Board& board, engine::GridPoint spawn,
+                      std::optional<int32_t> maxSteps) {
+    const LevelReport report = maxSteps ? CheckLevel(board, spawn, *maxSteps)
+                                        : AnalyseLevel(board, spawn).report;
+    if (!report.Passed()) throw LevelCodeError("cannot be shared: " + Why(report));
+    try {
+        return EncodeLevelCode({board, spawn, *report.minSteps[2]});
+    } catch (const LevelCodeError& error) {
+        throw LevelCodeError(std::string("cannot be shared: ") + error.what());
+    }
 }
 
 }  // namespace slipway

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ CodedLevel DecodeLevelCode(std::string_view code);
 /// a fair spawn, a 3-star road whose length is the target. The game plays only what passes.
 /// Throws LevelCodeError saying what is wrong.
 CodedLevel ReadLevelCode(std::string_view code);
+
+/// The code of a level the game would play, by the rules ReadLevelCode keeps; with no step
+/// target given, the 3-star minimum is the target. Throws LevelCodeError saying why a level
+/// cannot be shared ("cannot be shared: 3 stars cannot be reached").
+std::string ShareCode(const Board& board, engine::GridPoint spawn,
+                      std::optional<int32_t> maxSteps = std::nullopt);
 
 /// The check of a code: the CRC-24 of OpenPGP (RFC 4880) of the bytes before it.
 uint32_t LevelCodeCheck(const std::vector<uint8_t>& bytes);

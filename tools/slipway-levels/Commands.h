@@ -1,4 +1,4 @@
-// Commands.h: the three commands of slipway-levels; each returns the process exit code.
+// Commands.h: the commands of slipway-levels; each returns the process exit code.
 #pragma once
 
 #include <ostream>
@@ -11,6 +11,8 @@ namespace slipway {
 int RunCheck(const CheckOptions& options, std::ostream& out);
 /// The fewest steps per rating and a move list for each.
 int RunSolve(const SolveOptions& options, std::ostream& out);
+/// The level code of a level of the pack or of a level file; 1 when the level cannot ship.
+int RunCode(const CodeOptions& options, std::ostream& out);
 /// Proposes levels that ship; 1 when fewer than asked for were found.
 int RunGenerate(const GenerateOptions& options, std::ostream& out);
 

@@ -53,8 +53,19 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
         "--assets", [&line](const std::string& word) { line.check.assets = word; });
 
     CLI::App* solve = app.add_subcommand("solve");
-    solve->add_option("FILE", line.solve.file)->required();
-    Pair(*solve, "--spawn", ',', line.solve.spawn.x, line.solve.spawn.y)->required();
+    CLI::Option* solveFile = solve->add_option("FILE", line.solve.file);
+    CLI::Option* solveSpawn = Pair(*solve, "--spawn", ',', line.solve.spawn.x, line.solve.spawn.y);
+    CLI::Option* solveCode = solve->add_option_function<std::string>(
+        "--code", [&line](const std::string& word) { line.solve.code = word; });
+
+    CLI::App* code = app.add_subcommand("code");
+    CLI::Option* codeLevel = code->add_option_function<std::string>(
+        "--level",
+        [&line](const std::string& word) { line.code.level = cli::WholeNumber(word, "--level", 1); });
+    CLI::Option* codeAssets = code->add_option_function<std::string>(
+        "--assets", [&line](const std::string& word) { line.code.assets = word; });
+    CLI::Option* codeFile = code->add_option("FILE", line.code.file);
+    CLI::Option* codeSpawn = Pair(*code, "--spawn", ',', line.code.spawn.x, line.code.spawn.y);
 
     CLI::App* generate = app.add_subcommand("generate");
     GeneratorSettings& settings = line.generate.settings;
@@ -86,14 +97,32 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
     }
     if (!app.Parse(argc, argv)) return line;
     if (check->parsed()) line.command = Command::Check;
-    if (solve->parsed()) line.command = Command::Solve;
+    if (solve->parsed()) {
+        line.command = Command::Solve;
+        // A level file with the ball's cell, or a code, which holds both.
+        if (solveCode->count() && (solveFile->count() || solveSpawn->count()))
+            throw engine::ArgumentError("solve takes FILE --spawn X,Y or --code CODE, not both");
+        if (!solveCode->count() && !(solveFile->count() && solveSpawn->count()))
+            throw engine::ArgumentError("solve needs FILE --spawn X,Y, or --code CODE");
+    }
+    if (code->parsed()) {
+        line.command = Command::Code;
+        if (codeLevel->count() && (codeFile->count() || codeSpawn->count()))
+            throw engine::ArgumentError(
+                "code takes --level N (a level of the pack) or FILE --spawn X,Y, not both");
+        if (!codeLevel->count() && !(codeFile->count() && codeSpawn->count()))
+            throw engine::ArgumentError("code needs --level N, or FILE --spawn X,Y");
+        if (codeAssets->count() && !codeLevel->count())
+            throw engine::ArgumentError("--assets is where --level N is read from");
+    }
     if (generate->parsed()) line.command = Command::Generate;
     return line;
 }
 
 const char* LevelsUsageText() {
     return "usage: slipway-levels check [--assets DIR]\n"
-           "       slipway-levels solve FILE --spawn X,Y\n"
+           "       slipway-levels solve (FILE --spawn X,Y | --code CODE)\n"
+           "       slipway-levels code (--level N [--assets DIR] | FILE --spawn X,Y)\n"
            "       slipway-levels generate --size WxH --coins K --deadly D --min-steps M --seed S\n"
            "                               [--count N] [--out DIR] [--exit down|up|right|left]\n"
            "                               [--max-steps M] [--walls PICTURE] [--attempts N]\n";

@@ -15,9 +15,18 @@ struct CheckOptions {
     std::optional<std::string> assets;  // the game's own assets folder when absent
 };
 
-/// `solve FILE --spawn X,Y`
+/// `solve FILE --spawn X,Y` or `solve --code CODE`
 struct SolveOptions {
     std::string file;
+    engine::GridPoint spawn;
+    std::optional<std::string> code;  // a level code in place of the file and spawn
+};
+
+/// `code --level N [--assets DIR]` or `code FILE --spawn X,Y`
+struct CodeOptions {
+    std::optional<int32_t> level;       // a level of tier 0
+    std::optional<std::string> assets;  // its assets folder: the game's own when absent
+    std::string file;                   // or a level file, with the ball's cell
     engine::GridPoint spawn;
 };
 
@@ -30,10 +39,11 @@ struct GenerateOptions {
 };
 
 struct LevelsCommandLine {
-    enum class Command { Help, Version, Check, Solve, Generate };
+    enum class Command { Help, Version, Check, Solve, Code, Generate };
     Command command = Command::Help;
     CheckOptions check;
     SolveOptions solve;
+    CodeOptions code;
     GenerateOptions generate;
 };
 

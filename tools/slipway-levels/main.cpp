@@ -28,6 +28,7 @@ int Run(int argc, char** argv) {
                 return 0;
             case Command::Check: return slipway::RunCheck(line.check, std::cout);
             case Command::Solve: return slipway::RunSolve(line.solve, std::cout);
+            case Command::Code: return slipway::RunCode(line.code, std::cout);
             case Command::Generate: return slipway::RunGenerate(line.generate, std::cout);
         }
     } catch (const engine::EngineError& error) {

@@ -26,6 +26,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option_function<std::string>("--level", [&line](const std::string& word) {
         line.level = cli::WholeNumber(word, "--level", 1);
     });
+    // A level from a code, or the day's level, in place of a level of the pack.
+    Word(app, "--code", line.code);
+    Word(app, "--daily", line.daily);
     Word(app, "--screenshot", line.screenshot);
     Word(app, "--assets", line.assets);
     Word(app, "--data-dir", line.dataDir);
@@ -68,7 +71,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             "edit needs --level N (a level of the tier) or --new WxH (a new level)");
     if (line.play && line.scene) throw engine::ArgumentError("play starts in \"Game\": no --scene");
     if (line.play) line.headless = !line.window;
-    if (line.play && !line.level) throw engine::ArgumentError("play needs --level N");
+    const int levels = int{line.level.has_value()} + int{line.code.has_value()} +
+                       int{line.daily.has_value()};
+    if (levels > 1)
+        throw engine::ArgumentError("--level, --code and --daily each name the level: give one");
+    if (line.play && levels == 0)
+        throw engine::ArgumentError("play needs --level N, --code CODE or --daily YYYY-MM-DD");
+    if ((line.code || line.daily) && (line.edit || line.scene || line.script))
+        throw engine::ArgumentError(
+            "--code and --daily open the level's board: not with edit, --scene or --script");
     if (line.screenshot && !line.headless && !line.play)
         throw engine::ArgumentError("--screenshot needs --headless");
     if (line.script && line.play)
@@ -91,9 +102,10 @@ const char* UsageText() {
            "       slipway --version\n"
            "       slipway --headless --frames N [--screenshot FILE.png] [--level N] [--scene "
            "NAME]\n"
-           "       slipway play --level N [--assets DIR] [--data-dir DIR] [--fps F] [--moves "
-           "LIST]\n"
-           "                    [--max-seconds S] [--screenshot FILE] [--window] [--report]\n"
+           "       slipway (--code CODE | --daily YYYY-MM-DD) [--data-dir DIR]\n"
+           "       slipway play (--level N | --code CODE | --daily YYYY-MM-DD) [--assets DIR]\n"
+           "                    [--data-dir DIR] [--fps F] [--moves LIST] [--max-seconds S]\n"
+           "                    [--screenshot FILE] [--window] [--report]\n"
            "       slipway edit (--level N | --new WxH) [--assets DIR] [--data-dir DIR]\n"
            "                    [--record FILE] [--headless --script FILE]\n"
            "       slipway --headless --script FILE [--fps F] [--data-dir DIR] [--report]\n"

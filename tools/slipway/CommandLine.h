@@ -18,6 +18,8 @@ struct CommandLine {
     bool version = false;
     std::optional<int> frames;
     std::optional<int> level;
+    std::optional<std::string> code;   // --code CODE: a level from its code (or a link with it)
+    std::optional<std::string> daily;  // --daily YYYY-MM-DD: the level of that day
     std::optional<float> fps;
     std::optional<float> maxSeconds;
     std::optional<std::string> screenshot, assets, dataDir, moves, scene;
