@@ -126,6 +126,7 @@ std::string ReportJson(const PlayReport& r) {
     j["lastSave"] = engine::OrNull(r.lastSave);
     j["saved"] = r.saved;
     WriteHelp(j, r.help);
+    if (r.coded) j["coded"] = *r.coded;
     return engine::JsonText(j);
 }
 

@@ -52,6 +52,7 @@ struct PlayReport {
     bool saved = true;  // false when the preference store keeps nothing past this run
     BoardHelp help;
     int frames = 0;
+    std::optional<engine::Json> coded;  // a level from a code: what is kept of it
 };
 
 /// "up,l,undo,down,z,r": long or short names, `undo` (or `z`) for an undo; an unknown name is

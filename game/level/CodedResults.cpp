@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 

@@ -10,6 +10,9 @@
 
 namespace slipway {
 
+/// What a shared level is shown as in play, in place of a level's number.
+constexpr const char* kSharedLabel = "Shared";
+
 /// A level played from its code, as the game remembers it while it is played.
 struct CodedPlay {
     std::string code;                 ///< the level's code, as EncodeLevelCode writes it

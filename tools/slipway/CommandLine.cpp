@@ -64,6 +64,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     line.play = play->parsed();
     line.edit = edit->parsed();
+    if ((line.code || line.daily) && (line.edit || line.scene || line.script))
+        throw engine::ArgumentError(
+            "--code and --daily open the level's board: not with edit, --scene or --script");
     if (line.edit && line.scene)
         throw engine::ArgumentError("edit starts in \"Editor\": no --scene");
     if (line.edit && line.level.has_value() == line.newSize.has_value())
@@ -77,9 +80,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         throw engine::ArgumentError("--level, --code and --daily each name the level: give one");
     if (line.play && levels == 0)
         throw engine::ArgumentError("play needs --level N, --code CODE or --daily YYYY-MM-DD");
-    if ((line.code || line.daily) && (line.edit || line.scene || line.script))
-        throw engine::ArgumentError(
-            "--code and --daily open the level's board: not with edit, --scene or --script");
     if (line.screenshot && !line.headless && !line.play)
         throw engine::ArgumentError("--screenshot needs --headless");
     if (line.script && line.play)

@@ -23,6 +23,7 @@
 #include "game/util/SessionRecorder.h"
 #include "scenes/GameStart.h"
 #include "tools/cli/Output.h"
+#include "tools/slipway/CodedStart.h"
 #include "tools/slipway/CommandLine.h"
 
 using namespace slipway;
@@ -76,7 +77,7 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const CommandLine& line,
 }
 
 /// The game's start with the command line's choices; then the first scene.
-Game Start(const CommandLine& line) {
+Game Start(const CommandLine& line, const std::optional<CodedStart>& coded) {
     std::error_code unusable;
     const auto dataFolder = engine::ResolveDataFolder(line.dataDir, unusable);
     Game game = StartGame({.assets = engine::Resources::FindAssetsFolder(line.assets),
@@ -91,13 +92,14 @@ Game Start(const CommandLine& line) {
         throw engine::ArgumentError("--level " + std::to_string(level) + ": the game has " +
                                     std::to_string(levelCount) + " levels");
     game.data->startLevelIndex = level - 1;
+    if (coded) StartWith(*coded, *game.data);
     if (line.edit)
         game.data->editor = std::make_shared<EditorSession>(OpenInEditor(line, *game.data));
     // A level asked for opens the board at once, as its button would; otherwise the first scene.
     std::optional<std::string> first;
     if (line.edit)
         first = "Editor";
-    else if (line.level || line.play)
+    else if (line.level || line.play || coded)
         first = "Game";
     OpenFirstScene(game, line.scene ? line.scene : first);
     return game;
@@ -150,18 +152,24 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
     return 1;
 }
 
-// The file of level `level` of the tier, for messages.
-std::string LevelFile(const Game& game, int level) {
+// The level played, for messages: "level 3 (from FILE)" or the coded level's name.
+std::string PlayedLevel(const Game& game, const CommandLine& line,
+                        const std::optional<CodedStart>& coded) {
+    if (coded) return coded->name;
+    const int level = *line.level;
     const auto& entry = game.data->tiers[0]->mapLoaders[level - 1];
-    if (entry && entry->loader) return entry->loader->MapJsonName;
-    return "level object " + std::to_string(level);
+    return "level " + std::to_string(level) + " (from " +
+           (entry && entry->loader ? entry->loader->MapJsonName
+                                   : "level object " + std::to_string(level)) +
+           ")";
 }
 
-int Play(const CommandLine& line, Game& game) {
+int Play(const CommandLine& line, Game& game, const std::optional<CodedStart>& coded) {
     // A level that could not be read or built is a failed run, not one "playing" for 20 s.
     if (!BoardBuilt(*game.engine))
-        return Fail("level " + std::to_string(*line.level) + " did not load from " +
-                    LevelFile(game, *line.level) + " (see the error above); nothing was played");
+        return Fail(PlayedLevel(game, line, coded) +
+                    " did not load (see the error above); nothing was played");
+    const int number = line.level.value_or(0);  // a coded level has none
     PlayScript script;
     if (line.moves) script.moves = ParseMoveArgument(*line.moves);
     script.fps = line.fps.value_or(60);
@@ -169,7 +177,7 @@ int Play(const CommandLine& line, Game& game) {
     PlayReport report;
     const engine::RunOptions ending{.screenshot = line.screenshot};
     if (line.window) {
-        ScriptedPlayer player(*game.engine, script, *line.level);
+        ScriptedPlayer player(*game.engine, script, number);
         engine::RunOptions options = ending;
         options.fixedFrameTime = 1.0f / script.fps;
         options.beforeFrame = [&](engine::Engine&) { player.BeforeFrame(); };
@@ -180,7 +188,7 @@ int Play(const CommandLine& line, Game& game) {
         if (const int code = engine::RunWindowed(*game.engine, options)) return code;
         report = player.Report();
     } else {
-        report = RunScript(*game.engine, script, *line.level);
+        report = RunScript(*game.engine, script, number);
         if (const int code = engine::EndRun(*game.engine, ending)) return code;
     }
     if (line.screenshot && !engine::SaveScreenshot(*game.engine, *line.screenshot))
@@ -188,10 +196,11 @@ int Play(const CommandLine& line, Game& game) {
     // A win held in memory while another program kept the store locked is saved once it lets go.
     game.prefs->Flush();
     report.saved = game.prefs->Durable();
+    if (coded) report.coded = CodedReport(coded->play);
     if (line.report) std::cout << ReportJson(report) << std::endl;
     // A win that the store cannot keep is lost with the process: not a success.
     if (report.outcome == "won" && !report.saved)
-        return Fail("level " + std::to_string(*line.level) + " was won, but nothing was saved: " +
+        return Fail(PlayedLevel(game, line, coded) + " was won, but nothing was saved: " +
                     PrefsFile(engine::Application::persistentDataPath()).string() +
                     " cannot be written (see the error above)");
     return 0;
@@ -222,9 +231,12 @@ int Run(int argc, char** argv) {
         return Fail(e.what());
     }
     std::vector<ScriptStep> steps;
+    std::optional<CodedStart> coded;
     Game game;
     try {
         if (line.script) steps = ReadScriptFile(line);
+        // A damaged code stops here, before the store is opened or a window shown.
+        coded = ReadCodedStart(line);
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }
@@ -232,7 +244,7 @@ int Run(int argc, char** argv) {
     // one: the message names the file.
     const bool scriptStarts = !steps.empty() && steps[0].kind == ScriptStep::Kind::Start;
     try {
-        game = Start(line);
+        game = Start(line, coded);
         // Where the session starts, so that its replay starts there too.
         if (recorder) recorder->RecordStart(StartStep(line, *game.engine));
     } catch (const engine::EngineError& e) {
@@ -240,7 +252,7 @@ int Run(int argc, char** argv) {
         return Fail(e.what());
     }
     try {
-        if (line.play) return Play(line, game);
+        if (line.play) return Play(line, game, coded);
         if (line.script) return RunScriptFile(line, steps, game);
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
