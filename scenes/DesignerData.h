@@ -20,8 +20,8 @@ class EditorSession;
 struct DesignerData {
     /// Tier 0 is the pack the game plays; tier 1 (kCodedTier) holds the level from a code.
     std::vector<std::shared_ptr<MapsTiers>> tiers;
-    LevelsDBRef progress;                   // the progress record asset
-    int32_t startLevelIndex = 0;            // designer start value of GameControllerv2.levelIndex
+    LevelsDBRef progress;         // the progress record asset
+    int32_t startLevelIndex = 0;  // designer start value of GameControllerv2.levelIndex
     /// The level from a code to start with, in place of startLevelIndex, and what it is shown as.
     std::optional<CodedPlay> startCoded;
     std::string startLabel;

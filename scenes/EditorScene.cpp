@@ -182,12 +182,17 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
     editor->progress = data.progress;
 
     editor->title = ui::MakeText(*canvas, {.name = "Title",
-                                           .size = {540, 60},
-                                           .position = {-80, 590},
+                                           .size = {390, 60},
+                                           .position = {-155, 590},
                                            .fontSize = 32,
                                            .bold = true})
                         .text;
     editor->title->wrap = false;
+    ui::MakeButton(*canvas, {.name = "ShareButton",
+                             .caption = "Share",
+                             .size = {150, 64},
+                             .position = {127, 590},
+                             .onClick = [editor] { editor->Share(); }});
     ui::MakeButton(*canvas, {.name = "PackButton",
                              .caption = "Pack",
                              .size = {140, 64},
@@ -347,6 +352,16 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
     AddChoices(*editor->namePanel.panel, editor, -90,
                {{"KeepButton", "Keep name", look::kGold, &LevelEditor::ConfirmName},
                 {"CancelButton", "Cancel", look::kButton, &LevelEditor::CancelName}});
+    editor->sharePanel = MakePanel(*canvas, "SharePanel", {640, 640}, 30, 440);
+    ui::MakeText(*editor->sharePanel.panel, {.name = "Heading",
+                                             .text = "Share this level",
+                                             .size = {580, 50},
+                                             .position = {0, 262},
+                                             .fontSize = 34,
+                                             .color = look::kPanelInk,
+                                             .bold = true});
+    AddChoices(*editor->sharePanel.panel, editor, -250,
+               {{"CloseButton", "Close", look::kButton, &LevelEditor::CloseShare}});
     editor->deleteQuestion =
         MakeQuestion(*canvas, editor, "DeleteQuestion",
                      {{"DeleteButton", "Delete", look::kDeadly, &LevelEditor::ConfirmDelete},

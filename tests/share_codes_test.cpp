@@ -51,8 +51,8 @@ TEST(ShareTool, ACodeSolvesAsItsLevelFileDoes) {
         ASSERT_EQ(fromFile.code, 0) << fromFile.out;
         EXPECT_EQ(Roads(fromCode.out), Roads(fromFile.out)) << "level " << number;
         // A file with the ball's cell gives the code of the pack's entry: the same target.
-        const ProgramRun fromFileCode = Levels("code " + kLevelFile + std::to_string(number) +
-                                               ".json --spawn " + spawn);
+        const ProgramRun fromFileCode =
+            Levels("code " + kLevelFile + std::to_string(number) + ".json --spawn " + spawn);
         EXPECT_EQ(fromFileCode.out, code + "\n") << "level " << number;
     }
     EXPECT_THAT(Levels("solve --code " + CodeOf(24)).out,
@@ -109,8 +109,8 @@ TEST(ShareTool, ASharedLevelPlaysOnTheBoardAndKeepsItsBestApartFromLastSave) {
     EXPECT_EQ(report["coded"], engine::ParseJson(R"({"code":")" + code + R"(","best":3})"));
 
     // A worse win keeps the best; the pack's own win then goes to "LastSave" alone.
-    const ProgramRun worse = Slipway(data, "play --code " + code +
-                                               " --moves right,down,right,down,left,down --report");
+    const ProgramRun worse =
+        Slipway(data, "play --code " + code + " --moves right,down,right,down,left,down --report");
     ASSERT_EQ(worse.code, 0) << worse.out;
     report = engine::ParseJson(worse.out);
     EXPECT_EQ(report["stars"], 1);
@@ -131,8 +131,8 @@ TEST(ShareTool, ASharedLevelPlaysOnTheBoardAndKeepsItsBestApartFromLastSave) {
     EXPECT_FALSE(report.contains("coded"));
 
     // A link to the page is read as its code, and a loss keeps nothing.
-    const ProgramRun link = Slipway(data, "play --code 'https://example.org/slipway/#" + code +
-                                              "' --moves left --report");
+    const ProgramRun link = Slipway(
+        data, "play --code 'https://example.org/slipway/#" + code + "' --moves left --report");
     ASSERT_EQ(link.code, 0) << link.out;
     EXPECT_EQ(engine::ParseJson(link.out)["coded"]["best"], 3);
 }
@@ -153,8 +153,9 @@ TEST(ShareTool, DamagedCodesStopBothProgramsBeforeAnythingIsPlayed) {
     for (const auto& c : cases) {
         engine::testing::TempFolder parent;
         const std::filesystem::path data = parent / "data";
-        for (const std::string& args : {"play --code " + c.code + " --moves up --report",
-                                        "--code " + c.code, "--headless --frames 5 --code " + c.code}) {
+        for (const std::string& args :
+             {"play --code " + c.code + " --moves up --report", "--code " + c.code,
+              "--headless --frames 5 --code " + c.code}) {
             const ProgramRun run =
                 testing::RunProgram("slipway", args + " --data-dir " + data.string());
             EXPECT_EQ(run.code, 2) << args << ": " << run.out;

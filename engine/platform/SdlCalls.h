@@ -16,7 +16,7 @@ namespace engine {
     X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_CreateWindow)                  \
     X(SDL_DestroyWindow) X(SDL_GetWindowSize) X(SDL_GetWindowSurface)                              \
     X(SDL_UpdateWindowSurfaceRects) X(SDL_ConvertPixels) X(SDL_PollEvent) X(SDL_WaitEventTimeout)  \
-    X(SDL_GetTicks64) X(SDL_Delay)
+    X(SDL_GetTicks64) X(SDL_Delay) X(SDL_SetClipboardText)
 
 #define SLIPWAY_MIXER_CALLS(X)                                                                     \
     X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_QuickLoad_RAW)                \

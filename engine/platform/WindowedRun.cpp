@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/core/Clipboard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/platform/App.h"
@@ -30,6 +31,8 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
     if (!window) return NoDisplay(error);
     auto audio = MixerAudioDevice::Open(*sdl);
     AudioDevice::Use(audio.get());
+    Clipboard::SetWriter(
+        [sdl](const std::string& text) { return sdl->SDL_SetClipboardText(text.c_str()) == 0; });
 
     TextCache& texts = engine.context().Own<TextCache>();
     FramePainter painter(texts);
@@ -61,6 +64,7 @@ int RunWindowed(Engine& engine, const RunOptions& options) {
     }
 
     const int code = EndRun(engine, options);
+    Clipboard::SetWriter({});
     AudioDevice::Use(nullptr);
     return code;
 }

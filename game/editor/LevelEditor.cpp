@@ -22,7 +22,7 @@ constexpr Color kBad = Color::Rgba8(255, 160, 140);
 // Longer advice lines are cut, so each stays one line under the grid.
 constexpr size_t kLongestAdvice = 66;
 // The title's width in reference pixels over a bold character's width per point of type.
-constexpr float kTitleFit = 540 / 0.64f;
+constexpr float kTitleFit = 390 / 0.64f;
 
 size_t Characters(const std::string& text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -61,7 +61,7 @@ std::string Clipped(const std::string& line) {
 void LevelEditor::OnStart() {
     grid->onGui = [this] { DrawGrid(); };
     for (EditorPanel* panel :
-         {&unsavedQuestion, &draftQuestion, &deleteQuestion, &packPanel, &namePanel})
+         {&unsavedQuestion, &draftQuestion, &deleteQuestion, &packPanel, &namePanel, &sharePanel})
         Hide(*panel);
     KnowPack();
     // Back from a try: what was said before it is old news.
@@ -80,7 +80,8 @@ void LevelEditor::OnFrame() {
 
 bool LevelEditor::OnQuitAsked() {
     if (!session->HasUnsavedEdits()) return true;
-    for (EditorPanel* panel : {&draftQuestion, &deleteQuestion, &packPanel, &namePanel})
+    for (EditorPanel* panel :
+         {&draftQuestion, &deleteQuestion, &packPanel, &namePanel, &sharePanel})
         Hide(*panel);
     WhenSaved("before leaving", [this] { EndRun(); });
     return false;
@@ -141,7 +142,7 @@ void LevelEditor::ReadKeys() {
 
 bool LevelEditor::Blocked() const {
     return unsavedQuestion.shown() || draftQuestion.shown() || deleteQuestion.shown() ||
-           packPanel.shown() || namePanel.shown();
+           packPanel.shown() || namePanel.shown() || sharePanel.shown();
 }
 
 void LevelEditor::FollowStroke() {
@@ -217,6 +218,7 @@ void LevelEditor::Leave() {
     if (draftQuestion.shown()) return Hide(draftQuestion);  // the draft stays for later
     if (unsavedQuestion.shown()) return KeepEditing();
     if (packPanel.shown()) return ClosePack();
+    if (sharePanel.shown()) return CloseShare();
     WhenSaved("before leaving", [this] { EndRun(); });
 }
 

@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::Button> moveUpButton, moveDownButton, deleteButton, pageButton;
     /// The level's name being typed.
     EditorPanel namePanel;
+    /// The level's code and its link, copied to the clipboard.
+    EditorPanel sharePanel;
 
     // What the buttons and keys do.
     void ChooseTool(EditorTool tool);
@@ -69,6 +71,10 @@ public:
     void Grow(int32_t columns, int32_t rows);
     void Try();
     void Save();
+    /// Shows the level's code and the link to it on the web page, and copies both to the
+    /// clipboard; a level that cannot be shared yet is said why in the message.
+    void Share();
+    void CloseShare();
     /// Shows the 3-star road on the board move by move, or hides it.
     void ToggleRoad();
     /// Escape, or the window's close button: asks first when there are unsaved edits, else

@@ -202,6 +202,10 @@ std::string Why(const LevelReport& report) {
 
 int32_t MaxLevelCodeLength() { return CharactersFor(TotalBytes(kMaxCodedSide, kMaxCodedSide)); }
 
+std::string LevelLink(const std::string& page, const std::string& code) {
+    return page.substr(0, page.find('#')) + "#" + code;
+}
+
 std::string_view CodeOfLink(std::string_view text) {
     if (const size_t hash = text.rfind('#'); hash != std::string_view::npos)
         text.remove_prefix(hash + 1);
@@ -334,14 +338,10 @@ CodedLevel ReadLevelCode(std::string_view code) {
 
 std::string ShareCode(const Board& board, engine::GridPoint spawn,
                       std::optional<int32_t> maxSteps) {
-    const LevelReport report = maxSteps ? CheckLevel(board, spawn, *maxSteps)
-                                        : AnalyseLevel(board, spawn).report;
-    if (!report.Passed()) throw LevelCodeError("cannot be shared: " + Why(report));
-    try {
-        return EncodeLevelCode({board, spawn, *report.minSteps[2]});
-    } catch (const LevelCodeError& error) {
-        throw LevelCodeError(std::string("cannot be shared: ") + error.what());
-    }
+    const LevelReport report =
+        maxSteps ? CheckLevel(board, spawn, *maxSteps) : AnalyseLevel(board, spawn).report;
+    if (!report.Passed()) throw LevelCodeError(Why(report));
+    return EncodeLevelCode({board, spawn, *report.minSteps[2]});
 }
 
 }  // namespace slipway

@@ -56,7 +56,7 @@ CodedLevel ReadLevelCode(std::string_view code);
 
 /// The code of a level the game would play, by the rules ReadLevelCode keeps; with no step
 /// target given, the 3-star minimum is the target. Throws LevelCodeError saying why a level
-/// cannot be shared ("cannot be shared: 3 stars cannot be reached").
+/// cannot be shared ("3 stars cannot be reached").
 std::string ShareCode(const Board& board, engine::GridPoint spawn,
                       std::optional<int32_t> maxSteps = std::nullopt);
 
@@ -65,6 +65,10 @@ uint32_t LevelCodeCheck(const std::vector<uint8_t>& bytes);
 /// The code of raw bytes (a header and cells, as LevelCode.cpp lays them out) with their check
 /// after them: for tests and tools that make odd codes on purpose.
 std::string SealLevelCodeBytes(std::vector<uint8_t> bytes);
+
+/// The link that opens a code's level on the web page at `page`: its address (without any
+/// '#' part), '#', the code.
+std::string LevelLink(const std::string& page, const std::string& code);
 
 /// The code as the game reads it from a link or a message: what follows its last '#', without
 /// the spaces around it.

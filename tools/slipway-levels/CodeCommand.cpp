@@ -34,7 +34,7 @@ int RunCode(const CodeOptions& options, std::ostream& out) {
     try {
         out << ShareCode(file.board, spawn, maxSteps) << "\n";
     } catch (const LevelCodeError& error) {
-        std::cerr << "slipway-levels: " << where << " " << error.what() << "\n";
+        std::cerr << "slipway-levels: " << where << " cannot be shared: " << error.what() << "\n";
         return 1;
     }
     return 0;

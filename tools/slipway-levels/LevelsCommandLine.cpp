@@ -59,9 +59,10 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
         "--code", [&line](const std::string& word) { line.solve.code = word; });
 
     CLI::App* code = app.add_subcommand("code");
-    CLI::Option* codeLevel = code->add_option_function<std::string>(
-        "--level",
-        [&line](const std::string& word) { line.code.level = cli::WholeNumber(word, "--level", 1); });
+    CLI::Option* codeLevel =
+        code->add_option_function<std::string>("--level", [&line](const std::string& word) {
+            line.code.level = cli::WholeNumber(word, "--level", 1);
+        });
     CLI::Option* codeAssets = code->add_option_function<std::string>(
         "--assets", [&line](const std::string& word) { line.code.assets = word; });
     CLI::Option* codeFile = code->add_option("FILE", line.code.file);

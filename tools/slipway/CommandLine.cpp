@@ -74,8 +74,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             "edit needs --level N (a level of the tier) or --new WxH (a new level)");
     if (line.play && line.scene) throw engine::ArgumentError("play starts in \"Game\": no --scene");
     if (line.play) line.headless = !line.window;
-    const int levels = int{line.level.has_value()} + int{line.code.has_value()} +
-                       int{line.daily.has_value()};
+    const int levels =
+        int{line.level.has_value()} + int{line.code.has_value()} + int{line.daily.has_value()};
     if (levels > 1)
         throw engine::ArgumentError("--level, --code and --daily each name the level: give one");
     if (line.play && levels == 0)
