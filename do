@@ -10,7 +10,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xauth xdotool
-    zlib1g-dev
+    xclip zlib1g-dev
 )
 # The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
 WEB_PACKAGES=(

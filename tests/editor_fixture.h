@@ -60,6 +60,29 @@ inline std::string TapOn(const std::string& path) {
     return "{\"tap\": \"EditorCanvas/" + path + "\"}";
 }
 
+// The shell side: the window found, canvas points (720 x 1280) turned into window points, and
+// the inputs, one a third of a second apart. `cell X Y` is the middle of a cell of the 7 x 9
+// grid; `mark` counts the inputs that made the level.
+inline constexpr const char* kDriver = R"SH(
+at() {
+  echo "$1 $2 $WIDTH $HEIGHT" | awk '{s = $3/720 < $4/1280 ? $3/720 : $4/1280;
+    printf "%d %d", $1*s + ($3-720*s)/2, $2*s + ($4-1280*s)/2}'
+}
+cellAt() { at $(echo "$1 $2" | awk '{print 30+110+67*$1+33.5, 168+33+67*$2+33.5}'); }
+n=0
+mark() { n=$((n+1)); }
+cell() { xdotool mousemove --window $W $(cellAt $1 $2) click 1; sleep 0.3; }
+key() { xdotool key --window $W $1; sleep 0.3; }
+click() { xdotool mousemove --window $W $(at $1 $2) click 1; sleep 0.3; }
+)SH";
+// Once the game is started: its window, and where it lies.
+inline constexpr const char* kFindWindow = R"SH(
+W=$(timeout 30 xdotool search --sync --onlyvisible --name Slipway | head -1)
+[ -n "$W" ] || exit 3
+sleep 1
+eval $(xdotool getwindowgeometry --shell $W)
+)SH";
+
 /// A copy of the shipped pack, a data folder, and runs of `slipway edit` on them.
 struct EditorRun {
     EditorRun() {
