@@ -7,9 +7,9 @@
 #include "engine/core/Errors.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelDifficulty.h"
-#include "game/level/PlayerModel.h"
 #include "game/level/PortableLog2.h"
 #include "game/level/PositionGraph.h"
+#include "game/level/SearchingPlayer.h"
 #include "game/level/Solver.h"
 
 namespace slipway {
@@ -120,7 +120,7 @@ TEST(LevelDifficulty, IsTheSameForTheSameLevelAndDependsOnTheSeed) {
 
     const Solver solver(level.board, level.spawn);
     const PositionGraph graph(solver);
-    const PlayerModel player(graph);
+    const SearchingPlayer player(graph);
     EXPECT_EQ(player.Walk(7).slides, player.Walk(7).slides);
     bool differ = false;
     for (uint64_t seed = 2; seed < 20 && !differ; ++seed)

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "game/level/PlayerModel.h"
 #include "game/level/PortableLog2.h"
 #include "game/level/PositionGraph.h"
+#include "game/level/SearchingPlayer.h"
 #include "game/level/Solver.h"
 
 namespace slipway {
@@ -16,7 +16,7 @@ LevelDifficulty RateDifficulty(const Board& fileBoard, engine::GridPoint spawn) 
 
 LevelDifficulty RateDifficulty(const Solver& solver) {
     const PositionGraph graph(solver);
-    const PlayerModel player(graph);
+    const SearchingPlayer player(graph);
     LevelDifficulty rating;
     rating.positions = graph.Size();
     const std::vector<char> threeStars = graph.StillWins(3);

@@ -1,5 +1,5 @@
-// PlayerModel.cpp: the model player's walk over the resting positions of a level.
-#include "game/level/PlayerModel.h"
+// SearchingPlayer.cpp: the model player's walk over the resting positions of a level.
+#include "game/level/SearchingPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -23,17 +23,17 @@ Direction Opposite(Direction d) {
 
 }  // namespace
 
-PlayerModel::PlayerModel(const PositionGraph& graph)
+SearchingPlayer::SearchingPlayer(const PositionGraph& graph)
     : graph_(graph), threeStarsLeft_(graph.StillWins(3)) {
     if (!threeStarsLeft_[0]) throw engine::ArgumentError("3 stars cannot be reached");
 }
 
-int32_t PlayerModel::NoveltyWeight(uint16_t tries) {
+int32_t SearchingPlayer::NoveltyWeight(uint16_t tries) {
     constexpr std::array<int32_t, 4> kWeights = {12, 4, 2, 1};
     return kWeights[tries < kWeights.size() ? tries : kWeights.size() - 1];
 }
 
-PlayerRun PlayerModel::Walk(uint64_t seed) const {
+PlayerRun SearchingPlayer::Walk(uint64_t seed) const {
     SeededRandom random(seed);
     // What the player remembers: how often each move was tried from each cell, whatever the
     // coins: the board's shape does not change as coins are taken.

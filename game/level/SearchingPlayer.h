@@ -1,5 +1,5 @@
-// PlayerModel.h: a model of a person looking for a 3-star win, who slides the ball about the board
-// with no plan: to measure how much searching a level asks for.
+// SearchingPlayer.h: a model of a person looking for a 3-star win, who slides the ball about the
+// board with no plan: to measure how much searching a level asks for.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,7 @@ struct PlayerRun {
 ///   tried, as they know where it leads) and moves that take a coin (twice the weight);
 /// - start again when no move is left to them, or when they stand where 3 stars are out of reach
 ///   and have tried every move from here at least once (they have seen it leads nowhere new).
-class PlayerModel {
+class SearchingPlayer {
 public:
     /// The most slides one player makes before the walk is cut short.
     static constexpr int32_t kMaxSlides = 20000;
@@ -36,7 +36,7 @@ public:
     static constexpr int32_t kNewCellPull = 3;
 
     /// Throws engine::ArgumentError when the level cannot be won with 3 stars.
-    explicit PlayerModel(const PositionGraph& graph);
+    explicit SearchingPlayer(const PositionGraph& graph);
 
     /// One player's walk, the same for the same seed on every machine.
     PlayerRun Walk(uint64_t seed) const;
