@@ -24,7 +24,7 @@ struct LevelDifficulty {
     double difficulty = 0;      ///< the rating, rounded to one decimal: higher is harder
 };
 
-/// Model players to a level: enough that the rating moves by about 0.1 between sets of seeds.
+/// Model players to a level: enough that another set of seeds moves the rating by 0.1 or so.
 constexpr int32_t kModelPlayers = 256;
 
 /// Rates a board in file codes from its spawn (x = column, y = row). The same board and spawn

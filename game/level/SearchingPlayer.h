@@ -20,12 +20,15 @@ struct PlayerRun {
 /// - never slide into a wall they stand against, into a deadly cell or into the closed exit;
 /// - never leave while coins are left (they want 3 stars), and leave at once when a move leaves
 ///   with every coin taken;
-/// - otherwise choose a move at random, favouring moves they have not yet tried from this
-///   position (weight 12, then 4, 2 and 1 after one, two and three or more tries: they remember
-///   what they tried, also across restarts, and count the slide back the way they came as
-///   tried, as they know where it leads) and moves that take a coin (twice the weight);
+/// - otherwise choose a move at random, favouring moves they have not yet tried from this cell
+///   (weight 12, then 4, 2 and 1 after one, two and three or more tries: they remember what they
+///   tried, whatever the coins taken and across restarts, and count the slide back the way they
+///   came as tried kWayBack times, as they know where it leads), moves to a cell not stood on
+///   since the start (kNewCellPull times the weight) and moves that take a coin (twice);
 /// - start again when no move is left to them, or when they stand where 3 stars are out of reach
 ///   and have tried every move from here at least once (they have seen it leads nowhere new).
+/// A model of this kind, a person's walk through the puzzle's positions, is how Jarusek and
+/// Pelanek rated Sokoban puzzles; docs/levels.md gives the reasons for each rule.
 class SearchingPlayer {
 public:
     /// The most slides one player makes before the walk is cut short.

@@ -49,29 +49,35 @@ std::string DifficultyText(const CheckedLevel& level) {
 
 std::string Row(const CheckedLevel& level) {
     const LevelReport* report = level.report ? &*level.report : nullptr;
-    auto steps = [&](int32_t stars) {
+    // A figure of the report, "-" when the file could not be read.
+    const auto text = [&](auto figure) {
+        return report ? std::to_string(figure(*report)) : std::string("-");
+    };
+    const auto steps = [&](int32_t stars) {
         return report ? StepsText(report->minSteps[stars - 1]) : "-";
     };
-    auto count = [&](int32_t n) { return report ? std::to_string(n) : std::string("-"); };
     const std::string size =
         report ? std::to_string(report->columns) + "x" + std::to_string(report->rows) : "?";
     char line[160];
     std::snprintf(line, sizeof line, "%3d  %-6s %5s %6s %4s %4s %4s %8s %10s  ", level.number,
-                  size.c_str(), count(report ? report->coins : 0).c_str(),
-                  count(report ? report->deadly : 0).c_str(), steps(3).c_str(), steps(2).c_str(),
-                  steps(1).c_str(), std::to_string(level.maxSteps).c_str(),
+                  size.c_str(), text([](const LevelReport& r) { return r.coins; }).c_str(),
+                  text([](const LevelReport& r) { return r.deadly; }).c_str(), steps(3).c_str(),
+                  steps(2).c_str(), steps(1).c_str(), std::to_string(level.maxSteps).c_str(),
                   DifficultyText(level).c_str());
     return line + (level.Passed() ? std::string("ok") : "BAD: " + Joined(level.problems)) + "\n";
 }
 
 engine::Json JsonRow(const CheckedLevel& level) {
     const LevelReport* report = level.report ? &*level.report : nullptr;
-    const auto orNull = [&](auto value) { return report ? engine::Json(value) : nullptr; };
+    // A figure of the report, null when the file could not be read.
+    const auto figure = [&](auto get) {
+        return report ? engine::Json(get(*report)) : engine::Json(nullptr);
+    };
     engine::Json row = {{"level", level.number}, {"ok", level.Passed()}};
-    row["width"] = orNull(report ? report->columns : 0);
-    row["height"] = orNull(report ? report->rows : 0);
-    row["coins"] = orNull(report ? report->coins : 0);
-    row["deadly"] = orNull(report ? report->deadly : 0);
+    row["width"] = figure([](const LevelReport& r) { return r.columns; });
+    row["height"] = figure([](const LevelReport& r) { return r.rows; });
+    row["coins"] = figure([](const LevelReport& r) { return r.coins; });
+    row["deadly"] = figure([](const LevelReport& r) { return r.deadly; });
     row["bestSteps"] = report ? engine::OrNull(report->minSteps[2]) : nullptr;
     row["difficulty"] = level.difficulty ? engine::Json(level.difficulty->difficulty) : nullptr;
     row["problems"] = level.problems;
