@@ -11,6 +11,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelDifficulty.h"
 #include "game/level/Solver.h"
+#include "game/level/WallPicture.h"
 
 namespace slipway {
 
@@ -154,12 +155,14 @@ Board LevelGenerator::Walls() {
         }
         return board;
     }
+    // A mirrored picture that reads in the menu's preview (WallPicture.h).
+    if (std::optional<Board> picture = DrawWallPicture(w, h, random_)) return *picture;
     for (int32_t r = 0; r < h; ++r) {
         for (int32_t c = 0; c < w; ++c) {
             if (r == 0 || c == 0 || r == h - 1 || c == w - 1) board[r][c] = Wall;
         }
     }
-    // Short bars mirrored left to right, so the walls read as a picture rather than as noise.
+    // Where no tidy picture fits (a small board): short bars mirrored left to right.
     const int32_t bars = (w - 2) * (h - 2) / 7 + static_cast<int32_t>(random_() % 3);
     for (int32_t i = 0; i < bars; ++i) {
         const bool across = random_() % 2 == 0;

@@ -23,8 +23,8 @@ struct GeneratorSettings {
     int32_t attempts = 20000;  ///< boards tried, in all, before giving up
     /// The move that leaves through the exit (down: an exit in the bottom row); any side if unset.
     std::optional<Direction> exitSide = std::nullopt;
-    /// Walls to keep (1 = wall, anything else free); random mirrored bars if unset. Must be
-    /// `height` rows of `width` cells.
+    /// Walls to keep (1 = wall, anything else free); a random mirrored picture (WallPicture.h)
+    /// if unset. Must be `height` rows of `width` cells.
     std::optional<Board> walls = std::nullopt;
     /// The difficulty wanted (LevelDifficulty.h): a proposal is kept within half a point of it.
     std::optional<double> difficulty = std::nullopt;
