@@ -151,6 +151,13 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
     copy.PlaceSpawn(first.spawn);
     EXPECT_FALSE(copy.Save(assets.folder.Path()));
     EXPECT_EQ(copy.message(), "Not saved: the board is the same as level 1's.");
+    // ... and mirrored, left for right.
+    const int32_t width = copy.width();
+    for (int32_t y = 0; y < copy.height(); ++y)
+        for (int32_t x = 0; x < width; ++x) copy.SetCell({x, y}, first.board[y][width - 1 - x]);
+    copy.PlaceSpawn({width - 1 - first.spawn.x, first.spawn.y});
+    EXPECT_FALSE(copy.Save(assets.folder.Path()));
+    EXPECT_EQ(copy.message(), "Not saved: the board is the same as level 1's, turned or mirrored.");
     EXPECT_EQ(assets.Tier(), tierBefore);
 }
 

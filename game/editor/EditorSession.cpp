@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Errors.h"
+#include "game/level/BoardSymmetry.h"
 #include "game/level/LevelFileText.h"
 #include "game/level/MapLoader.h"
 #include "game/level/TierFile.h"
@@ -248,11 +249,15 @@ bool EditorSession::Save(const std::filesystem::path& assets) {
             throw engine::ArgumentError("the tier file has no level " + std::to_string(*number_) +
                                         " any more");
 
-        // A board that repeats another level of the tier is refused, as the level check does.
+        // A board that repeats another level of the tier, even turned or mirrored, is refused,
+        // as the level check does.
+        const Board canonical = CanonicalBoard(level_.board);
         for (size_t i = 0; i < entries.size(); ++i) {
             if (number_ && static_cast<int32_t>(i) + 1 == *number_) continue;
-            if (BoardOf(FileOf(assets, entries[i].map)) == level_.board) {
-                Say("Not saved: the board is the same as level " + std::to_string(i + 1) + "'s.");
+            const std::optional<Board> other = BoardOf(FileOf(assets, entries[i].map));
+            if (other && CanonicalBoard(*other) == canonical) {
+                Say("Not saved: the board is the same as level " + std::to_string(i + 1) + "'s" +
+                    (*other == level_.board ? "." : ", turned or mirrored."));
                 return false;
             }
         }
