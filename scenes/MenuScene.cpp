@@ -7,6 +7,7 @@
 #include "game/menu/MenuScrollInput.h"
 #include "game/menu/OffscreenCards.h"
 #include "game/util/TimeUtility.h"
+#include "scenes/DailyCard.h"
 #include "scenes/DesignerData.h"
 #include "scenes/FadeOverlay.h"
 #include "scenes/LevelButtonTemplate.h"
@@ -74,7 +75,7 @@ void MakeSceneButton(SceneObject& canvas, const char* name, const char* caption,
     const std::string target = scene;
     ui::ButtonParts button = ui::MakeButton(canvas, {.name = name,
                                                      .caption = caption,
-                                                     .size = {420, 130},
+                                                     .size = {290, 130},
                                                      .position = {x, -840},
                                                      .onClick = {}});
     // A scene that is not in the build yet fails in the listener, which the engine logs.
@@ -105,8 +106,9 @@ void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
     menu->PixColor = look::kWallPalette;
     menu->BackgroundColor = look::kRoad;
 
-    MakeSceneButton(*canvas, "ShopButton", "Shop", -235, "Shop");
-    MakeSceneButton(*canvas, "SettingsButton", "Settings", 235, "Settings");
+    MakeSceneButton(*canvas, "ShopButton", "Shop", -370, "Shop");
+    MakeDailyCard(*canvas, data, {0, -840}, {420, 130});
+    MakeSceneButton(*canvas, "SettingsButton", "Settings", 370, "Settings");
 }
 
 }  // namespace slipway

@@ -243,7 +243,7 @@ const BadInput kRows[] = {
     {"slipway-levels", "", 2, "usage: slipway-levels"},
     {"slipway-levels", "check --assets", 2, "--assets: 1 required"},
     {"slipway-levels", "check --colour red", 2, "--colour"},
-    {"slipway-levels", "solve", 2, "FILE is required"},
+    {"slipway-levels", "solve", 2, "solve needs FILE --spawn X,Y, or --code CODE"},
     {"slipway-levels", "solve level.json --spawn 1", 2, "--spawn takes A,B"},
     {"slipway-levels", "solve {data} --spawn 1,1", 2, "cannot read '{data}': Is a directory"},
     {"slipway-levels", "solve {data}/l.json --spawn 1,1", 2,

@@ -20,6 +20,8 @@ struct CalendarDate {
     std::string Text() const;
     /// "12 May 2025": for the screen.
     std::string Spoken() const;
+    /// "12 May".
+    std::string DayAndMonth() const;
 
     friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };

@@ -319,7 +319,13 @@ std::optional<GeneratedLevel> LevelGenerator::Next() {
         // Coins and deadly cells go where slides pass: elsewhere they could never be met.
         std::vector<Cell> passed = PassedCells(board, {draft->spawn.y, draft->spawn.x});
         if (static_cast<int32_t>(passed.size()) < settings_.coins + settings_.deadly) continue;
-        std::shuffle(passed.begin(), passed.end(), random_);
+        if (settings_.sameInEveryBuild) {
+            // Fisher and Yates's shuffle on the generator's own draws, which the standard fixes.
+            for (size_t i = passed.size(); i > 1; --i)
+                std::swap(passed[i - 1], passed[random_() % i]);
+        } else {
+            std::shuffle(passed.begin(), passed.end(), random_);
+        }
         if (settings_.polish > 0) {
             // One at a time, each where the board still ships: a coin or a deadly cell dropped
             // anywhere on the way would often cut a needed road.

@@ -32,6 +32,11 @@ struct GeneratorSettings {
     /// moved at a time, kept when the board comes nearer the wanted difficulty and step range
     /// (higher difficulty when none is wanted). With 0 boards are only drawn and tried.
     int32_t polish = 0;
+    /// The same proposals from the same seed in every build: the order the coins' cells are
+    /// tried in comes from a shuffle of the game's own, not std::shuffle, whose order differs
+    /// between standard libraries (the day's level needs it). Off, the seeds the pack was made
+    /// with give its levels again.
+    bool sameInEveryBuild = false;
 };
 
 /// One proposal: a board in file codes, its spawn and its 3-star road.

@@ -69,6 +69,10 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
     CLI::Option* codeFile = code->add_option("FILE", line.code.file);
     CLI::Option* codeSpawn = Pair(*code, "--spawn", ',', line.code.spawn.x, line.code.spawn.y);
 
+    CLI::App* daily = app.add_subcommand("daily");
+    daily->add_option("YYYY-MM-DD", line.daily.date)->required();
+    Number(*daily, "--days", line.daily.days, 1);
+
     CLI::App* generate = app.add_subcommand("generate");
     GeneratorSettings& settings = line.generate.settings;
     Pair(*generate, "--size", 'x', settings.width, settings.height)->required();
@@ -122,6 +126,7 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
         if (codeAssets->count() && !codeLevel->count())
             throw engine::ArgumentError("--assets is where --level N is read from");
     }
+    if (daily->parsed()) line.command = Command::Daily;
     if (generate->parsed()) line.command = Command::Generate;
     return line;
 }
@@ -130,6 +135,7 @@ const char* LevelsUsageText() {
     return "usage: slipway-levels check [--assets DIR] [--json]\n"
            "       slipway-levels solve (FILE --spawn X,Y | --code CODE)\n"
            "       slipway-levels code (--level N [--assets DIR] | FILE --spawn X,Y)\n"
+           "       slipway-levels daily YYYY-MM-DD [--days N]\n"
            "       slipway-levels generate --size WxH --coins K --deadly D --min-steps M --seed S\n"
            "                               [--count N] [--out DIR] [--exit down|up|right|left]\n"
            "                               [--max-steps M] [--walls PICTURE] [--attempts N]\n"

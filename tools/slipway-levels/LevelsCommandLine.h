@@ -39,12 +39,19 @@ struct GenerateOptions {
     std::optional<std::string> wallsFile;  // a picture of the walls to keep
 };
 
+/// `daily YYYY-MM-DD [--days N]`
+struct DailyOptions {
+    std::string date;
+    int32_t days = 1;  // that day and the days after it
+};
+
 struct LevelsCommandLine {
-    enum class Command { Help, Version, Check, Solve, Code, Generate };
+    enum class Command { Help, Version, Check, Solve, Code, Daily, Generate };
     Command command = Command::Help;
     CheckOptions check;
     SolveOptions solve;
     CodeOptions code;
+    DailyOptions daily;
     GenerateOptions generate;
 };
 

@@ -29,6 +29,7 @@ int Run(int argc, char** argv) {
             case Command::Check: return slipway::RunCheck(line.check, std::cout);
             case Command::Solve: return slipway::RunSolve(line.solve, std::cout);
             case Command::Code: return slipway::RunCode(line.code, std::cout);
+            case Command::Daily: return slipway::RunDaily(line.daily, std::cout);
             case Command::Generate: return slipway::RunGenerate(line.generate, std::cout);
         }
     } catch (const engine::EngineError& error) {

@@ -3,6 +3,7 @@
 
 #include "game/core/GameControllerv2.h"
 #include "game/level/CodedTier.h"
+#include "game/level/DailyLevel.h"
 
 namespace slipway {
 
@@ -15,6 +16,13 @@ std::optional<CodedStart> ReadCodedStart(const CommandLine& line) {
         start.label = kSharedLabel;
         start.name = "the level of code " + start.play.code;
         return start;
+    }
+    if (line.daily) {
+        const CalendarDate day = ParseCalendarDate(*line.daily);
+        const CalendarDate today = Today();
+        const DailyLevel daily = LevelOfTheDay(day);
+        return CodedStart{daily.level, DailyPlay(daily, today), DailyLabel(day, today),
+                          "the level of " + day.Text()};
     }
     return std::nullopt;
 }

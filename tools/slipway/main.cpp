@@ -152,23 +152,24 @@ int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps,
     return 1;
 }
 
-// The level played, for messages: "level 3 (from FILE)" or the coded level's name.
-std::string PlayedLevel(const Game& game, const CommandLine& line,
-                        const std::optional<CodedStart>& coded) {
-    if (coded) return coded->name;
-    const int level = *line.level;
+// The level played, for messages: "level 3", or the coded level's name.
+std::string PlayedLevel(const CommandLine& line, const std::optional<CodedStart>& coded) {
+    return coded ? coded->name : "level " + std::to_string(*line.level);
+}
+
+// Where a level of the tier was read from, for messages.
+std::string LevelFile(const Game& game, int level) {
     const auto& entry = game.data->tiers[0]->mapLoaders[level - 1];
-    return "level " + std::to_string(level) + " (from " +
-           (entry && entry->loader ? entry->loader->MapJsonName
-                                   : "level object " + std::to_string(level)) +
-           ")";
+    if (entry && entry->loader) return entry->loader->MapJsonName;
+    return "level object " + std::to_string(level);
 }
 
 int Play(const CommandLine& line, Game& game, const std::optional<CodedStart>& coded) {
     // A level that could not be read or built is a failed run, not one "playing" for 20 s.
     if (!BoardBuilt(*game.engine))
-        return Fail(PlayedLevel(game, line, coded) +
-                    " did not load (see the error above); nothing was played");
+        return Fail(PlayedLevel(line, coded) + " did not load" +
+                    (coded ? "" : " from " + LevelFile(game, *line.level)) +
+                    " (see the error above); nothing was played");
     const int number = line.level.value_or(0);  // a coded level has none
     PlayScript script;
     if (line.moves) script.moves = ParseMoveArgument(*line.moves);
@@ -200,7 +201,7 @@ int Play(const CommandLine& line, Game& game, const std::optional<CodedStart>& c
     if (line.report) std::cout << ReportJson(report) << std::endl;
     // A win that the store cannot keep is lost with the process: not a success.
     if (report.outcome == "won" && !report.saved)
-        return Fail(PlayedLevel(game, line, coded) + " was won, but nothing was saved: " +
+        return Fail(PlayedLevel(line, coded) + " was won, but nothing was saved: " +
                     PrefsFile(engine::Application::persistentDataPath()).string() +
                     " cannot be written (see the error above)");
     return 0;

@@ -1,0 +1,42 @@
+// DailyCardController.h: the menu's card for today's level: the date, the streak of days won
+// in a row, and the way into the level.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineValue.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/level/DailyLevel.h"
+#include "game/level/MapsTiers.h"
+
+namespace slipway {
+
+/// Uses the button on its own object.
+class DailyCardController : public engine::Component {
+public:
+    engine::Ref<engine::Text> title;   ///< "Today · 12 May"
+    engine::Ref<engine::Text> detail;  ///< the streak, and whether today's level is won
+    /// The tier of the level from a code: today's level goes there to be played.
+    std::shared_ptr<MapsTiers> codedTier;
+
+    /// The card's texts, then its click listener.
+    void OnStart() override;
+    /// The texts for `today`, from the stored streak.
+    void Show(CalendarDate today);
+    /// The fade, then today's level is drawn (the first time in a run) and "Game" opens on it.
+    void Open();
+
+    /// What the card says under the date.
+    static std::string DetailText(CalendarDate today);
+
+private:
+    engine::Routine OpenAfterAFrame();
+    /// Today's level, drawn once a run: the generator takes a few tenths of a second.
+    static inline engine::EngineValue<std::optional<DailyLevel>, DailyCardController> kept_;
+};
+
+}  // namespace slipway
