@@ -133,6 +133,9 @@ verb=${1:-}
 case $verb in
     web-test)
         build_web
+        # The page's day's levels are compared with the desktop's slipway-levels.
+        setup
+        build default slipway-levels >/dev/null
         setup_web_test
         cd "$ROOT"
         # One file at a time, each with its own browser, every one run even after a failure.

@@ -18,14 +18,14 @@ void MakeDailyCard(engine::SceneObject& canvas, const DesignerData& data, engine
                                                    .onClick = {}});
     ui::AddClickSound(card);
     auto daily = card.object->AddComponent<DailyCardController>();
-    daily->title = ui::MakeText(*card.object, {.name = "Title",
+    daily->title = ui::MakeText(*card.object, {.name = "DayTitle",
                                                .size = {size.x - 24, 56},
                                                .position = {0, 24},
                                                .fontSize = 40,
                                                .color = look::kPanelInk,
                                                .bold = true})
                        .text;
-    daily->detail = ui::MakeText(*card.object, {.name = "Detail",
+    daily->detail = ui::MakeText(*card.object, {.name = "DayDetail",
                                                 .size = {size.x - 24, 40},
                                                 .position = {0, -30},
                                                 .fontSize = 26,

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/ui/Text.h"
@@ -17,6 +19,7 @@
 #include "game/level/DailyLevel.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/Solver.h"
+#include "game/menu/DailyCardController.h"
 #include "game_fixture.h"
 #include "in_use.h"
 
@@ -65,8 +68,8 @@ protected:
 
 TEST_F(DailyCard, SaysTheDateAndTheStreakAsStored) {
     OpenMenu();
-    EXPECT_EQ(TextOf("DailyCard", "Title"), "Today \u00b7 12 May");
-    EXPECT_EQ(TextOf("DailyCard", "Detail"), "A new level every day");
+    EXPECT_EQ(TextOf("DayTitle"), "Today \u00b7 12 May");
+    EXPECT_EQ(TextOf("DayDetail"), "A new level every day");
 
     const struct {
         int lastDay, count;
@@ -81,7 +84,7 @@ TEST_F(DailyCard, SaysTheDateAndTheStreakAsStored) {
         prefs.SetString(DailyStreak::kDayKey, Day(c.lastDay).Text());
         prefs.SetInt(DailyStreak::kCountKey, c.count);
         OpenMenu();
-        EXPECT_EQ(TextOf("DailyCard", "Detail"), c.says) << c.lastDay << " " << c.count;
+        EXPECT_EQ(TextOf("DayDetail"), c.says) << c.lastDay << " " << c.count;
     }
 }
 
@@ -117,7 +120,35 @@ TEST_F(DailyCard, OpensTodaysLevelOnTheBoardAndAWinCountsForTheStreak) {
     engine->input().PressKey(engine::Key::Escape);
     Seconds(0.5f);
     ASSERT_EQ(engine->activeScene()->name(), "Menu");
-    EXPECT_EQ(TextOf("DailyCard", "Detail"), "Won today \u00b7 streak 3 days");
+    EXPECT_EQ(TextOf("DayDetail"), "Won today \u00b7 streak 3 days");
+}
+
+TEST_F(DailyCard, TodaysLevelIsDrawnOnceADayAndADamagedKeptOneIsDrawnAgain) {
+    const std::string stamp = engine::Application::version() + " " + kToday + " ";
+    const DailyLevel today = LevelOfTheDay(Day(0));
+    const auto openToday = [&] {
+        OpenMenu();
+        testing::Tap(*engine, testing::CentreOf(*engine, "DailyCard"));
+        Seconds(0.5f);
+        EXPECT_EQ(engine->activeScene()->name(), "Game");
+        return GameControllerv2::Instance->coded->code;
+    };
+    EXPECT_EQ(openToday(), today.code);
+    EXPECT_EQ(prefs.GetString(DailyCardController::kKeptKey), stamp + today.code);
+
+    // Another day's, or another version's, kept level is not today's.
+    const std::string yesterday = LevelOfTheDay(Day(-1)).code;
+    for (const std::string& kept :
+         {engine::Application::version() + " " + Day(-1).Text() + " " + yesterday,
+          "0.0.0 " + std::string(kToday) + " " + yesterday, stamp + yesterday.substr(0, 20)}) {
+        prefs.SetString(DailyCardController::kKeptKey, kept);
+        engine::LogCapture log;
+        EXPECT_EQ(openToday(), today.code) << kept;
+        EXPECT_EQ(prefs.GetString(DailyCardController::kKeptKey), stamp + today.code);
+    }
+    // What is kept for today is what is played: the game does not draw it again.
+    prefs.SetString(DailyCardController::kKeptKey, stamp + yesterday);
+    EXPECT_EQ(openToday(), yesterday);
 }
 
 }  // namespace

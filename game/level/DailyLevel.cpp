@@ -40,6 +40,7 @@ DailyLevel LevelOfTheDay(CalendarDate day) {
     settings.minSteps = 10;
     settings.maxSteps = 22;
     settings.difficulty = kDailyDifficulty;
+    settings.difficultyMargin = kDailyHardest - kDailyDifficulty;
     settings.polish = 300;
     settings.attempts = 40;
     settings.sameInEveryBuild = true;

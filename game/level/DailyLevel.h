@@ -11,9 +11,10 @@
 namespace slipway {
 
 /// The difficulty wanted of a day's level, by the pack's measure (LevelDifficulty.h): the
-/// middle of the pack, within the generator's half a point either way.
+/// middle of the pack.
 constexpr double kDailyDifficulty = 9.5;
-/// The band every day's level falls in: the middle third of the pack's difficulties.
+/// The band every day's level falls in, a point either way: the middle third of the pack's
+/// difficulties.
 constexpr double kDailyEasiest = 8.5, kDailyHardest = 10.5;
 
 /// A day's level.

@@ -18,8 +18,6 @@ namespace slipway {
 namespace {
 
 constexpr int32_t kMaxSide = 30;
-// How near the wanted difficulty a proposal must come.
-constexpr double kDifficultyMargin = 0.5;
 // Places tried for one deadly cell, or for the exit, before the board is given up.
 constexpr int32_t kPlaceTries = 40;
 
@@ -221,7 +219,7 @@ double LevelGenerator::Cost(const GeneratedLevel& level) const {
 bool LevelGenerator::Wanted(const GeneratedLevel& level) const {
     return StepShortfall(level.steps) == 0 &&
            (!settings_.difficulty ||
-            std::abs(level.difficulty - *settings_.difficulty) <= kDifficultyMargin);
+            std::abs(level.difficulty - *settings_.difficulty) <= settings_.difficultyMargin);
 }
 
 bool LevelGenerator::Place(Draft& draft, std::vector<Cell>& free, int32_t code, int32_t count) {
@@ -281,7 +279,7 @@ GeneratedLevel LevelGenerator::Polish(Draft draft, GeneratedLevel best) {
     double cost = Cost(best);
     for (int32_t move = 0; move < settings_.polish; ++move) {
         if (settings_.difficulty && Wanted(best) &&
-            std::abs(best.difficulty - *settings_.difficulty) <= kDifficultyMargin / 2)
+            std::abs(best.difficulty - *settings_.difficulty) <= settings_.difficultyMargin / 2)
             break;  // near enough: more climbing would only wander about the wanted figure
         Draft next = draft;
         if (!Nudge(next)) continue;

@@ -26,8 +26,10 @@ struct GeneratorSettings {
     /// Walls to keep (1 = wall, anything else free); a random mirrored picture (WallPicture.h)
     /// if unset. Must be `height` rows of `width` cells.
     std::optional<Board> walls = std::nullopt;
-    /// The difficulty wanted (LevelDifficulty.h): a proposal is kept within half a point of it.
+    /// The difficulty wanted (LevelDifficulty.h): a proposal is kept within `difficultyMargin`
+    /// of it.
     std::optional<double> difficulty = std::nullopt;
+    double difficultyMargin = 0.5;
     /// Moves of a climb on each board that ships: one coin, deadly cell, the spawn or the exit
     /// moved at a time, kept when the board comes nearer the wanted difficulty and step range
     /// (higher difficulty when none is wanted). With 0 boards are only drawn and tried.

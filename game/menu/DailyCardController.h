@@ -32,10 +32,15 @@ public:
 
     /// What the card says under the date.
     static std::string DetailText(CalendarDate today);
+    /// The level of `today`: drawn once a day (a few tenths of a second, more in a browser),
+    /// then kept, in the run and under "DailyLevel" ("VERSION DATE CODE"), until the day or the
+    /// game's version changes. A kept code that does not read is drawn again.
+    static DailyLevel TodaysLevel(CalendarDate today);
+    /// The key of the kept level.
+    static constexpr const char* kKeptKey = "DailyLevel";
 
 private:
     engine::Routine OpenAfterAFrame();
-    /// Today's level, drawn once a run: the generator takes a few tenths of a second.
     static inline engine::EngineValue<std::optional<DailyLevel>, DailyCardController> kept_;
 };
 

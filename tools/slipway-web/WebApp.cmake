@@ -31,7 +31,7 @@ add_custom_target(slipway_web_fonts DEPENDS ${FONTS})
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/web/*.cpp)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set(PRE_JS ${CMAKE_SOURCE_DIR}/engine/platform/web/data-folder.pre.js)
-add_executable(slipway ${WEB_DIR}/main.cpp ${WEB_PLATFORM_SOURCES})
+add_executable(slipway ${WEB_DIR}/main.cpp ${WEB_DIR}/PageLink.cpp ${WEB_PLATFORM_SOURCES})
 target_link_libraries(slipway PRIVATE slipway_game)
 add_dependencies(slipway slipway_web_fonts)
 # The assets at /assets and the fonts where the game reads them, packed into slipway.data.
