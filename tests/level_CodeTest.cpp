@@ -167,11 +167,11 @@ TEST(LevelCode, SoundCodesOfBoardsTheGameCannotPlayAreRefused) {
         {EncodeLevelCode(twoExits), "2 exits"},
         {EncodeLevelCode(onWall), "spawn (2,2) is on a wall"},
         {SealLevelCodeBytes(join(header(5, 5, 9, 1, 5), road(25))), "spawn (9,1) is off"},
-        {EncodeLevelCode(wrongTarget), "cannot be played"},
+        {EncodeLevelCode(wrongTarget),
+         "cannot be played: its 3-star target is 9 steps, but 3 stars take 3"},
         {EncodeLevelCode(trapped), "cannot be played"},
     };
     for (const auto& c : cases) EXPECT_THAT(Refusal(c.code), HasSubstr(c.says)) << c.code;
-    EXPECT_THAT(Refusal(EncodeLevelCode(wrongTarget)), HasSubstr("9"));
 }
 
 TEST(LevelCode, LevelsNoCodeHoldsAreRefusedWhenCoded) {

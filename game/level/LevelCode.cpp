@@ -331,7 +331,12 @@ CodedLevel DecodeLevelCode(std::string_view text) {
 
 CodedLevel ReadLevelCode(std::string_view code) {
     CodedLevel level = DecodeLevelCode(code);
-    const LevelReport report = CheckLevel(level.board, level.spawn, level.maxSteps);
+    // The rules of a shipped level, with the target said in the code's words.
+    LevelReport report = AnalyseLevel(level.board, level.spawn).report;
+    if (report.minSteps[2] && *report.minSteps[2] != level.maxSteps)
+        report.problems.push_back("its 3-star target is " + std::to_string(level.maxSteps) +
+                                  " steps, but 3 stars take " +
+                                  std::to_string(*report.minSteps[2]));
     if (!report.Passed()) throw LevelCodeError("the code's level cannot be played: " + Why(report));
     return level;
 }
