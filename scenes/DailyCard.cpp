@@ -25,12 +25,14 @@ void MakeDailyCard(engine::SceneObject& canvas, const DesignerData& data, engine
                                                .color = look::kPanelInk,
                                                .bold = true})
                        .text;
+    daily->title->wrap = false;  // one line, "Today · 30 Sep" the longest
     daily->detail = ui::MakeText(*card.object, {.name = "DayDetail",
                                                 .size = {size.x - 24, 40},
                                                 .position = {0, -30},
                                                 .fontSize = 26,
                                                 .color = look::kPanelInk})
                         .text;
+    daily->detail->wrap = false;
     // Designer data without the coded tier (a test's) makes a card that cannot open its level.
     if (data.tiers.size() > kCodedTier) daily->codedTier = data.tiers[kCodedTier];
 }

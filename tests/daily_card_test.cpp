@@ -75,9 +75,9 @@ TEST_F(DailyCard, SaysTheDateAndTheStreakAsStored) {
         int lastDay, count;
         const char* says;
     } cases[] = {
-        {-1, 4, "Streak 4 days \u00b7 play to keep it"},
-        {-1, 1, "Streak 1 day \u00b7 play to keep it"},
-        {0, 5, "Won today \u00b7 streak 5 days"},
+        {-1, 4, "Streak 4 \u00b7 play today"},
+        {-1, 1, "Streak 1 \u00b7 play today"},
+        {0, 5, "Won \u00b7 streak 5"},
         {-2, 9, "A new level every day"},  // a day was missed
     };
     for (const auto& c : cases) {
@@ -120,7 +120,7 @@ TEST_F(DailyCard, OpensTodaysLevelOnTheBoardAndAWinCountsForTheStreak) {
     engine->input().PressKey(engine::Key::Escape);
     Seconds(0.5f);
     ASSERT_EQ(engine->activeScene()->name(), "Menu");
-    EXPECT_EQ(TextOf("DayDetail"), "Won today \u00b7 streak 3 days");
+    EXPECT_EQ(TextOf("DayDetail"), "Won \u00b7 streak 3");
 }
 
 TEST_F(DailyCard, TodaysLevelIsDrawnOnceADayAndADamagedKeptOneIsDrawnAgain) {

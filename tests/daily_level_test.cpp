@@ -31,6 +31,7 @@ TEST(CalendarDate, DaysAreCountedFrom1970AndReadStrictly) {
     EXPECT_EQ(ParseCalendarDate("2099-12-31").Plus(1).Text(), "2100-01-01");
     EXPECT_EQ(ParseCalendarDate("0001-01-01").Text(), "0001-01-01");
     EXPECT_EQ(ParseCalendarDate("2025-05-12").Spoken(), "12 May 2025");
+    EXPECT_EQ(ParseCalendarDate("2025-09-30").DayAndMonth(), "30 Sep");
     // Every day of four hundred years comes back from its number, one after another.
     CalendarDate day = ParseCalendarDate("1800-01-01");
     for (int64_t n = day.DayNumber(); n < day.DayNumber() + 146097; ++n) {

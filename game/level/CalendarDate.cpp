@@ -57,10 +57,12 @@ std::string CalendarDate::Text() const {
     return y + "-" + TwoDigits(month) + "-" + TwoDigits(day);
 }
 
-std::string CalendarDate::Spoken() const { return DayAndMonth() + " " + std::to_string(year); }
+std::string CalendarDate::Spoken() const {
+    return std::to_string(day) + " " + kMonthNames[month - 1] + " " + std::to_string(year);
+}
 
 std::string CalendarDate::DayAndMonth() const {
-    return std::to_string(day) + " " + kMonthNames[month - 1];
+    return std::to_string(day) + " " + std::string(kMonthNames[month - 1]).substr(0, 3);
 }
 
 CalendarDate ParseCalendarDate(std::string_view text) {

@@ -20,7 +20,7 @@ struct CalendarDate {
     std::string Text() const;
     /// "12 May 2025": for the screen.
     std::string Spoken() const;
-    /// "12 May".
+    /// "12 May", "26 Dec": the month in three letters.
     std::string DayAndMonth() const;
 
     friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;

@@ -23,9 +23,8 @@ void DailyCardController::OnStart() {
 
 std::string DailyCardController::DetailText(CalendarDate today) {
     const int32_t streak = DailyStreak::On(today);
-    const std::string days = std::to_string(streak) + (streak == 1 ? " day" : " days");
-    if (DailyStreak::LastDay() == today) return "Won today \u00b7 streak " + days;
-    if (streak > 0) return "Streak " + days + " \u00b7 play to keep it";
+    if (DailyStreak::LastDay() == today) return "Won \u00b7 streak " + std::to_string(streak);
+    if (streak > 0) return "Streak " + std::to_string(streak) + " \u00b7 play today";
     return "A new level every day";
 }
 

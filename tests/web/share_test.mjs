@@ -107,7 +107,8 @@ test("today's card opens today's level, and its win shows on the card", async ()
     await waitForScene(page, "Menu");
     await waitForStill(page);
     const today = await pageToday(page);
-    const month = new Date(today + "T12:00:00").toLocaleString("en-GB", {day: "numeric", month: "long"});
+    const months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+    const month = `${Number(today.slice(8))} ${months[Number(today.slice(5, 7)) - 1]}`;
     assert.equal(await page.evaluate(() => Module.slipwayText("DayTitle")), "Today \u00b7 " + month);
     await page.screenshot({path: join(SHOTS, "menu-daily.png")});
 
@@ -127,7 +128,7 @@ test("today's card opens today's level, and its win shows on the card", async ()
     await waitForScene(page, "Menu");
     await waitForStill(page);
     const detail = await page.evaluate(() => Module.slipwayText("DayDetail"));
-    assert.equal(detail, "Won today \u00b7 streak 1 day");
+    assert.equal(detail, "Won \u00b7 streak 1");
     await page.screenshot({path: join(SHOTS, "menu-daily-won.png")});
     await page.close();
 });
