@@ -307,6 +307,12 @@ CodedLevel DecodeLevelCode(std::string_view text) {
     CodedLevel level;
     level.spawn = {bytes[3], bytes[4]};
     level.maxSteps = bytes[5];
+    // What no code is written with: the code and its level stay one to one.
+    if (level.spawn.x >= width || level.spawn.y >= height)
+        throw LevelCodeError("the code's spawn (" + std::to_string(level.spawn.x) + "," +
+                             std::to_string(level.spawn.y) + ") is off its " + Side(width, height) +
+                             " board");
+    if (level.maxSteps < 1) throw LevelCodeError("the code's 3-star target is 0 steps");
     level.board.assign(static_cast<size_t>(height), BoardRow(static_cast<size_t>(width), Road));
     BitReader reader(bytes.data() + kHeaderBytes, body - kHeaderBytes);
     const int32_t count = width * height;
