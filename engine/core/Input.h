@@ -70,8 +70,14 @@ public:
 class Input {
 public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
-    /// The key is held down now (the editor's Control and Shift chords).
+    /// The key is held down now.
     bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
+    /// The key went down this frame while `held` was held: a chord (the editor's Control+Z),
+    /// read as its keys went down, so Control let go in the same frame still makes one.
+    bool GetKeyDownWith(Key key, Key held) const {
+        return down_[static_cast<int>(key)] &&
+               heldAtDown_[static_cast<int>(key)][static_cast<int>(held)];
+    }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
     const Touch& GetTouch(int index) const {
@@ -97,8 +103,12 @@ public:
     // Feeding, by the front end or a test, before the frame runs.
     void PressKey(Key key) {
         if (observer_) observer_->KeyPressed(key);
-        down_[static_cast<int>(key)] = true;
-        held_[static_cast<int>(key)] = true;
+        const int k = static_cast<int>(key);
+        // The keys held as it goes down; a key that goes down twice in a frame keeps both.
+        for (size_t other = 0; other < held_.size(); ++other)
+            heldAtDown_[k][other] = (down_[k] && heldAtDown_[k][other]) || held_[other];
+        down_[k] = true;
+        held_[k] = true;
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
@@ -196,6 +206,9 @@ private:
         pointerPosition_ = position;
     }
     std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
+    // For each key that went down this frame, the keys held then.
+    std::array<std::array<bool, static_cast<int>(Key::Count)>, static_cast<int>(Key::Count)>
+        heldAtDown_{};
     Touch touch_;
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
