@@ -11,9 +11,10 @@ PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xdotool
 )
-# The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
+# The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down,
+# librsvg2-bin draws the icons of the installed app.
 WEB_PACKAGES=(
-    cmake ninja-build emscripten node-acorn fonttools
+    cmake ninja-build emscripten node-acorn fonttools librsvg2-bin
     nlohmann-json3-dev libstb-dev fonts-dejavu-core
 )
 # The browser test (./do web-test): Debian's Chromium, driven by puppeteer-core from npm.
@@ -46,7 +47,7 @@ usage: ./do VERB [ARGS...]
   format           apply .clang-format to the C++ sources (no build)
   format-check     list the C++ sources that .clang-format would change; fails if any
   setup            install the missing Debian packages only
-  web              set up and build the web page in build/web
+  web              set up and build the web page in build/web/page
   web-serve [--lan] [--port N]
                    build it and serve it on 127.0.0.1 (--lan: on every address,
                    for a phone on the same network)
@@ -153,7 +154,7 @@ case $verb in
             shift
         done
         build_web
-        exec node "$ROOT/tools/slipway-web/serve.mjs" --dir "$ROOT/build/web" --host "$host" --port "$port"
+        exec node "$ROOT/tools/slipway-web/serve.mjs" --dir "$ROOT/build/web/page" --host "$host" --port "$port"
         ;;
     play | test | build) preset=default ;;
     bench)

@@ -7,8 +7,8 @@
 
 namespace slipway {
 
-/// A component that also derives from this hears of each level's start, win and loss (the
-/// analytics do), without the board knowing who listens.
+/// A component that also derives from this hears of each level's start, coins, win and loss
+/// (the analytics and the vibration switch do), without the board knowing who listens.
 class PlayObserver {
 public:
     virtual ~PlayObserver() = default;
@@ -17,6 +17,8 @@ public:
     virtual void OnLevelStarted(bool replacing) = 0;
     virtual void OnLevelWon(int32_t stars) = 0;
     virtual void OnLevelLost() = 0;
+    /// The ball took a coin.
+    virtual void OnCoinTaken() {}
 
     /// Calls `tell` on every observer among the active objects.
     template <class F>
