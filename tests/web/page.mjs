@@ -17,8 +17,8 @@ export const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-t
 /// A phone held upright: 390 x 844 CSS pixels at three device pixels each, with touch.
 export const PHONE = {width: 390, height: 844, deviceScaleFactor: Number(process.env.DPR || 3), isMobile: true, hasTouch: true};
 
-/// The folder of the built page.
-export const PAGE_DIR = join(ROOT, "build", "web", "page");
+/// The folder of the built page ($SLIPWAY_WEB_PAGE: another build's).
+export const PAGE_DIR = process.env.SLIPWAY_WEB_PAGE || join(ROOT, "build", "web", "page");
 
 /// Serves the page's folder on a free port of 127.0.0.1; resolves to {url, server, close}.
 /// Resolves once the files are compressed. `close` stops the server and drops the connections browsers keep open, so the page is

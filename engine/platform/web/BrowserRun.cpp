@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/json/Json.h"
 #include "engine/platform/web/BrowserCanvas.h"
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserInput.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Vibrator.h"
 #include "engine/ui/FramePainter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -40,20 +42,22 @@ constexpr double kLongestTimerMs = 2147483647;
 
 // Questions a test or a tool can ask the running page: Module.slipwayScene() names the open
 // scene; Module.slipwayLocate(name) gives where the first active object of that name shows
-// on the page ({x, y, width, height} in CSS pixels), or null; Module.slipwayFramesRun() counts
-// the frames the game ran.
+// on the page ({x, y, width, height} in CSS pixels), or null; Module.slipwayText(name) gives
+// the text of its label, or null; Module.slipwayFramesRun() counts the frames the game ran.
 // clang-format off
 EM_JS(void, slipway_install_queries, (), {
     Module.slipwayScene = () => UTF8ToString(_slipway_scene());
     Module.slipwayFramesRun = () => _slipway_frames_run();
-    Module.slipwayLocate = (name) => {
+    const ask = (query, name) => {
         const size = lengthBytesUTF8(name) + 1;
         const text = _malloc(size);
         stringToUTF8(name, text, size);
-        const found = UTF8ToString(_slipway_locate(text));
+        const found = UTF8ToString(query(text));
         _free(text);
         return JSON.parse(found);
     };
+    Module.slipwayLocate = (name) => ask(_slipway_locate, name);
+    Module.slipwayText = (name) => ask(_slipway_text, name);
 });
 
 EM_JS(void, slipway_open_page, (const char* url), {
@@ -61,17 +65,26 @@ EM_JS(void, slipway_open_page, (const char* url), {
 });
 
 // The page's life as the game sees it: hidden, out of focus or a phone held sideways (the page
-// shows "turn your phone" then) is a pause; leaving the page (a reload, a closed tab, another
-// address) ends the run. A page kept by the browser to come back to (pageshow with
-// `persisted`) may end again later. A new size wakes the page to lay the canvas out again.
+// shows "turn your phone" then) is a pause, and while hidden or sideways no frame runs, so the
+// game waits; leaving the page (a reload, a closed tab, another address) ends the run. A page
+// kept by the browser to come back to (pageshow with `persisted`) may end again later. A new
+// size or pixel ratio (a zoom, another screen) wakes the page to lay the canvas out again.
 EM_JS(void, slipway_watch_page, (), {
     let blurred = false;
     const sideways = window.matchMedia("(orientation: landscape) and (pointer: coarse) and (max-height: 540px)");
-    const update = () => _slipway_page_paused(document.hidden || blurred || sideways.matches ? 1 : 0);
+    const update = () => {
+        const held = document.hidden || sideways.matches;
+        _slipway_page_paused(held || blurred ? 1 : 0, held ? 1 : 0);
+    };
     update();
     document.addEventListener("visibilitychange", update);
     sideways.addEventListener("change", update);
     window.addEventListener("resize", () => _slipway_page_wake());
+    const watchRatio = () => {
+        window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)")
+            .addEventListener("change", () => { _slipway_page_wake(); watchRatio(); }, {once: true});
+    };
+    watchRatio();
     window.addEventListener("blur", () => { blurred = true; update(); });
     window.addEventListener("focus", () => { blurred = false; update(); });
     window.addEventListener("beforeunload", () => _slipway_page_quit());
@@ -104,12 +117,14 @@ struct BrowserApp {
     int framesRun = 0;
     double lastFlush = 0;
     bool paused = false;
+    bool held = false;  // hidden or held sideways: no frames
     bool quit = false;
     double firstShown = -1;      // when the first frame went onto the canvas
     bool firstPaintDue = false;  // and the browser has not painted it yet
 
     void RunFrame(double now) {
         frameAsked = false;
+        if (held) return;  // SetPaused asks for the next frame
         // The browser paints once the animation frame's work is done: the first frame is seen
         // sooner when the frame after it waits for the next one.
         if (std::exchange(firstPaintDue, false)) return AskFrame();
@@ -155,7 +170,7 @@ struct BrowserApp {
     }
 
     void AskFrame() {
-        if (std::exchange(frameAsked, true)) return;
+        if (held || std::exchange(frameAsked, true)) return;
         emscripten_request_animation_frame(OnAnimationFrame, this);
     }
 
@@ -172,13 +187,20 @@ struct BrowserApp {
         AskFrame();
     }
 
-    void SetPaused(bool pause) {
+    /// `hold`: no frame runs until it is lifted, and the time between does not pass in the game.
+    void SetPaused(bool pause, bool hold) {
+        if (hold != held) {
+            held = hold;
+            sleeping = false;
+            lastBegin = -1;  // no long step after coming back
+            if (!held) AskFrame();
+        }
         if (pause == paused) return;
         Wake();
         paused = pause;
         engine.SetPaused(pause);
         if (pause) FlushBrowserDataFolder(true);  // a phone may end a page in the background
-        lastBegin = -1;                           // no long step after coming back
+        lastBegin = -1;
     }
 
     // Once per page: the quit handlers record the run's end, and the files they wrote go to
@@ -219,8 +241,8 @@ BrowserApp* theApp = nullptr;  // the page's one app, for the queries
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void slipway_page_paused(int paused) {
-    if (theApp) BrowserApp::Guarded("Pause", [&] { theApp->SetPaused(paused != 0); });
+EMSCRIPTEN_KEEPALIVE void slipway_page_paused(int paused, int held) {
+    if (theApp) BrowserApp::Guarded("Pause", [&] { theApp->SetPaused(paused != 0, held != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE void slipway_page_quit() {
@@ -240,6 +262,15 @@ EMSCRIPTEN_KEEPALIVE int slipway_frames_run() { return theApp ? theApp->framesRu
 EMSCRIPTEN_KEEPALIVE const char* slipway_scene() {
     const Scene* scene = theApp ? theApp->engine.activeScene() : nullptr;
     return scene ? scene->name().c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* slipway_text(const char* name) {
+    static std::string answer;
+    answer = "null";
+    const Ref<SceneObject> object = theApp ? theApp->engine.FindByName(name) : Ref<SceneObject>();
+    const Text* label = object ? object->GetComponent<Text>().Get() : nullptr;
+    if (label) answer = Json(label->text).dump();
+    return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* slipway_locate(const char* name) {
