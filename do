@@ -37,7 +37,7 @@ usage: ./do VERB [ARGS...]
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
   bench [ARGS...]  set up, build and run the benchmarks (ARGS go to slipway_bench), then
-                   the start-up and idle-window benchmarks
+                   the start-up and idle-window benchmarks, then web-bench
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
   soak [LEVELS]    set up, build with sanitizers and plain, play LEVELS random levels
                    (default 10000; SEED=N repeats a run) in each, and kill a saving game
@@ -53,6 +53,8 @@ usage: ./do VERB [ARGS...]
                    for a phone on the same network)
   web-test         build it and play it in headless Chromium (tests/web/)
   web-setup        install what the web build and its test need (CI: before .ci/run)
+  web-bench [RUNS] build it and measure it in headless Chromium: the page at rest, and
+                   Lighthouse 12.2.3 on its mobile defaults (RUNS audits, default 3)
 EOF
 }
 
@@ -122,6 +124,15 @@ setup_web_test() {
         --fetch-timeout=20000)
 }
 
+# Lighthouse for ./do web-bench, at the version of bench/web/package-lock.json.
+setup_web_bench() {
+    setup_web_test
+    local dir=$ROOT/bench/web
+    [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error --fetch-retries=1 \
+        --fetch-timeout=20000)
+}
+
 verb=${1:-}
 (($#)) && shift
 case $verb in
@@ -142,6 +153,14 @@ case $verb in
     web)
         build_web
         exit
+        ;;
+    web-bench)
+        build_web
+        setup_web_bench
+        cd "$ROOT"
+        node bench/web_rest.mjs
+        node bench/web_first_frame.mjs
+        exec node bench/web_lighthouse.mjs "${1:-3}"
         ;;
     web-serve)
         host=127.0.0.1 port=8080
@@ -196,7 +215,8 @@ case $verb in
     bench)
         "$ROOT/build/default/slipway_bench" "$@"
         "$ROOT/bench/startup_bench.sh" "$ROOT/build/default/slipway" 20
-        exec "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
+        "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
+        exec "$ROOT/do" web-bench
         ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
     soak)

@@ -7,6 +7,7 @@
 // Serves the page from this machine, audits a first visit RUNS times (default 3), each in a
 // Chromium of its own, and prints the median and range of the score and of each metric. It
 // exits 1 when the median score is below 0.95 or the total blocking time above 200 ms.
+import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {dirname, join} from "node:path";
 import {fileURLToPath} from "node:url";
@@ -18,6 +19,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const fromBench = createRequire(join(here, "web", "package.json"));
 const {default: lighthouse} = await import(fromBench.resolve("lighthouse"));
 const chromeLauncher = await import(fromBench.resolve("chrome-launcher"));
+const version = JSON.parse(readFileSync(fromBench.resolve("lighthouse/package.json"), "utf8")).version;
 
 const MIN_SCORE = 0.95, MAX_BLOCKING_MS = 200;
 const METRICS = {
@@ -60,7 +62,7 @@ function line(name, key, unit, digits) {
     console.log(`${name}: median ${show(median(values))} (${show(Math.min(...values))} to ` +
                 `${show(Math.max(...values))} over ${values.length} runs)`);
 }
-console.log(`Lighthouse ${lighthouse.version ?? "12.2.3"}, mobile defaults, ${site.url}`);
+console.log(`Lighthouse ${version}, mobile defaults, ${site.url}`);
 line("performance score", "score", "", 2);
 for (const [id, name] of Object.entries(METRICS))
     line(name, id, id === "cumulative-layout-shift" ? "" : " ms", id === "cumulative-layout-shift" ? 3 : 0);
