@@ -46,7 +46,13 @@ try {
             if (lhr.runtimeError) throw new Error(lhr.runtimeError.message);
             const entry = {score: lhr.categories.performance.score};
             for (const id of Object.keys(METRICS)) entry[id] = lhr.audits[id].numericValue;
-            results.push(entry);
+            // A run whose trace lacks a metric (Lighthouse says why) is left out of the figures.
+            const missing = Object.keys(METRICS).filter((id) => !Number.isFinite(entry[id]));
+            if (missing.length || !Number.isFinite(entry.score))
+                console.log(`run ${i + 1} left out: ${missing.map((id) =>
+                    `${id}: ${lhr.audits[id].errorMessage || "no value"}`).join("; ")}`);
+            else
+                results.push(entry);
         } finally {
             await chrome.kill();
         }
@@ -55,6 +61,10 @@ try {
     site.close();
 }
 
+if (!results.length) {
+    console.log("FAILED: no run of Lighthouse gave every figure");
+    process.exit(1);
+}
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 function line(name, key, unit, digits) {
     const values = results.map((r) => r[key]);
