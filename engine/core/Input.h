@@ -54,6 +54,9 @@ public:
     virtual void TouchBegan(Vec2 position) = 0;
     virtual void TouchMoved(Vec2 position) = 0;
     virtual void TouchEnded(Vec2 position) = 0;
+    /// Only a front end whose system takes touches away feeds this (the web page); no
+    /// recorded session holds one.
+    virtual void TouchCanceled(Vec2) {}
     virtual void PointerMoved(Vec2 position) = 0;
     virtual void Scrolled(Vec2 notches) = 0;
     /// The secondary (right) mouse button went down or came up at `position`.
@@ -87,6 +90,8 @@ public:
     bool GetPointerDown() const { return pointerDown_; }
     bool GetPointer() const { return pointerHeld_; }
     bool GetPointerUp() const { return pointerUp_; }
+    /// The touch holding the pointer was taken away this frame: it ends, and nothing acts on it.
+    bool GetPointerCanceled() const { return pointerCanceled_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
     /// Wheel movement this frame, in notches: y up is away from the player, x right.
     Vec2 mouseScrollDelta() const { return scroll_; }
@@ -135,7 +140,13 @@ public:
     }
     void TouchEnded(Vec2 position) {
         if (observer_) observer_->TouchEnded(position);
-        EndTouch(position);
+        EndTouch(TouchPhase::Ended, position);
+    }
+    /// The system took the touch away (a call, the notification shade, an edge gesture): it
+    /// ends in the Canceled phase, which no tap, swipe or click acts on.
+    void TouchCanceled(Vec2 position) {
+        if (observer_) observer_->TouchCanceled(position);
+        EndTouch(TouchPhase::Canceled, position);
     }
     void PointerMoved(Vec2 position) {
         if (observer_) observer_->PointerMoved(position);
@@ -171,7 +182,7 @@ public:
     void EndFrame() {
         if (observer_) observer_->FrameEnded();
         down_.fill(false);
-        pointerDown_ = pointerUp_ = false;
+        pointerDown_ = pointerUp_ = pointerCanceled_ = false;
         secondaryDown_ = false;
         scroll_ = {0, 0};
         typed_.clear();
@@ -184,20 +195,21 @@ public:
         beganThisFrame_ = false;
         if (pendingEnd_) {
             pendingEnd_ = false;
-            EndTouch(pendingEndAt_);
+            EndTouch(pendingEndPhase_, pendingEndAt_);
         }
     }
 
 private:
-    void EndTouch(Vec2 position) {
+    void EndTouch(TouchPhase phase, Vec2 position) {
         if (beganThisFrame_) {
             pendingEnd_ = true;
+            pendingEndPhase_ = phase;
             pendingEndAt_ = position;
             pointerPosition_ = position;
             return;
         }
-        SetTouch(TouchPhase::Ended, position);
-        pointerUp_ = true;
+        SetTouch(phase, position);
+        (phase == TouchPhase::Canceled ? pointerCanceled_ : pointerUp_) = true;
         pointerHeld_ = false;
     }
     void SetTouch(TouchPhase phase, Vec2 position) {
@@ -211,13 +223,14 @@ private:
         heldAtDown_{};
     Touch touch_;
     int touchCount_ = 0;
-    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, pointerCanceled_ = false;
     bool secondaryDown_ = false, secondaryHeld_ = false;
     std::string typed_;
     Vec2 pointerPosition_;
     Vec2 scroll_;
     bool beganThisFrame_ = false;
     bool pendingEnd_ = false;  // released in the frame it began: ends on the next
+    TouchPhase pendingEndPhase_ = TouchPhase::Ended;
     Vec2 pendingEndAt_;
     InputObserver* observer_ = nullptr;
 };
