@@ -1,14 +1,15 @@
-// menu_bench.cpp: opening a level menu of 100 levels, previews included: the longest of its first
-// 60 frames, each frame run and painted as the window does.
+// menu_bench.cpp: the level menu of 120 levels scrolled from its first card to its last at two
+// window sizes, and opened; each frame run and painted as the window does.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FramePainter.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/TierFile.h"
 #include "scenes/DesignerData.h"
@@ -26,13 +28,12 @@ namespace {
 using namespace slipway;
 namespace fs = std::filesystem;
 
-constexpr int kLevels = 100;
-constexpr int kFrames = 60;
+constexpr int kLevels = 120;
 
-/// An assets folder of 100 levels: the shipped 30 over and over, each under its own number.
-struct HundredLevels {
+/// An assets folder of 120 levels: the shipped 30 over and over, each under its own number.
+struct ManyLevels {
     fs::path root;
-    HundredLevels() {
+    ManyLevels() {
         std::string pattern = (fs::temp_directory_path() / "slipway-menu-bench-XXXXXX").string();
         root = mkdtemp(pattern.data());
         const fs::path shipped = fs::path(SLIPWAY_BINARY_DIR) / "assets";
@@ -52,7 +53,7 @@ struct HundredLevels {
         }
         std::ofstream(root / "Data/Tiers/tier0.json") << "{\"levels\":[\n" << entries << "\n]}\n";
     }
-    ~HundredLevels() { fs::remove_all(root); }
+    ~ManyLevels() { fs::remove_all(root); }
     static std::string Read(const fs::path& file) {
         std::ifstream in(file);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -62,15 +63,94 @@ struct HundredLevels {
 double CpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread's, the painter's included
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-/// Each iteration opens the menu afresh and runs and paints its first 60 frames. The counters:
-/// the longest frame on the clock, the most processor time one frame took (which a busy machine
-/// does not inflate), and the first frame, which builds the 100 cards.
-/// MENU_BENCH_TRACE=1 prints every frame: index, wall time, processor time.
-void BM_MenuOfHundredLevelsFirstFrames(benchmark::State& state) {
-    HundredLevels assets;
+/// One frame run and painted as the window does; its processor time in milliseconds.
+double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine::Texture& window) {
+    const double start = CpuMs();
+    engine.Frame(1 / 60.f);
+    painter.Paint(engine, engine::PixelView::Of(window));
+    return CpuMs() - start;
+}
+
+/// The menu of 120 levels opened in a window of the benchmark's size (its argument is the
+/// width; the height is 16:9), given 30 frames for its previews, then dragged by a finger at a
+/// steady 9.7 points a frame from its first card to its last. The counters: the median and the
+/// longest frame of processor time while it scrolls (the machine's load does not inflate them),
+/// how many frames that took, and the share of them the painter drew by moving the last
+/// picture. MENU_BENCH_TRACE=1 prints every frame: index, processor time, list position.
+/// Measured on the developer's machine (15 cores, Xvfb not involved), median / longest ms:
+///   before (float blending, the list area drawn again every frame): 720 x 1280 12.6 / 15.1,
+///   1440 x 2560 43.2 / 52.0.
+///   after (integer blending, scrolled pixels copied, cards snapped to whole points): see
+///   docs (the report of this change) and run it again: `./do bench --benchmark_filter=Menu`.
+void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
+    ManyLevels assets;
+    engine::MemoryPreferenceStore prefs;
+    engine::PlayerPrefs::Use(&prefs);
+    engine::LogCapture quiet;
+    engine::Resources::SetRoot(assets.root);
+    LevelsDBController::SetDataFolder({});
+    std::shared_ptr<DesignerData> data = LoadDesignerData();
+    engine::TextCache texts;
+    const int width = static_cast<int>(state.range(0));
+    engine::Texture window{width, width * 16 / 9};
+    const bool trace = getenv("MENU_BENCH_TRACE") != nullptr;
+    std::vector<double> frames;
+    int scrolled = 0;
+    for (auto _ : state) {
+        engine::Engine engine(MakeBuildList(data));
+        engine::FramePainter painter(texts);
+        engine.LoadScene("Menu");
+        for (int i = 0; i < 30; ++i) TimedFrame(engine, painter, window);
+        auto list = engine.FindByName("Container")->GetComponent<engine::RectTransform>();
+        const int scrollsBefore = painter.scrolls();
+        float x = 600;
+        engine.input().TouchBegan({x, 640});
+        TimedFrame(engine, painter, window);
+        // Until the list stops moving: held at its last column.
+        for (float last = 1;;) {
+            x -= 9.7f;
+            if (x < 100) {  // the finger lifts and goes back for another stroke
+                engine.input().TouchEnded({x, 640});
+                TimedFrame(engine, painter, window);
+                x = 600;
+                engine.input().TouchBegan({x, 640});
+                TimedFrame(engine, painter, window);
+                continue;
+            }
+            engine.input().TouchMoved({x, 640});
+            const float before = list->anchoredPosition().x;
+            const double ms = TimedFrame(engine, painter, window);
+            const float now = list->anchoredPosition().x;
+            if (trace) fprintf(stderr, "%4zu %6.2f %9.1f\n", frames.size(), ms, now);
+            // Held at the end, give or take the last bit of a float, for two frames: done.
+            if (std::abs(now - before) < 0.01f && std::abs(last) < 0.01f) break;
+            last = now - before;
+            frames.push_back(ms);
+        }
+        engine.input().TouchEnded({x, 640});
+        scrolled = painter.scrolls() - scrollsBefore;
+    }
+    engine::PlayerPrefs::Use(nullptr);
+    std::sort(frames.begin(), frames.end());
+    state.counters["medianFrameCpuMs"] = frames.empty() ? 0 : frames[frames.size() / 2];
+    state.counters["longestFrameCpuMs"] = frames.empty() ? 0 : frames.back();
+    state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+    state.counters["copiedShare"] =
+        frames.empty() ? 0 : scrolled * state.iterations() / static_cast<double>(frames.size());
+}
+BENCHMARK(BM_MenuScrollsFromFirstToLastCard)
+    ->Arg(720)
+    ->Arg(1440)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// Opening the menu of 120 levels: the first frame builds the cards, and the most processor
+/// time of one of its first 60 frames (previews drawn).
+void BM_MenuOpens(benchmark::State& state) {
+    ManyLevels assets;
     engine::MemoryPreferenceStore prefs;
     engine::PlayerPrefs::Use(&prefs);
     engine::LogCapture quiet;
@@ -79,32 +159,23 @@ void BM_MenuOfHundredLevelsFirstFrames(benchmark::State& state) {
     std::shared_ptr<DesignerData> data = LoadDesignerData();
     engine::TextCache texts;
     engine::Texture window{720, 1280};
-    const bool trace = getenv("MENU_BENCH_TRACE") != nullptr;
-    double worst = 0, worstCpu = 0, first = 0;
+    double worst = 0, first = 0, rest = 0;
     for (auto _ : state) {
         engine::Engine engine(MakeBuildList(data));
         engine::FramePainter painter(texts);
         engine.LoadScene("Menu");
-        for (int i = 0; i < kFrames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = CpuMs();
-            engine.Frame(1 / 60.f);
-            painter.Paint(engine, engine::PixelView::Of(window));
-            const double cpu = CpuMs() - cpuStart;
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            if (trace) fprintf(stderr, "%2d %6.2f %6.2f\n", i, ms, cpu);
+        for (int i = 0; i < 60; ++i) {
+            const double ms = TimedFrame(engine, painter, window);
             worst = std::max(worst, ms);
-            worstCpu = std::max(worstCpu, cpu);
             if (i == 0) first = std::max(first, ms);
+            if (i == 59) rest = std::max(rest, ms);
         }
     }
     engine::PlayerPrefs::Use(nullptr);
-    state.counters["worstFrameMs"] = worst;
-    state.counters["worstFrameCpuMs"] = worstCpu;
-    state.counters["firstFrameMs"] = first;
+    state.counters["firstFrameCpuMs"] = first;
+    state.counters["worstFrameCpuMs"] = worst;
+    state.counters["restingFrameCpuMs"] = rest;
 }
-BENCHMARK(BM_MenuOfHundredLevelsFirstFrames)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MenuOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

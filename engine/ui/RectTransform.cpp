@@ -1,6 +1,8 @@
 // RectTransform.cpp: anchored rectangles and their mapping onto the screen.
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -9,19 +11,25 @@
 namespace engine {
 namespace {
 
-/// Where a rectangle sits on the screen: screen = origin + local * scale.
+/// Where a rectangle sits on the screen: screen = origin + local * scale. Worked out in `T`:
+/// float, or double inside a pixel-snapped rectangle.
+template <class T>
 struct Frame {
-    Vec2 origin;
-    Vec2 scale{1, 1};
-    Rect rect;
+    T originX = 0, originY = 0;
+    T scaleX = 1, scaleY = 1;
+    T x = 0, y = 0, w = 0, h = 0;  // the rectangle, local
 };
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+template <class T>
+T Lerp(T a, T b, T t) {
+    return a + (b - a) * t;
+}
 
-Rect ScreenSizedRect(float scale) {
-    const float w = static_cast<float>(Screen::width()) / scale;
-    const float h = static_cast<float>(Screen::height()) / scale;
-    return {-w / 2, -h / 2, w, h};
+template <class T>
+Frame<T> ScreenSized(Vec2 screenCentre, float scale) {
+    const T w = static_cast<T>(static_cast<float>(Screen::width()) / scale);
+    const T h = static_cast<T>(static_cast<float>(Screen::height()) / scale);
+    return {screenCentre.x, screenCentre.y, scale, scale, -w / 2, -h / 2, w, h};
 }
 
 /// The nearest ancestor's rectangle; objects without one in between are passed through.
@@ -31,28 +39,53 @@ const RectTransform* ParentOf(const RectTransform& rt) {
     return nullptr;
 }
 
-Frame FrameOf(const RectTransform& rt) {
+/// True inside a pixel-snapped rectangle (or on one).
+bool Snapped(const RectTransform& rt) {
+    for (const RectTransform* r = &rt; r; r = ParentOf(*r))
+        if (r->pixelSnap) return true;
+    return false;
+}
+
+template <class T>
+Frame<T> FrameOf(const RectTransform& rt) {
     const SceneObject& object = rt.sceneObject();
     const Vec2 screenCentre{Screen::width() * 0.5f, Screen::height() * 0.5f};
     if (object.GetComponent<Canvas>()) {
         auto scaler = object.GetComponent<CanvasScaler>();
-        const float s = scaler ? scaler->ScaleFactor() : 1.0f;
-        return {screenCentre, {s, s}, ScreenSizedRect(s)};
+        return ScreenSized<T>(screenCentre, scaler ? scaler->ScaleFactor() : 1.0f);
     }
     const RectTransform* parent = ParentOf(rt);
-    const Frame p = parent ? FrameOf(*parent) : Frame{screenCentre, {1, 1}, ScreenSizedRect(1)};
-    const Vec2 span{p.rect.w * (rt.anchorMax.x - rt.anchorMin.x),
-                    p.rect.h * (rt.anchorMax.y - rt.anchorMin.y)};
-    const float w = span.x + rt.sizeDelta.x, h = span.y + rt.sizeDelta.y;
-    const Vec2 anchorPoint{p.rect.x + p.rect.w * Lerp(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x),
-                           p.rect.y + p.rect.h * Lerp(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y)};
-    const Vec2 pivotInParent = anchorPoint + rt.anchoredPosition();
+    const Frame<T> p = parent ? FrameOf<T>(*parent) : ScreenSized<T>(screenCentre, 1);
+    const T spanX = p.w * (T(rt.anchorMax.x) - rt.anchorMin.x),
+            spanY = p.h * (T(rt.anchorMax.y) - rt.anchorMin.y);
+    const T w = spanX + rt.sizeDelta.x, h = spanY + rt.sizeDelta.y;
+    const T anchorX = p.x + p.w * Lerp<T>(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x);
+    const T anchorY = p.y + p.h * Lerp<T>(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y);
+    const Vec2 position = rt.anchoredPosition();
     const Vec3 localScale = object.transform().localScale();
-    Frame f;
-    f.origin = {p.origin.x + pivotInParent.x * p.scale.x, p.origin.y + pivotInParent.y * p.scale.y};
-    f.scale = {p.scale.x * localScale.x, p.scale.y * localScale.y};
-    f.rect = {-rt.pivot.x * w, -rt.pivot.y * h, w, h};
+    Frame<T> f;
+    f.originX = p.originX + (anchorX + position.x) * p.scaleX;
+    f.originY = p.originY + (anchorY + position.y) * p.scaleY;
+    if (rt.pixelSnap) {
+        f.originX = std::round(f.originX);
+        f.originY = std::round(f.originY);
+    }
+    f.scaleX = p.scaleX * localScale.x;
+    f.scaleY = p.scaleY * localScale.y;
+    f.x = -rt.pivot.x * w;
+    f.y = -rt.pivot.y * h;
+    f.w = w;
+    f.h = h;
     return f;
+}
+
+/// To 1/256 of a point: exact in a float anywhere on a screen, and so is adding whole points.
+float Quantised(double v) { return static_cast<float>(std::round(v * 256) / 256); }
+
+template <class T>
+Rect LocalRect(const Frame<T>& f) {
+    return {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w),
+            static_cast<float>(f.h)};
 }
 
 }  // namespace
@@ -67,7 +100,9 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     transform().SetLocalPosition({position.x, position.y, p.z});
 }
 
-Rect RectTransform::rect() const { return FrameOf(*this).rect; }
+Rect RectTransform::rect() const {
+    return Snapped(*this) ? LocalRect(FrameOf<double>(*this)) : LocalRect(FrameOf<float>(*this));
+}
 
 Vec2 RectTransform::size() const {
     const Rect r = rect();
@@ -98,24 +133,36 @@ Vec2 RectTransform::ScreenCentre() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Frame f = FrameOf(*this);
-    return {f.origin.x + f.rect.x * f.scale.x, f.origin.y + f.rect.y * f.scale.y,
-            f.rect.w * f.scale.x, f.rect.h * f.scale.y};
+    if (Snapped(*this)) {
+        const Frame<double> f = FrameOf<double>(*this);
+        return {Quantised(f.originX + f.x * f.scaleX), Quantised(f.originY + f.y * f.scaleY),
+                Quantised(f.w * f.scaleX), Quantised(f.h * f.scaleY)};
+    }
+    const Frame<float> f = FrameOf<float>(*this);
+    return {f.originX + f.x * f.scaleX, f.originY + f.y * f.scaleY, f.w * f.scaleX, f.h * f.scaleY};
 }
 
-float RectTransform::ScreenScale() const { return FrameOf(*this).scale.x; }
+float RectTransform::ScreenScale() const {
+    return Snapped(*this) ? static_cast<float>(FrameOf<double>(*this).scaleX)
+                          : FrameOf<float>(*this).scaleX;
+}
 
 Rect RectTransform::ParentRect() const {
     if (sceneObject().GetComponent<Canvas>())
         return {0, 0, float(Screen::width()), float(Screen::height())};
     const RectTransform* parent = ParentOf(*this);
-    return parent ? parent->rect() : ScreenSizedRect(1);
+    return parent ? parent->rect() : LocalRect(ScreenSized<float>({0, 0}, 1));
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
-    const Frame f = FrameOf(*this);
-    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {safeDiv(screen.x - f.origin.x, f.scale.x), safeDiv(screen.y - f.origin.y, f.scale.y)};
+    auto safeDiv = [](double a, double b) { return static_cast<float>(b == 0 ? 0.0 : a / b); };
+    if (Snapped(*this)) {
+        const Frame<double> f = FrameOf<double>(*this);
+        return {safeDiv(screen.x - f.originX, f.scaleX), safeDiv(screen.y - f.originY, f.scaleY)};
+    }
+    const Frame<float> f = FrameOf<float>(*this);
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(screen.x - f.originX, f.scaleX), div(screen.y - f.originY, f.scaleY)};
 }
 
 Ref<RectTransform> RectTransform::Of(const SceneObject& object) {

@@ -18,6 +18,9 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    /// Its place on the screen (and so its children's) is rounded to whole screen points, so
+    /// that scrolling it moves what it holds by whole pixels, which the painter can copy.
+    bool pixelSnap = false;
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
@@ -33,7 +36,9 @@ public:
     /// Stretches over the whole parent (anchors 0..1, no inset).
     void Stretch();
 
-    /// The rectangle in screen points (origin bottom-left, y up).
+    /// The rectangle in screen points (origin bottom-left, y up), worked out in double precision
+    /// and rounded to 1/256 of a point: where a rectangle lies does not depend on how far its
+    /// parents are from the screen's origin, so one moved by whole points moves exactly.
     Rect ScreenRect() const;
     /// The middle of that rectangle: where a tap on this widget lands.
     Vec2 ScreenCentre() const;

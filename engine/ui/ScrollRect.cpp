@@ -36,7 +36,15 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     content->SetAnchoredPosition(content->anchoredPosition() + delta);
     if (!view) return;
 
-    // Extent of the content on screen: its own rectangle and its active children's.
+    // Extent of the content on screen: its own rectangle and its active children's, measured
+    // where the content is rather than where it is drawn, to whole points, so that it is held
+    // exactly at its ends.
+    struct Unsnapped {
+        RectTransform& rect;
+        bool snap = rect.pixelSnap;
+        explicit Unsnapped(RectTransform& r) : rect(r) { rect.pixelSnap = false; }
+        ~Unsnapped() { rect.pixelSnap = snap; }
+    } unsnapped(*content);
     Rect extent = content->ScreenRect();
     for (auto& child : content->sceneObject().children())
         if (child->activeSelf())
