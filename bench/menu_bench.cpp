@@ -33,7 +33,7 @@ constexpr int kLevels = 120;
 /// An assets folder of 120 levels: the shipped 30 over and over, each under its own number.
 struct ManyLevels {
     fs::path root;
-    ManyLevels() {
+    explicit ManyLevels(int levels = kLevels) {
         std::string pattern = (fs::temp_directory_path() / "slipway-menu-bench-XXXXXX").string();
         root = mkdtemp(pattern.data());
         const fs::path shipped = fs::path(SLIPWAY_BINARY_DIR) / "assets";
@@ -42,7 +42,7 @@ struct ManyLevels {
         const std::vector<TierEntry> tier =
             ReadTierFile(Read(shipped / "Data/Tiers/tier0.json"), "tier0");
         std::string entries;
-        for (int n = 1; n <= kLevels; ++n) {
+        for (int n = 1; n <= levels; ++n) {
             const TierEntry& source = tier[(n - 1) % tier.size()];
             fs::copy_file(shipped / (source.map + ".json"),
                           root / (LevelResourceName(n) + ".json"));
@@ -177,5 +177,41 @@ void BM_MenuOpens(benchmark::State& state) {
     state.counters["restingFrameCpuMs"] = rest;
 }
 BENCHMARK(BM_MenuOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// A frame of the menu at rest, its previews drawn, with as many levels as the argument: the
+/// mean processor time of frames 120 to 179, which should not grow with the list.
+void BM_MenuAtRest(benchmark::State& state) {
+    ManyLevels assets(static_cast<int>(state.range(0)));
+    engine::MemoryPreferenceStore prefs;
+    engine::PlayerPrefs::Use(&prefs);
+    engine::LogCapture quiet;
+    engine::Resources::SetRoot(assets.root);
+    LevelsDBController::SetDataFolder({});
+    std::shared_ptr<DesignerData> data = LoadDesignerData();
+    engine::TextCache texts;
+    engine::Texture window{720, 1280};
+    double opening = 0, resting = 0;
+    for (auto _ : state) {
+        const double start = CpuMs();
+        engine::Engine engine(MakeBuildList(data));
+        engine::FramePainter painter(texts);
+        engine.LoadScene("Menu");
+        TimedFrame(engine, painter, window);
+        opening = CpuMs() - start;
+        for (int i = 1; i < 120; ++i) TimedFrame(engine, painter, window);
+        double sum = 0;
+        for (int i = 0; i < 60; ++i) sum += TimedFrame(engine, painter, window);
+        resting = sum / 60;
+    }
+    engine::PlayerPrefs::Use(nullptr);
+    state.counters["openingCpuMs"] = opening;
+    state.counters["restingFrameCpuMs"] = resting;
+}
+BENCHMARK(BM_MenuAtRest)
+    ->Arg(30)
+    ->Arg(120)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

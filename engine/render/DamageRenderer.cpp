@@ -42,25 +42,31 @@ std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, Pix
 
     Rasterizer raster(target, texts, screen);
     const auto layOut = [&](DrawOp& op) { raster.PrepareText(op); };
+    // First without laying out new texts: a frame that moved a list has many, which the copy
+    // below does not need.
+    bool textsToLayOut = false;
+    if (DiffDrawLists(last_, list, [&](DrawOp&) { textsToLayOut = true; }).empty() &&
+        !textsToLayOut) {
+        last_ = DrawnFrame::Of(std::move(list));
+        return {};
+    }
+    // A list that scrolled: its pixels are moved by a copy, and only what it uncovered (and
+    // whatever else changed) is drawn, when that is less to draw than what the copy saves.
+    if (std::optional<ScrollDiff> scroll = DiffScrolledDrawLists(last_, list, screen, layOut)) {
+        std::vector<PixelRect> redraw = MergeRects(scroll->damage, kMostRects);
+        if (!scroll->copy.empty() && AreaOf(redraw) < scroll->copy.area()) {
+            Copy(target, scroll->copy, scroll->dx, scroll->dy);
+            for (const PixelRect& r : redraw) Rasterizer(target, texts, r).Draw(list);
+            ++scrolls_;
+            redraw.push_back(scroll->copy);
+            last_ = DrawnFrame::Of(std::move(list));
+            return MergeRects(std::move(redraw), kMostRects);
+        }
+    }
     std::vector<PixelRect> damage = DiffDrawLists(last_, list, layOut);
     for (PixelRect& r : damage) r = r.Intersect(screen);
     damage = MergeRects(std::move(damage), kMostRects);
-    const long long area = AreaOf(damage);
-    // A list that scrolled: its pixels are moved by a copy, and only what it uncovered (and
-    // whatever else changed) is drawn, when that is less to draw.
-    if (area > 0)
-        if (std::optional<ScrollDiff> scroll = DiffScrolledDrawLists(last_, list, screen, layOut)) {
-            std::vector<PixelRect> redraw = MergeRects(scroll->damage, kMostRects);
-            if (AreaOf(redraw) < area && !scroll->copy.empty()) {
-                Copy(target, scroll->copy, scroll->dx, scroll->dy);
-                for (const PixelRect& r : redraw) Rasterizer(target, texts, r).Draw(list);
-                ++scrolls_;
-                redraw.push_back(scroll->copy);
-                last_ = DrawnFrame::Of(std::move(list));
-                return MergeRects(std::move(redraw), kMostRects);
-            }
-        }
-    if (area > kWholeShare * static_cast<double>(screen.area()))
+    if (AreaOf(damage) > kWholeShare * static_cast<double>(screen.area()))
         return DrawWhole(list, target, screen, texts, bars);
     for (const PixelRect& r : damage) Rasterizer(target, texts, r).Draw(list);
     last_ = DrawnFrame::Of(std::move(list));

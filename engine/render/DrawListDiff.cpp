@@ -89,10 +89,23 @@ std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, size_t most) {
                     merged = true;
                 }
     }
-    if (rects.size() > most) {
-        PixelRect all;
-        for (const PixelRect& r : rects) all = all.Union(r);
-        rects = {all};
+    // Too many: the two whose union adds the least area become one, until few enough are left
+    // (a strip at one side of the screen and a thumb at the other stay apart).
+    while (rects.size() > std::max<size_t>(most, 1)) {
+        size_t bestI = 0, bestJ = 1;
+        long long bestGrowth = -1;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const long long growth =
+                    rects[i].Union(rects[j]).area() - rects[i].area() - rects[j].area();
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        rects[bestI] = rects[bestI].Union(rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(bestJ));
     }
     return rects;
 }

@@ -39,30 +39,24 @@ const RectTransform* ParentOf(const RectTransform& rt) {
     return nullptr;
 }
 
-/// True inside a pixel-snapped rectangle (or on one).
-bool Snapped(const RectTransform& rt) {
-    for (const RectTransform* r = &rt; r; r = ParentOf(*r))
-        if (r->pixelSnap) return true;
-    return false;
-}
+/// One rectangle's frame worked out both ways in one walk up its parents: in float, as it always
+/// was, and in double (rounded at each pixel-snapped rectangle); `snapped` says which applies:
+/// the double one inside a snapped rectangle.
+struct Frames {
+    Frame<float> single;
+    Frame<double> precise;
+    bool snapped = false;
+};
 
 template <class T>
-Frame<T> FrameOf(const RectTransform& rt) {
-    const SceneObject& object = rt.sceneObject();
-    const Vec2 screenCentre{Screen::width() * 0.5f, Screen::height() * 0.5f};
-    if (object.GetComponent<Canvas>()) {
-        auto scaler = object.GetComponent<CanvasScaler>();
-        return ScreenSized<T>(screenCentre, scaler ? scaler->ScaleFactor() : 1.0f);
-    }
-    const RectTransform* parent = ParentOf(rt);
-    const Frame<T> p = parent ? FrameOf<T>(*parent) : ScreenSized<T>(screenCentre, 1);
+Frame<T> Place(const RectTransform& rt, const Frame<T>& p) {
     const T spanX = p.w * (T(rt.anchorMax.x) - rt.anchorMin.x),
             spanY = p.h * (T(rt.anchorMax.y) - rt.anchorMin.y);
     const T w = spanX + rt.sizeDelta.x, h = spanY + rt.sizeDelta.y;
     const T anchorX = p.x + p.w * Lerp<T>(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x);
     const T anchorY = p.y + p.h * Lerp<T>(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y);
     const Vec2 position = rt.anchoredPosition();
-    const Vec3 localScale = object.transform().localScale();
+    const Vec3 localScale = rt.sceneObject().transform().localScale();
     Frame<T> f;
     f.originX = p.originX + (anchorX + position.x) * p.scaleX;
     f.originY = p.originY + (anchorY + position.y) * p.scaleY;
@@ -77,6 +71,22 @@ Frame<T> FrameOf(const RectTransform& rt) {
     f.w = w;
     f.h = h;
     return f;
+}
+
+Frames FramesOf(const RectTransform& rt) {
+    const SceneObject& object = rt.sceneObject();
+    const Vec2 screenCentre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+    if (object.GetComponent<Canvas>()) {
+        auto scaler = object.GetComponent<CanvasScaler>();
+        const float s = scaler ? scaler->ScaleFactor() : 1.0f;
+        return {ScreenSized<float>(screenCentre, s), ScreenSized<double>(screenCentre, s), false};
+    }
+    const RectTransform* parent = ParentOf(rt);
+    const Frames p = parent ? FramesOf(*parent)
+                            : Frames{ScreenSized<float>(screenCentre, 1),
+                                     ScreenSized<double>(screenCentre, 1), false};
+    const bool snapped = p.snapped || rt.pixelSnap;
+    return {Place(rt, p.single), Place(rt, p.precise), snapped};
 }
 
 /// To 1/256 of a point: exact in a float anywhere on a screen, and so is adding whole points.
@@ -101,7 +111,8 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 Rect RectTransform::rect() const {
-    return Snapped(*this) ? LocalRect(FrameOf<double>(*this)) : LocalRect(FrameOf<float>(*this));
+    const Frames f = FramesOf(*this);
+    return f.snapped ? LocalRect(f.precise) : LocalRect(f.single);
 }
 
 Vec2 RectTransform::size() const {
@@ -133,18 +144,19 @@ Vec2 RectTransform::ScreenCentre() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    if (Snapped(*this)) {
-        const Frame<double> f = FrameOf<double>(*this);
+    const Frames both = FramesOf(*this);
+    if (both.snapped) {
+        const Frame<double>& f = both.precise;
         return {Quantised(f.originX + f.x * f.scaleX), Quantised(f.originY + f.y * f.scaleY),
                 Quantised(f.w * f.scaleX), Quantised(f.h * f.scaleY)};
     }
-    const Frame<float> f = FrameOf<float>(*this);
+    const Frame<float>& f = both.single;
     return {f.originX + f.x * f.scaleX, f.originY + f.y * f.scaleY, f.w * f.scaleX, f.h * f.scaleY};
 }
 
 float RectTransform::ScreenScale() const {
-    return Snapped(*this) ? static_cast<float>(FrameOf<double>(*this).scaleX)
-                          : FrameOf<float>(*this).scaleX;
+    const Frames f = FramesOf(*this);
+    return f.snapped ? static_cast<float>(f.precise.scaleX) : f.single.scaleX;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -156,11 +168,12 @@ Rect RectTransform::ParentRect() const {
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     auto safeDiv = [](double a, double b) { return static_cast<float>(b == 0 ? 0.0 : a / b); };
-    if (Snapped(*this)) {
-        const Frame<double> f = FrameOf<double>(*this);
+    const Frames both = FramesOf(*this);
+    if (both.snapped) {
+        const Frame<double>& f = both.precise;
         return {safeDiv(screen.x - f.originX, f.scaleX), safeDiv(screen.y - f.originY, f.scaleY)};
     }
-    const Frame<float> f = FrameOf<float>(*this);
+    const Frame<float>& f = both.single;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(screen.x - f.originX, f.scaleX), div(screen.y - f.originY, f.scaleY)};
 }
