@@ -5,7 +5,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
+#include "engine/render/DamageRenderer.h"
 #include "engine/render/PixelView.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/TextCache.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FramePainter.h"
@@ -203,4 +206,50 @@ TEST(FramePainter, AScrolledMenuIsMovedByACopyAndMatchesAWholeDrawing) {
     }
     engine::PlayerPrefs::Use(nullptr);
     engine::Resources::SetRoot(savedRoot);
+}
+
+TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) {
+    // A row of cards that moves, with a bar that stands still drawn under it and a veil drawn
+    // over it: the copy carries the old pixels of both along, which must be drawn again.
+    auto frame = [](float shiftX, float shiftY) {
+        DrawList list;
+        list.background = {0.1f, 0.2f, 0.3f, 1};
+        DrawOp bar;
+        bar.centre = {200, 300};
+        bar.size = {380, 8};
+        bar.color = {0.9f, 0.5f, 0.1f, 1};
+        list.ops.push_back(bar);
+        for (int i = 0; i < 8; ++i) {
+            DrawOp card;
+            card.shape = i % 2 ? SpriteShape::RoundedSquare : SpriteShape::Circle;
+            card.centre = {30.25f + 50 * i + shiftX, 300.5f + shiftY};
+            card.size = {40, 190};
+            card.color = {0.2f + 0.1f * i, 0.8f, 0.4f, i == 3 ? 0.5f : 1};
+            list.ops.push_back(card);
+        }
+        DrawOp veil;
+        veil.centre = {150, 280};
+        veil.size = {24, 40};
+        veil.color = {0, 0, 0, 0.4f};
+        list.ops.push_back(veil);
+        return list;
+    };
+    struct Case {
+        float dx, dy;
+    };
+    for (const Case& c : std::vector<Case>{{-7, 0}, {23, 0}, {0, -5}, {4, 6}}) {
+        TextCache texts;
+        DamageRenderer kept;
+        Texture target(400, 600), whole(400, 600);
+        kept.Draw(frame(0, 0), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        const std::vector<PixelRect> shown =
+            kept.Draw(frame(c.dx, c.dy), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        Rasterizer(whole, texts).Draw(frame(c.dx, c.dy));
+        EXPECT_EQ(kept.scrolls(), 1) << c.dx << "," << c.dy;
+        size_t different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += target.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(different, 0u) << c.dx << "," << c.dy;
+        EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
+    }
 }

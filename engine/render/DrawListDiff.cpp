@@ -78,16 +78,21 @@ DrawnFrame DrawnFrame::Of(DrawList list) {
 
 std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, size_t most) {
     std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
-    // Each merge makes one rectangle of two, so this ends; the sets are a few dozen at most.
+    // Two that touch become one when that draws no more than the two apart (a strip beside a
+    // bar it only touches stays apart: their union would cover what neither does). Each merge
+    // makes one rectangle of two, so this ends; the sets are a few dozen at most.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
-                if (rects[i].Touches(rects[j])) {
-                    rects[i] = rects[i].Union(rects[j]);
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const PixelRect both = rects[i].Union(rects[j]);
+                if (rects[i].Touches(rects[j]) &&
+                    both.area() <= rects[i].area() + rects[j].area()) {
+                    rects[i] = both;
                     rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
                     merged = true;
                 }
+            }
     }
     // Too many: the two whose union adds the least area become one, until few enough are left
     // (a strip at one side of the screen and a thumb at the other stay apart).

@@ -36,8 +36,8 @@ struct DrawnFrame {
 template <class LayOut>
 std::vector<PixelRect> DiffDrawLists(const DrawnFrame& last, DrawList& next, LayOut&& layOut);
 
-/// Merges rectangles that touch or overlap, then, while more than `most` are left, the two
-/// whose union adds the least area.
+/// Merges rectangles that touch or overlap where their union draws no more than they do, then,
+/// while more than `most` are left, the two whose union adds the least area.
 std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, size_t most);
 
 /// A frame in which a group of ops moved by the same whole number of pixels, as a list does

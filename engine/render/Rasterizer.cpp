@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -197,7 +201,26 @@ void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
         return (static_cast<uint64_t>(c & 0xFF0000) << 16) | ((c & 0xFF00) << 8) | (c & 0xFF);
     };
     const uint64_t source = lanes(rgb) * a;
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, in 16-bit lanes as above: the same sums, so the same pixels.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i sourceLanes =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), zero),
+                        _mm_set1_epi16(static_cast<short>(a)));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(span + i));
+        const __m128i low = _mm_srli_epi16(
+            _mm_add_epi16(sourceLanes, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepLanes)), 8);
+        const __m128i high = _mm_srli_epi16(
+            _mm_add_epi16(sourceLanes, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepLanes)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(span + i),
+                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+#endif
+    for (; i < count; ++i) {
         const uint64_t mixed = ((source + lanes(span[i]) * keep) >> 8) & 0x00FF00FF00FFull;
         span[i] = 0xFF000000u | static_cast<uint32_t>(mixed >> 16 & 0xFF0000) |
                   static_cast<uint32_t>(mixed >> 8 & 0xFF00) | static_cast<uint32_t>(mixed & 0xFF);
