@@ -60,6 +60,23 @@ struct ManyLevels {
     }
 };
 
+/// The levels, a memory store in place of the player's, the game's designer data and a text
+/// cache: what each benchmark below opens its menus with.
+struct MenuOfLevels {
+    ManyLevels assets;
+    engine::MemoryPreferenceStore prefs;
+    engine::LogCapture quiet;
+    std::shared_ptr<DesignerData> data;
+    engine::TextCache texts;
+    explicit MenuOfLevels(int levels = kLevels) : assets(levels) {
+        engine::PlayerPrefs::Use(&prefs);
+        engine::Resources::SetRoot(assets.root);
+        LevelsDBController::SetDataFolder({});
+        data = LoadDesignerData();
+    }
+    ~MenuOfLevels() { engine::PlayerPrefs::Use(nullptr); }
+};
+
 double CpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread's, the painter's included
@@ -86,14 +103,9 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
 ///   after (integer blending, scrolled pixels copied, cards snapped to whole points): see
 ///   docs (the report of this change) and run it again: `./do bench --benchmark_filter=Menu`.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
-    ManyLevels assets;
-    engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
-    engine::LogCapture quiet;
-    engine::Resources::SetRoot(assets.root);
-    LevelsDBController::SetDataFolder({});
-    std::shared_ptr<DesignerData> data = LoadDesignerData();
-    engine::TextCache texts;
+    MenuOfLevels menu;
+    std::shared_ptr<DesignerData>& data = menu.data;
+    engine::TextCache& texts = menu.texts;
     const int width = static_cast<int>(state.range(0));
     engine::Texture window{width, width * 16 / 9};
     const bool trace = getenv("MENU_BENCH_TRACE") != nullptr;
@@ -133,7 +145,6 @@ void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
         engine.input().TouchEnded({x, 640});
         scrolled = painter.scrolls() - scrollsBefore;
     }
-    engine::PlayerPrefs::Use(nullptr);
     std::sort(frames.begin(), frames.end());
     state.counters["medianFrameCpuMs"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["longestFrameCpuMs"] = frames.empty() ? 0 : frames.back();
@@ -150,14 +161,9 @@ BENCHMARK(BM_MenuScrollsFromFirstToLastCard)
 /// Opening the menu of 120 levels: the first frame builds the cards, and the most processor
 /// time of one of its first 60 frames (previews drawn).
 void BM_MenuOpens(benchmark::State& state) {
-    ManyLevels assets;
-    engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
-    engine::LogCapture quiet;
-    engine::Resources::SetRoot(assets.root);
-    LevelsDBController::SetDataFolder({});
-    std::shared_ptr<DesignerData> data = LoadDesignerData();
-    engine::TextCache texts;
+    MenuOfLevels menu;
+    std::shared_ptr<DesignerData>& data = menu.data;
+    engine::TextCache& texts = menu.texts;
     engine::Texture window{720, 1280};
     double worst = 0, first = 0, rest = 0;
     for (auto _ : state) {
@@ -171,7 +177,6 @@ void BM_MenuOpens(benchmark::State& state) {
             if (i == 59) rest = std::max(rest, ms);
         }
     }
-    engine::PlayerPrefs::Use(nullptr);
     state.counters["firstFrameCpuMs"] = first;
     state.counters["worstFrameCpuMs"] = worst;
     state.counters["restingFrameCpuMs"] = rest;
@@ -181,14 +186,9 @@ BENCHMARK(BM_MenuOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
 /// A frame of the menu at rest, its previews drawn, with as many levels as the argument: the
 /// mean processor time of frames 120 to 179, which should not grow with the list.
 void BM_MenuAtRest(benchmark::State& state) {
-    ManyLevels assets(static_cast<int>(state.range(0)));
-    engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
-    engine::LogCapture quiet;
-    engine::Resources::SetRoot(assets.root);
-    LevelsDBController::SetDataFolder({});
-    std::shared_ptr<DesignerData> data = LoadDesignerData();
-    engine::TextCache texts;
+    MenuOfLevels menu(static_cast<int>(state.range(0)));
+    std::shared_ptr<DesignerData>& data = menu.data;
+    engine::TextCache& texts = menu.texts;
     engine::Texture window{720, 1280};
     double opening = 0, resting = 0;
     for (auto _ : state) {
@@ -203,7 +203,6 @@ void BM_MenuAtRest(benchmark::State& state) {
         for (int i = 0; i < 60; ++i) sum += TimedFrame(engine, painter, window);
         resting = sum / 60;
     }
-    engine::PlayerPrefs::Use(nullptr);
     state.counters["openingCpuMs"] = opening;
     state.counters["restingFrameCpuMs"] = resting;
 }

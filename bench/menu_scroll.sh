@@ -20,29 +20,14 @@ strokes=${STROKES:-12}
 rest=${REST_SECONDS:-5}  # after 4 s more for a fling to come to a stop
 
 [ -x "$binary" ] || { echo "menu_scroll: no binary at $binary" >&2; exit 2; }
-for tool in Xvfb xdotool; do
-    command -v $tool >/dev/null || { echo "menu_scroll: $tool is not installed" >&2; exit 2; }
-done
-work=$(mktemp -d)
-xvfb_pid=
+command -v xdotool >/dev/null || { echo "menu_scroll: xdotool is not installed" >&2; exit 2; }
 game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+stop_game() { [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true; }
+name=menu_scroll
+screen=1600x2700x24
+at_exit=stop_game
+. "$(dirname "$0")/own_display.sh"
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x2700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=
-read -r display <"$work/display" || true
-[ -n "$display" ] || { echo "menu_scroll: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$display"
-
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now() { date +%s.%N; }
 share() { awk -v d="$1" -v t="$ticks" -v s="$2" 'BEGIN { printf "%.1f%%", 100 * d / t / s }'; }
 

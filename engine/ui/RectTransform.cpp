@@ -73,18 +73,20 @@ Frame<T> Place(const RectTransform& rt, const Frame<T>& p) {
     return f;
 }
 
+Vec2 ScreenCentre() { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
+
 Frames FramesOf(const RectTransform& rt) {
     const SceneObject& object = rt.sceneObject();
-    const Vec2 screenCentre{Screen::width() * 0.5f, Screen::height() * 0.5f};
     if (object.GetComponent<Canvas>()) {
+        const Vec2 screenCentre = ScreenCentre();
         auto scaler = object.GetComponent<CanvasScaler>();
         const float s = scaler ? scaler->ScaleFactor() : 1.0f;
         return {ScreenSized<float>(screenCentre, s), ScreenSized<double>(screenCentre, s), false};
     }
     const RectTransform* parent = ParentOf(rt);
     const Frames p = parent ? FramesOf(*parent)
-                            : Frames{ScreenSized<float>(screenCentre, 1),
-                                     ScreenSized<double>(screenCentre, 1), false};
+                            : Frames{ScreenSized<float>(ScreenCentre(), 1),
+                                     ScreenSized<double>(ScreenCentre(), 1), false};
     const bool snapped = p.snapped || rt.pixelSnap;
     return {Place(rt, p.single), Place(rt, p.precise), snapped};
 }

@@ -105,6 +105,11 @@ BoardRef MenuGeneration::createDoubleList() const { return CutIntoRows(values, r
 void MenuGeneration::DrawPreviews() {
     if ((previewsLeft_ == 0 && drawn_.empty()) || engine().time() < builtAt_ + kPreviewDelay - 1e-6)
         return;
+    // Nothing to do while the list stands still, once what is near has been drawn.
+    const float listAt = levelsContainer->anchoredPosition().x;
+    if (listAt == previewsAt_ && !previewsWaiting_) return;
+    previewsAt_ = listAt;
+    previewsWaiting_ = false;
     const float screenWidth = static_cast<float>(engine::Screen::width());
     size_t first = 0, last = 0;
     CardsNear(screenWidth, first, last);
@@ -134,8 +139,10 @@ void MenuGeneration::DrawPreviews() {
         Preview& preview = previews_[i];
         const engine::Vec2 size =
             preview.button->rawImage->GetComponent<engine::RectTransform>()->size();
-        if (!TakePreviewPixels(static_cast<long long>(size.x) * static_cast<long long>(size.y)))
+        if (!TakePreviewPixels(static_cast<long long>(size.x) * static_cast<long long>(size.y))) {
+            previewsWaiting_ = true;  // the rest next frame
             break;
+        }
         preview.done = true;
         --previewsLeft_;
         if (DrawPreview(preview)) drawn_.push_back(i);
@@ -157,7 +164,7 @@ bool MenuGeneration::DrawPreview(Preview& preview) {
     }
 }
 
-void MenuGeneration::CardsNear(float reach, size_t& first, size_t& last) const {
+void MenuGeneration::CardsNear(float reach, size_t& first, size_t& last) {
     const auto& cards = levelsContainer->sceneObject().children();
     const float screenWidth = static_cast<float>(engine::Screen::width());
     auto edges = [&](size_t i, float& left, float& right) {
@@ -166,16 +173,20 @@ void MenuGeneration::CardsNear(float reach, size_t& first, size_t& last) const {
         left = r.x;
         right = r.x + r.w;
     };
-    // The grid lays the cards out left to right; a list in any other order is taken whole.
-    bool ordered = true;
-    float before = -1e30f;
-    for (size_t i = 0; i < cards.size() && ordered; i += std::max<size_t>(1, cards.size() / 64)) {
-        float left = 0, right = 0;
-        edges(i, left, right);
-        ordered = left >= before;
-        before = left;
+    // The grid lays the cards out left to right (looked at once for each count of cards); a
+    // list in any other order is taken whole.
+    if (orderedFor_ != cards.size()) {
+        orderedFor_ = cards.size();
+        ordered_ = true;
+        float before = -1e30f;
+        for (size_t i = 0; i < cards.size() && ordered_; ++i) {
+            float left = 0, right = 0;
+            edges(i, left, right);
+            ordered_ = left >= before;
+            before = left;
+        }
     }
-    if (!ordered) {
+    if (!ordered_) {
         first = 0;
         last = cards.size();
         return;

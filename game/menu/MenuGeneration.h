@@ -1,6 +1,7 @@
 // MenuGeneration.h: the level menu: one button per level with its lock, stars and preview.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -95,7 +96,7 @@ private:
     /// Cards either side of those near the screen whose pictures are kept.
     static constexpr size_t kKeptCards = 8;
     /// The run of cards [first, last) that lie within `reach` screen points of the screen.
-    void CardsNear(float reach, size_t& first, size_t& last) const;
+    void CardsNear(float reach, size_t& first, size_t& last);
     std::string readFile_;  // the level file read last, for error messages
     double budgetTime_ = -1;
     long long budgetUsed_ = 0;
@@ -103,6 +104,10 @@ private:
     size_t previewsLeft_ = 0;
     std::vector<size_t> drawn_;  // the cards whose pictures are drawn and kept
     double builtAt_ = 0;
+    float previewsAt_ = 1e30f;      // where the list stood when previews were last looked at
+    bool previewsWaiting_ = true;   // some near ones waited for the next frame's pixels
+    size_t orderedFor_ = SIZE_MAX;  // the count of cards the order was looked at for
+    bool ordered_ = false;
 };
 
 /// One wall square of a preview: pixels x0..x0 + cw and y0..y0 + ch, both ends included (so
