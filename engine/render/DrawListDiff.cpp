@@ -125,7 +125,11 @@ size_t LooksHash(const DrawOp& op) {
     for (float v : {op.size.x, op.size.y, op.color.r, op.color.g, op.color.b, op.color.a})
         mix(std::hash<float>()(v));
     mix(std::hash<const void*>()(op.texture.get()));
-    mix(std::hash<std::string>()(op.text));
+    // Of a text, its length and first and last bytes tell most apart, without hashing it all.
+    mix(op.text.size());
+    if (!op.text.empty())
+        mix(static_cast<unsigned char>(op.text.front()) << 8 |
+            static_cast<unsigned char>(op.text.back()));
     return h;
 }
 

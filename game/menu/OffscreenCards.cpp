@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace slipway {
 
@@ -91,10 +92,20 @@ void OffscreenCards::Show(size_t index, bool near) {
                 card.putAway.push_back(child->self());
                 child->SetActive(false);
             }
+        // The card's own face is not drawn either (nor walked into a frame's drawing).
+        for (auto& component : object.components())
+            if (auto* graphic = dynamic_cast<engine::Graphic*>(component.get());
+                graphic && graphic->enabled()) {
+                card.facesOff.push_back(graphic->self<engine::Graphic>());
+                graphic->SetEnabled(false);
+            }
     } else {
         for (auto& child : card.putAway)
             if (child) child->SetActive(true);
         card.putAway.clear();
+        for (auto& graphic : card.facesOff)
+            if (graphic) graphic->SetEnabled(true);
+        card.facesOff.clear();
     }
 }
 
