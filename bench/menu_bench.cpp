@@ -94,14 +94,19 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
 /// The menu of 120 levels opened in a window of the benchmark's size (its argument is the
 /// width; the height is 16:9), given 30 frames for its previews, then dragged by a finger at a
 /// steady 9.7 points a frame from its first card to its last. The counters: the median and the
-/// longest frame of processor time while it scrolls (the machine's load does not inflate them),
+/// longest frame of processor time while it scrolls (which a busy machine inflates less than
+/// the clock),
 /// how many frames that took, and the share of them the painter drew by moving the last
 /// picture. MENU_BENCH_TRACE=1 prints every frame: index, processor time, list position.
-/// Measured on the developer's machine (15 cores, Xvfb not involved), median / longest ms:
-///   before (float blending, the list area drawn again every frame): 720 x 1280 12.6 / 15.1,
-///   1440 x 2560 43.2 / 52.0.
-///   after (integer blending, scrolled pixels copied, cards snapped to whole points): see
-///   docs (the report of this change) and run it again: `./do bench --benchmark_filter=Menu`.
+/// Measured on the developer's machine (15 cores shared with other builds, so give or take a
+/// third), median / longest ms of processor time a frame, before and after the scroll was
+/// copied and pictures blended in integers:
+///   720 x 1280:  before 7.3-8.8 / 12.5-16.2, after 0.7-1.1 / 1.1-1.8
+///   1440 x 2560: before 27.4-33.2 / 49.5-69.2, after 1.0-1.6 / 2.0-2.6
+/// and in BM_MenuAtRest, a resting frame with 30 / 120 levels: before 0.24 / 0.66-0.93, after
+/// 0.25-0.30 / 0.38 (what still grows is the engine's walk over every component each frame);
+/// 10,000 levels open (the whole run of `slipway --headless --frames 2`) in 0.9 s, 18 s
+/// before. In a real window, bench/menu_scroll.sh.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
     MenuOfLevels menu;
     std::shared_ptr<DesignerData>& data = menu.data;
@@ -184,7 +189,7 @@ void BM_MenuOpens(benchmark::State& state) {
 BENCHMARK(BM_MenuOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// A frame of the menu at rest, its previews drawn, with as many levels as the argument: the
-/// mean processor time of frames 120 to 179, which should not grow with the list.
+/// median processor time of frames 120 to 419, and the first frame (the menu built).
 void BM_MenuAtRest(benchmark::State& state) {
     MenuOfLevels menu(static_cast<int>(state.range(0)));
     std::shared_ptr<DesignerData>& data = menu.data;
@@ -199,9 +204,10 @@ void BM_MenuAtRest(benchmark::State& state) {
         TimedFrame(engine, painter, window);
         opening = CpuMs() - start;
         for (int i = 1; i < 120; ++i) TimedFrame(engine, painter, window);
-        double sum = 0;
-        for (int i = 0; i < 60; ++i) sum += TimedFrame(engine, painter, window);
-        resting = sum / 60;
+        std::vector<double> frames;
+        for (int i = 0; i < 300; ++i) frames.push_back(TimedFrame(engine, painter, window));
+        std::sort(frames.begin(), frames.end());
+        resting = frames[frames.size() / 2];
     }
     state.counters["openingCpuMs"] = opening;
     state.counters["restingFrameCpuMs"] = resting;

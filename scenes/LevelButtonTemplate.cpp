@@ -72,9 +72,11 @@ engine::Template LevelButtonTemplate() {
                                                               .color = look::kRoad,
                                                               .shape = engine::SpriteShape::Square})
                                            .object;
+            // Above the middle, where a locked card's padlock does not cover it.
             ui::MakeText(*missing, {.name = "Caption",
                                     .text = "No preview",
                                     .size = {kPreview.x - 20, 80},
+                                    .position = {0, 80},
                                     .fontSize = 34,
                                     .color = look::kPanelInk});
             missing->SetActive(false);
