@@ -176,13 +176,15 @@ TEST(FramePainter, AScrolledMenuIsMovedByACopyAndMatchesAWholeDrawing) {
     {
         engine::Engine engine(slipway::MakeBuildList(slipway::LoadDesignerData()));
         engine.LoadSceneNow("Menu");
-        // The window's own size, and twice it, as a phone's screen would be.
-        DamagedTarget exact(720, 1280), doubled(1440, 2560);
+        // The window's own size, and twice it, as a phone's screen would be; and an odd scale
+        // with bars, where nothing moves by whole pixels.
+        DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
         auto run = [&](int frames, const std::string& when) {
             for (int i = 0; i < frames; ++i) {
                 engine.Frame(1 / 60.f);
                 exact.Check(engine, when + " " + std::to_string(i));
                 doubled.Check(engine, when + " " + std::to_string(i));
+                odd.Check(engine, when + " " + std::to_string(i));
             }
         };
         run(20, "open");

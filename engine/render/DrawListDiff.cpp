@@ -133,9 +133,22 @@ size_t LooksHash(const DrawOp& op) {
     return h;
 }
 
+/// On the grid of 1/512 of a pixel that the canvas places a snapped list's rectangles on (their
+/// corners on 1/256, their centres halfway), and near the screen: there the rasterizer's sums are
+/// exact in a float, so an op moved by whole pixels draws exactly the same pixels moved. A window
+/// scaled by an odd factor puts ops off the grid, and they are drawn again instead.
+bool OnGrid(const DrawOp& op) {
+    for (float v : {op.centre.x, op.centre.y, op.size.x, op.size.y}) {
+        const double scaled = static_cast<double>(v) * 512;
+        if (scaled != std::floor(scaled) || std::abs(v) > 8192) return false;
+    }
+    return true;
+}
+
 /// The whole shift from `a` to `b`, when both axes differ by whole pixels exactly (a float's
-/// difference is exact in a double).
+/// difference is exact in a double) and both lie on the grid.
 bool WholeShift(const DrawOp& a, const DrawOp& b, long long& dx, long long& dy) {
+    if (!OnGrid(a) || !OnGrid(b)) return false;
     const double x = static_cast<double>(b.centre.x) - a.centre.x,
                  y = static_cast<double>(b.centre.y) - a.centre.y;
     if (x != std::floor(x) || y != std::floor(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
