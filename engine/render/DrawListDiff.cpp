@@ -224,9 +224,13 @@ std::optional<ScrollDiff> DiffScrolledDrawLists(const DrawnFrame& last, DrawList
                 DrawOp moved = a[i];
                 moved.centre = moved.centre + by;
                 if (!SameDrawing(moved, last.textureVersions[i], b[j])) continue;
+                // One that stands still draws the same pixels wherever it is; one that moved
+                // must have moved exactly, on the grid.
                 long long dx = 0, dy = 0;
-                if (!WholeShift(a[i], b[j], dx, dy) || dx != static_cast<long long>(by.x) ||
-                    dy != static_cast<long long>(by.y))
+                const bool still = by.x == 0 && by.y == 0;
+                if (!still &&
+                    (!WholeShift(a[i], b[j], dx, dy) || dx != static_cast<long long>(by.x) ||
+                     dy != static_cast<long long>(by.y)))
                     continue;
                 if (a[i].kind == DrawOp::Kind::Text && (by.x != 0 || by.y != 0) &&
                     !OnPositiveSide(a[i], by))
