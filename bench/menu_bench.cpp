@@ -98,15 +98,19 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
 /// the clock),
 /// how many frames that took, and the share of them the painter drew by moving the last
 /// picture. MENU_BENCH_TRACE=1 prints every frame: index, processor time, list position.
-/// Measured on the developer's machine (15 cores shared with other builds, so give or take a
-/// third), median / longest ms of processor time a frame, before and after the scroll was
-/// copied and pictures blended in integers:
-///   720 x 1280:  before 7.3-8.8 / 12.5-16.2, after 0.7-1.1 / 1.1-1.8
-///   1440 x 2560: before 27.4-33.2 / 49.5-69.2, after 1.0-1.6 / 2.0-2.6
-/// and in BM_MenuAtRest, a resting frame with 30 / 120 levels: before 0.24 / 0.66-0.93, after
-/// 0.25-0.30 / 0.38 (what still grows is the engine's walk over every component each frame);
-/// 10,000 levels open (the whole run of `slipway --headless --frames 2`) in 0.9 s, 18 s
-/// before. In a real window, bench/menu_scroll.sh.
+/// Measured on the developer's machine (15 cores shared with other builds, which moved every
+/// figure by up to a half), median / longest ms of processor time a frame, before and after the
+/// scroll was copied and pictures blended in integers:
+///   720 x 1280:  before 7.3-8.8 / 12.5-16.2, after 0.7-1.2 / 1.1-1.9
+///   1440 x 2560: before 27.4-33.2 / 49.5-69.2, after 1.0-2.2 / 2.0-3.6
+/// BM_MenuAtRest, a resting frame with 30 / 120 levels: before 0.24 / 0.66-0.93, after
+/// 0.17-0.30 / 0.36-0.38 (what still grows is the engine's walk over every component each
+/// frame). 10,000 levels open (the whole run of `slipway --headless --frames 2`) in 0.9 s, 18 s
+/// before. In a real window (bench/menu_scroll.sh, 120 levels, the wheel / a drag), share of a
+/// core while scrolling and median / longest ms a frame: 720 x 1280 before 56.7% and 13.3 / 16.1
+/// (wheel), after 9-14% and 1.9-3.0 / 4.4-6.5 (wheel), 10-15% and 1.7-2.9 / 2.7-5.3 (drag);
+/// 1440 x 2560 before 67.8% and 46.7 / 68.2 (wheel), after 15-22% and 3.5-4.8 / 6.5-9.8
+/// (wheel), 19-26% and 3.3-4.9 / 5.7-7.5 (drag); at rest 0.4-1.0% before and after.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
     MenuOfLevels menu;
     std::shared_ptr<DesignerData>& data = menu.data;

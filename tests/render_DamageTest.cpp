@@ -216,6 +216,11 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
     auto frame = [](float shiftX, float shiftY) {
         DrawList list;
         list.background = {0.1f, 0.2f, 0.3f, 1};
+        DrawOp title;  // well away from the row, and off the whole-pixel grid
+        title.centre = {200.3f, 40.7f};
+        title.size = {120.1f, 30};
+        title.color = {1, 1, 1, 1};
+        list.ops.push_back(title);
         DrawOp bar;
         bar.centre = {200, 300};
         bar.size = {380, 8};
@@ -253,5 +258,7 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
             different += target.pixels[i] != whole.pixels[i];
         EXPECT_EQ(different, 0u) << c.dx << "," << c.dy;
         EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
+        for (const PixelRect& r : shown)
+            EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
     }
 }
