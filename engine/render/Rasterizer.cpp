@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -100,7 +101,12 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
     float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
     if (screenOp.kind == DrawOp::Kind::Text)
         reach = screenOp.textMask ? reach + static_cast<float>(screenOp.textMask->height) : 1e30f;
-    const float reachX = screenOp.kind == DrawOp::Kind::Text ? 1e30f : reach;
+    // Across, a laid-out text reaches at most its mask's width past its rectangle either way.
+    float reachX = reach;
+    if (screenOp.kind == DrawOp::Kind::Text)
+        reachX = screenOp.textMask
+                     ? std::abs(screenOp.size.x) / 2 + 2.0f * screenOp.textMask->width + 2
+                     : 1e30f;
     const Vec2 centre{screenOp.centre.x, screenOp.centre.y - firstRow_};  // in this target's rows
     if (centre.y + reach < clip_.y || centre.y - reach > clip_.bottom() ||
         centre.x + reachX < clip_.x || centre.x - reachX > clip_.right())
@@ -276,19 +282,31 @@ void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
     std::vector<int> column(static_cast<size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x)
         column[x - x0] = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
+    // A row that sampled the same texels as the row above, all of them covering, comes out the
+    // same whatever lay under it: it is copied (a picture drawn larger repeats each of its rows).
+    int lastTy = -1;
+    const uint32_t* lastRow = nullptr;
     for (int y = y0; y < y1; ++y) {
         const int ty = std::min(tex->height - 1, static_cast<int>((y + 0.5f - top) * sy));
-        const uint32_t* texels = tex->pixels.data() + static_cast<size_t>(ty) * tex->width;
         uint32_t* row = &Pixel(x0, y);
+        if (ty == lastTy && lastRow) {
+            std::memcpy(row, lastRow, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+            continue;
+        }
+        const uint32_t* texels = tex->pixels.data() + static_cast<size_t>(ty) * tex->width;
+        bool covered = true;
         for (int i = 0; i < x1 - x0; ++i) {
             const uint32_t texel = texels[column[i]];
             const uint32_t w = weight[texel >> 24];
+            covered = covered && w >= 256;
             if (w == 0) continue;
             const uint32_t rgb = static_cast<uint32_t>(red[(texel >> 16) & 0xFF]) << 16 |
                                  static_cast<uint32_t>(green[(texel >> 8) & 0xFF]) << 8 |
                                  blue[texel & 0xFF];
             MixInto(row[i], rgb, w);
         }
+        lastTy = ty;
+        lastRow = covered ? row : nullptr;
     }
 }
 
