@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
@@ -75,7 +76,22 @@ Frame<T> Place(const RectTransform& rt, const Frame<T>& p) {
 
 Vec2 ScreenCentre() { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
 
+/// While a `RectTransform::SameLayout` lives, the frames worked out so far, so that a frame's
+/// drawing walks each parent once rather than once for each of its widgets. It holds no state of
+/// a run, only of the drawing under way on this thread.
+thread_local std::unordered_map<const RectTransform*, Frames>* layoutFrames = nullptr;
+
+Frames WorkOutFrames(const RectTransform& rt);
+
 Frames FramesOf(const RectTransform& rt) {
+    if (!layoutFrames) return WorkOutFrames(rt);
+    if (auto found = layoutFrames->find(&rt); found != layoutFrames->end()) return found->second;
+    const Frames f = WorkOutFrames(rt);
+    layoutFrames->emplace(&rt, f);
+    return f;
+}
+
+Frames WorkOutFrames(const RectTransform& rt) {
     const SceneObject& object = rt.sceneObject();
     if (object.GetComponent<Canvas>()) {
         const Vec2 screenCentre = ScreenCentre();
@@ -178,6 +194,18 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     const Frame<float>& f = both.single;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(screen.x - f.originX, f.scaleX), div(screen.y - f.originY, f.scaleY)};
+}
+
+RectTransform::SameLayout::SameLayout() {
+    if (layoutFrames) return;  // an outer one holds already
+    layoutFrames = new std::unordered_map<const RectTransform*, Frames>();
+    owner_ = true;
+}
+
+RectTransform::SameLayout::~SameLayout() {
+    if (!owner_) return;
+    delete layoutFrames;
+    layoutFrames = nullptr;
 }
 
 Ref<RectTransform> RectTransform::Of(const SceneObject& object) {

@@ -51,6 +51,19 @@ public:
 
     /// The rectangle of `object`, if it has one.
     static Ref<RectTransform> Of(const SceneObject& object);
+
+    /// While one lives, no rectangle moves or changes (a frame's drawing is being put together):
+    /// where each lies is worked out once and kept. Deleted copies: it owns what it keeps.
+    class SameLayout {
+    public:
+        SameLayout();
+        ~SameLayout();
+        SameLayout(const SameLayout&) = delete;             // deleted on purpose: one owner
+        SameLayout& operator=(const SameLayout&) = delete;  // deleted on purpose
+
+    private:
+        bool owner_ = false;
+    };
 };
 
 }  // namespace engine
