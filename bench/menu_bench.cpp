@@ -110,7 +110,7 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
 /// core while scrolling and median / longest ms a frame: 720 x 1280 before 56.7% and 13.3 / 16.1
 /// (wheel), after 9-14% and 1.9-3.0 / 4.4-6.5 (wheel), 10-15% and 1.7-2.9 / 2.7-5.3 (drag);
 /// 1440 x 2560 before 67.8% and 46.7 / 68.2 (wheel), after 15-22% and 3.5-4.8 / 6.5-9.8
-/// (wheel), 16-26% and 2.8-4.9 / 5.0-7.5 (drag); at rest 0.4-1.0% before and after.
+/// (wheel), 13-26% and 2.7-4.9 / 5.0-7.5 (drag); at rest 0.4-1.0% before and after.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
     MenuOfLevels menu;
     std::shared_ptr<DesignerData>& data = menu.data;
