@@ -207,6 +207,13 @@ TEST_F(ShippedScenes, TheMenusFirstFrameIsAlreadyRight) {
     EXPECT_EQ(different, 0u) << "the first frame changed after it was shown";
 }
 
+// The cards of the menu as it stands: Level1, Level2, ... as many as the pack has.
+int CardCount(engine::Engine& engine) {
+    int n = 0;
+    while (engine.FindByName("Level" + std::to_string(n + 1))) ++n;
+    return n;
+}
+
 TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
     Open("Menu");
     Seconds(0.2f);
@@ -215,7 +222,8 @@ TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
     };
     const engine::Rect track = edges("SliderTrack");
     EXPECT_NEAR(edges("Slider").x, track.x, 0.5f) << "at the first card";
-    for (int i = 0; i < 20; ++i) {
+    // Right, a column at a time, until the list stands at its last card.
+    for (int i = 0; i < CardCount(*engine); ++i) {
         engine->input().PressKey(engine::Key::Right);
         Seconds(0.3f);
     }
@@ -251,18 +259,20 @@ TEST_F(ShippedScenes, CardsFarFromTheScreenPutTheirInsidesAwayAndGetThemBack) {
     auto card = [&](int n) -> engine::SceneObject& {
         return *engine->FindByName("Level" + std::to_string(n));
     };
+    const int last = CardCount(*engine);
     EXPECT_TRUE(card(1).Find("Label")->activeSelf());
-    EXPECT_FALSE(card(30).Find("Label")->activeSelf()) << "far along the list";
-    EXPECT_TRUE(card(30).activeSelf()) << "the card itself stays, for the layout";
-    for (int i = 0; i < 20; ++i) {
+    EXPECT_FALSE(card(last).Find("Label")->activeSelf()) << "far along the list";
+    EXPECT_TRUE(card(last).activeSelf()) << "the card itself stays, for the layout";
+    // Right, a column at a time, until the list stands at its last card.
+    for (int i = 0; i < CardCount(*engine); ++i) {
         engine->input().PressKey(engine::Key::Right);
         Seconds(0.3f);
     }
     EXPECT_FALSE(card(1).Find("Label")->activeSelf());
-    EXPECT_TRUE(card(30).Find("Label")->activeSelf());
-    EXPECT_TRUE(card(30).Find("Frame/Lock")->activeSelf()) << "still locked";
-    EXPECT_FALSE(card(30).Find("Frame/NoPreview")->activeSelf()) << "hidden before, hidden now";
-    EXPECT_TRUE(card(30).GetComponent<LevelButtonController>()->rawImage->texture)
+    EXPECT_TRUE(card(last).Find("Label")->activeSelf());
+    EXPECT_TRUE(card(last).Find("Frame/Lock")->activeSelf()) << "still locked";
+    EXPECT_FALSE(card(last).Find("Frame/NoPreview")->activeSelf()) << "hidden before, hidden now";
+    EXPECT_TRUE(card(last).GetComponent<LevelButtonController>()->rawImage->texture)
         << "its preview drawn once it came near";
 }
 

@@ -7,8 +7,9 @@
 namespace slipway {
 
 /// A component that also derives from this is told each new state of the board (the analytics
-/// and the vibration switch are), without the board knowing who listens. The state is the one account of how a level
-/// stands: a start, a move, an undo, a pause, a win or a loss are each a new value.
+/// and the vibration switch are), without the board knowing who listens. The state is the one
+/// account of how a level stands: a start, a move, an undo, a pause, a win or a loss are each a new
+/// value.
 class PlayObserver {
 public:
     virtual ~PlayObserver() = default;
