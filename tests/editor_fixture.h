@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
@@ -15,7 +17,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/editor/LevelEditor.h"
+#include "game/level/LevelFileText.h"
 #include "game/level/LevelsDBController.h"
+#include "game/level/TierFile.h"
 #include "game/util/SceneScript.h"
 #include "levels_run.h"
 #include "scenes/DesignerData.h"
@@ -60,29 +64,6 @@ inline std::string TapOn(const std::string& path) {
     return "{\"tap\": \"EditorCanvas/" + path + "\"}";
 }
 
-// The shell side: the window found, canvas points (720 x 1280) turned into window points, and
-// the inputs, one a third of a second apart. `cell X Y` is the middle of a cell of the 7 x 9
-// grid; `mark` counts the inputs that made the level.
-inline constexpr const char* kDriver = R"SH(
-at() {
-  echo "$1 $2 $WIDTH $HEIGHT" | awk '{s = $3/720 < $4/1280 ? $3/720 : $4/1280;
-    printf "%d %d", $1*s + ($3-720*s)/2, $2*s + ($4-1280*s)/2}'
-}
-cellAt() { at $(echo "$1 $2" | awk '{print 30+110+67*$1+33.5, 168+33+67*$2+33.5}'); }
-n=0
-mark() { n=$((n+1)); }
-cell() { xdotool mousemove --window $W $(cellAt $1 $2) click 1; sleep 0.3; }
-key() { xdotool key --window $W $1; sleep 0.3; }
-click() { xdotool mousemove --window $W $(at $1 $2) click 1; sleep 0.3; }
-)SH";
-// Once the game is started: its window, and where it lies.
-inline constexpr const char* kFindWindow = R"SH(
-W=$(timeout 30 xdotool search --sync --onlyvisible --name Slipway | head -1)
-[ -n "$W" ] || exit 3
-sleep 1
-eval $(xdotool getwindowgeometry --shell $W)
-)SH";
-
 /// A copy of the shipped pack, a data folder, and runs of `slipway edit` on them.
 struct EditorRun {
     EditorRun() {
@@ -90,8 +71,25 @@ struct EditorRun {
                               std::filesystem::copy_options::recursive);
     }
     std::filesystem::path Tier() const { return assets / "Data/Tiers/tier0.json"; }
+    /// The levels of the pack as its tier lists them now.
+    int Levels() const {
+        return static_cast<int>(
+            ReadTierFile(engine::testing::ReadFile(Tier()), TierResourceName(0)).size());
+    }
+    /// The number a new level gets: one after the pack's last.
+    int Next() const { return Levels() + 1; }
     std::filesystem::path LevelFile(int number) const {
         return assets / ("Data/StreamingAssets/JSONMaps/level" + std::to_string(number) + ".json");
+    }
+    /// Cuts the pack to its first `levels` levels, entries and files, for a test that checks
+    /// the pack often and needs none of the rest.
+    void KeepFirst(int levels) {
+        std::vector<TierEntry> entries =
+            ReadTierFile(engine::testing::ReadFile(Tier()), TierResourceName(0));
+        for (int number = levels + 1; number <= static_cast<int>(entries.size()); ++number)
+            std::filesystem::remove(LevelFile(number));
+        entries.resize(std::min<size_t>(entries.size(), levels));
+        engine::testing::WriteFile(Tier(), TierFileText(entries));
     }
     /// Runs `slipway edit WHAT` headless on the steps (a JSON list's members, joined by commas).
     ProgramRun Edit(const std::string& what, const std::string& steps) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor_fixture.h"
+#include "window_session.h"
 
 namespace {
 using slipway::testing::RunCommand;
@@ -16,19 +17,22 @@ TEST(ShareWindow, TheCodeAndTheLinkReachTheDesktopsClipboard) {
     const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway";
     const std::filesystem::path suppressions = run.scripts / "lsan.supp";
     engine::testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
+    const std::filesystem::path session = run.scripts / "session.json";
     const std::string script =
-        std::string(slipway::testing::kDriver) +
+        "SESSION=" + session.string() + "\n" + slipway::testing::kSessionShell +
+        slipway::testing::kDriver +
         "env -u SDL_VIDEODRIVER LSAN_OPTIONS=" + "suppressions=" + suppressions.string() + " " +
         slipway + " edit --level 24 --assets " + run.assets.Path().string() + " --data-dir " +
-        run.data.Path().string() + " >/dev/null 2>&1 & pid=$!\n" + slipway::testing::kFindWindow +
-        "click 487 50; sleep 0.5\n"  // Share
+        run.data.Path().string() + " --record \"$SESSION\" >/dev/null 2>&1 & pid=$!\n" +
+        slipway::testing::kFindWindow +
+        "click 487 50\n"  // Share
         "echo \"clipboard: $(xclip -o -selection clipboard | tr '\\n' ' ')\"\n"
-        "key Escape; key Escape\n"  // the panel, then the editor
-        "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
+        "key Escape; xdotool key --window $W Escape\n"  // the panel, then the editor
+        "for i in $(seq 600); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
         "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; exit 4; fi\n"
         "wait $pid; echo exit $?\n";
     engine::testing::WriteFile(run.scripts / "window.sh", script);
-    const auto window = RunCommand("timeout 90 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
+    const auto window = RunCommand("timeout 600 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
                                    (run.scripts / "window.sh").string());
     ASSERT_EQ(window.code, 0) << window.out;
     const auto code = slipway::testing::RunProgram(

@@ -24,6 +24,9 @@ public:
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool isPressed() const { return pressed_; }
+    /// Sets `interactable` and shows it at once, not from the button's next frame: a button made
+    /// and locked in one frame is drawn faded in that frame.
+    void SetInteractable(bool value);
 
     bool HandlesPress() const override { return true; }
     void OnPointerDown(const PointerEvent&) override;

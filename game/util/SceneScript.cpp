@@ -39,6 +39,8 @@ const std::pair<const char*, ScriptStep::Kind> kKeySteps[] = {
     {"keyDown", ScriptStep::Kind::KeyDown},
     {"keyUp", ScriptStep::Kind::KeyUp}};
 
+// Two keys a line: the table reads as one.
+// clang-format off
 const std::pair<const char*, engine::Key> kKeys[] = {
     {"left", engine::Key::Left},     {"right", engine::Key::Right},
     {"up", engine::Key::Up},         {"down", engine::Key::Down},
@@ -51,6 +53,7 @@ const std::pair<const char*, engine::Key> kKeys[] = {
     {"7", engine::Key::Digit7},      {"h", engine::Key::H},
     {"s", engine::Key::S},           {"y", engine::Key::Y},
     {"z", engine::Key::Z}};
+// clang-format on
 const std::pair<const char*, Direction> kDirectionNames[] = {{"left", Direction::Left},
                                                              {"right", Direction::Right},
                                                              {"up", Direction::Up},
