@@ -6,15 +6,11 @@
 #include <cstdlib>
 
 #include "engine/core/Clipboard.h"
-#include "engine/json/Json.h"
-#include "engine/ui/Text.h"
 #include "game/level/DailyLevel.h"
 
 namespace slipway {
 
 namespace {
-
-engine::Engine* g_engine = nullptr;  // the page's game, for the queries
 
 // clang-format off
 // The part of the address asked for (0: after its '#', 1: before it), in memory the caller frees.
@@ -54,7 +50,6 @@ EM_JS(void, slipway_install_share_queries, (), {
         return answer;
     };
     Module.slipwayDailyCode = (date) => withText(date, _slipway_daily_code);
-    Module.slipwayText = (name) => JSON.parse(withText(name, _slipway_text));
     Module.slipwayCopy = (text) => withText(text, _slipway_copy) === "1";
 });
 // clang-format on
@@ -75,10 +70,7 @@ void ShowLinkNotice(const std::string& text) { slipway_show_notice(text.c_str())
 
 void FollowNewLinks() { slipway_follow_links(); }
 
-void InstallShareQueries(engine::Engine& engine) {
-    g_engine = &engine;
-    slipway_install_share_queries();
-}
+void InstallShareQueries() { slipway_install_share_queries(); }
 
 }  // namespace slipway
 
@@ -91,18 +83,6 @@ EMSCRIPTEN_KEEPALIVE const char* slipway_daily_code(const char* date) {
     } catch (const std::exception& error) {
         answer = error.what();
     }
-    return answer.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* slipway_text(const char* name) {
-    static std::string answer;
-    answer = "null";
-    if (!slipway::g_engine) return answer.c_str();
-    const engine::Ref<engine::SceneObject> object = slipway::g_engine->FindByName(name);
-    if (!object) return answer.c_str();
-    engine::Ref<engine::Text> text = object->GetComponent<engine::Text>();
-    if (!text) text = object->GetComponentInChildren<engine::Text>();
-    if (text) answer = engine::Json(text->text).dump();
     return answer.c_str();
 }
 

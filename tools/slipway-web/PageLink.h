@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-
 namespace slipway {
 
 /// What follows the '#' of the page's address; empty without one.
@@ -18,9 +16,8 @@ void ShowLinkNotice(const std::string& text);
 /// A link with another '#' part, typed into the address bar, starts the page again on it.
 void FollowNewLinks();
 /// Questions a test can ask the page: Module.slipwayDailyCode("YYYY-MM-DD") gives the day's
-/// code (or the error's text), Module.slipwayText(name) the text of the label `name` (or of
-/// the first label under it), or null, and Module.slipwayCopy(text) hands text to the
-/// clipboard as the editor's Share does (true when the page has one).
-void InstallShareQueries(engine::Engine& engine);
+/// code (or the error's text), and Module.slipwayCopy(text) hands text to the clipboard as the
+/// editor's Share does (true when the page has one).
+void InstallShareQueries();
 
 }  // namespace slipway

@@ -53,7 +53,7 @@ int main() {
     if (!linkProblem.empty())
         ShowLinkNotice("The level of this link cannot be played: " + linkProblem + ".");
     FollowNewLinks();
-    InstallShareQueries(*game.engine);
+    InstallShareQueries();
     engine::RunInBrowser(*game.engine);
     return 0;
 }
