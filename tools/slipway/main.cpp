@@ -23,7 +23,7 @@
 #include "game/util/SessionRecorder.h"
 #include "scenes/GameStart.h"
 #include "tools/cli/Output.h"
-#include "tools/slipway/CodedStart.h"
+#include "tools/slipway/CodedFlags.h"
 #include "tools/slipway/CommandLine.h"
 
 using namespace slipway;

@@ -1,5 +1,5 @@
-// CodedStart.cpp: reading --code and --daily, and reporting what was kept.
-#include "tools/slipway/CodedStart.h"
+// CodedFlags.cpp: reading --code and --daily, and reporting what was kept.
+#include "tools/slipway/CodedFlags.h"
 
 namespace slipway {
 

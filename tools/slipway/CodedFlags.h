@@ -1,4 +1,4 @@
-// CodedStart.h: the level from a code (--code) or the day's level (--daily) that slipway opens
+// CodedFlags.h: the level from a code (--code) or the day's level (--daily) that slipway opens
 // with, and what the play report says of it.
 #pragma once
 
