@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RectTransform.h"
 
 namespace slipway::ui {
@@ -27,8 +28,11 @@ Ref<SceneObject> MakeCanvas(engine::Engine& engine, const CanvasOptions& options
     auto scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = options.referenceResolution;
     scaler->matchWidthOrHeight = 0.5f;
-    if (!engine.FindObjectOfType<engine::EventSystem>())
-        engine.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    if (!engine.FindObjectOfType<engine::EventSystem>()) {
+        Ref<SceneObject> events = engine.CreateObject("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::KeyboardFocus>();
+    }
     return canvas;
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 
 /// Control and Shift stand for either key of the pair; the digits are those of the main row and
 /// of the keypad; the letters are the keys that type them in the keyboard's layout (a letter
-/// held with Control is still that letter going down).
+/// held with Control is still that letter going down). Shift+Tab is Tab going down while Shift
+/// is held.
 enum class Key {
     Up,
     Down,
@@ -20,6 +21,7 @@ enum class Key {
     Space,
     Return,
     Escape,
+    Tab,
     Backspace,
     Control,
     Shift,
@@ -72,6 +74,9 @@ public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
     /// The key is held down now (the editor's Control and Shift chords).
     bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
+    /// The key's press this frame has been acted on: the handlers that run after this one see
+    /// it as not pressed (the key stays held). The keyboard focus takes Tab and Return so.
+    void UseKeyDown(Key key) { down_[static_cast<int>(key)] = false; }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
     const Touch& GetTouch(int index) const {

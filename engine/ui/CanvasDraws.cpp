@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,7 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
         }
         ops.push_back(std::move(op));
     });
+    if (auto focus = KeyboardFocus::Find(engine)) focus->AppendRing(ops);
 }
 
 }  // namespace engine
