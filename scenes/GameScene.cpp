@@ -59,7 +59,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
                               .position = {0.06f, -0.06f, 0},
                               .scale = {1.14f, 1.14f, 1},
                               .shape = SpriteShape::Circle,
-                              .color = {0.1f, 0.15f, 0.22f, 0.35f},
+                              .color = look::kShadow,
                               .order = 6});
     // A dark rim, so that every colour of the shop, white and black too, stands out on the road.
     world::MakeSprite(*body, {.name = "Rim",

@@ -96,7 +96,7 @@ Ref<engine::Image> MakePreview(SceneObject& canvas) {
     ui::MakeImage(*road, {.name = "Shadow",
                           .size = {236, 236},
                           .position = {12, -12},
-                          .color = {0.1f, 0.15f, 0.22f, 0.3f},
+                          .color = look::kShadow,
                           .shape = SpriteShape::Circle});
     ui::MakeImage(*road, {.name = "Rim",
                           .size = {232, 232},

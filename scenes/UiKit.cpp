@@ -68,7 +68,10 @@ ButtonParts MakeButton(SceneObject& parent, const ButtonOptions& options) {
                                                .size = options.size,
                                                .position = options.position,
                                                .color = options.fill});
+    face.image->edgeColor = look::kButtonEdge;
+    face.image->edgeWidth = look::kButtonEdgeWidth;
     auto button = face.object->AddComponent<engine::Button>();
+    button->disabledTint = look::kDisabledTint;
     if (options.onClick) button->onClick.AddPersistentListener(options.onClick);
     const TextParts caption =
         MakeText(*face.object, {.name = "Caption",

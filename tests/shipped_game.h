@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -17,9 +19,12 @@ namespace slipway::testing {
 
 class ShippedGame {
 public:
-    /// Starts at the scene named `first` ("Splash" as the game does, or any other).
-    explicit ShippedGame(const std::string& first = "Splash")
+    /// Starts at the scene named `first` ("Splash" as the game does, or any other), with the
+    /// integers `stored` in the store before it opens.
+    explicit ShippedGame(const std::string& first = "Splash",
+                         const std::vector<std::pair<std::string, int>>& stored = {})
         : savedRoot_(engine::Resources::Root()) {
+        for (const auto& [key, value] : stored) prefs.SetInt(key, value);
         LevelsDBController::SetDataFolder({});
         engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
         data = LoadDesignerData();

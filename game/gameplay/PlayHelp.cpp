@@ -26,10 +26,10 @@ float TurnOf(Direction d) {
 }
 
 // A button that cannot be used now fades, its caption with it.
-void ShowUsable(engine::Button& button, bool usable) {
+void ShowUsable(engine::Button& button, bool usable, float faded) {
     button.interactable = usable;
     if (auto caption = button.sceneObject().GetComponentInChildren<engine::Text>())
-        caption->color.a = usable ? 1.0f : 0.45f;
+        caption->color.a = usable ? 1.0f : faded;
 }
 
 engine::Vec2 StepOf(Direction d) {
@@ -66,8 +66,8 @@ void PlayHelp::OnFrame() {
     pausedBanner->SetActive(state.paused);
     pauseCaption->text = state.paused ? "Resume" : "Pause";
     deadEndNotice->SetActive(resting && gen->DeadEnd());
-    ShowUsable(*undoButton, gen->CanUndo());
-    ShowUsable(*hintButton, !state.paused && gen->CanHint());
+    ShowUsable(*undoButton, gen->CanUndo(), fadedCaptionAlpha);
+    ShowUsable(*hintButton, !state.paused && gen->CanHint(), fadedCaptionAlpha);
     DrawArrow(resting);
     DrawTarget();
 }
