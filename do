@@ -10,6 +10,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xauth xdotool
+    zlib1g-dev
 )
 # The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
 WEB_PACKAGES=(
@@ -37,7 +38,7 @@ usage: ./do VERB [ARGS...]
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
   bench [ARGS...]  set up, build and run the benchmarks (ARGS go to slipway_bench), then
-                   the start-up and idle-window benchmarks
+                   the start-up, level-check and idle-window benchmarks
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
   soak [LEVELS]    set up, build with sanitizers and plain, play LEVELS random levels
                    (default 10000; SEED=N repeats a run) in each, kill a saving game
@@ -206,6 +207,7 @@ case $verb in
     bench)
         "$ROOT/build/default/slipway_bench" "$@"
         "$ROOT/bench/startup_bench.sh" "$ROOT/build/default/slipway" 20
+        "$ROOT/bench/levels_check_bench.sh" "$ROOT/build/default/slipway-levels" "$ROOT/assets"
         exec "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
         ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;

@@ -148,5 +148,16 @@ TEST_F(Analytics, AnOutboxThatCannotBeWrittenLosesTheRecordWithAWarning) {
     EXPECT_TRUE(log.Contains("missing/outbox.jsonl"));
 }
 
+TEST_F(Analytics, ALogFileThatCannotBeWrittenStopsNoActivation) {
+    GameLog::LOGPATH = folder.Path().string();  // a folder: every line fails
+    engine::LogCapture log;
+    Frames(1);
+    EXPECT_EQ(Activations(), 1) << "the start-up, though its log lines are lost";
+    engine.SetPaused(false);
+    EXPECT_EQ(Activations(), 2) << "a resume";
+    ASSERT_EQ(log.Lines().size(), 1u) << "one warning, and no error from any handler";
+    EXPECT_NE(log.Lines()[0].text.find("cannot be written"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace slipway

@@ -1,5 +1,6 @@
 // analytics_play_test.cpp: the play events as a player causes them: a level entered, lost,
-// entered again and won; the next level counted once; quitting during a level.
+// entered again and won; the next level counted once; quitting during a level, however the run
+// of the binary ends.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/analytics/AppEvents.h"
 #include "game_fixture.h"
+#include "levels_run.h"
 #include "store_temp_folder.h"
 
 namespace slipway {
@@ -89,6 +91,33 @@ TEST_F(PlayEvents, QuittingDuringALevelSendsGameExit) {
     game->Move(Key::Right);
     game->engine->Quit();
     EXPECT_EQ(Events(outbox), (std::vector<std::string>{"LevelEntered 2", "GameExit 2"}));
+}
+
+TEST(PlayEventsOfTheBinary, EveryRunThatEndsOnABoardSendsGameExit) {
+    engine::testing::TempFolder folder;
+    engine::testing::WriteFile(folder / "wait.json", R"([{"wait": 1}])");
+    const std::string script = "--headless --script " + (folder / "wait.json").string();
+    const struct {
+        const char* what;
+        std::string args;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"a script on a board", script + " --level 2", {"LevelEntered 2", "GameExit 2"}},
+        {"a script in the menu", script, {}},
+        {"a play that runs out of time",
+         "play --level 2 --moves u --max-seconds 1",
+         {"LevelEntered 2", "GameExit 2"}},
+        {"a headless run of frames",
+         "--headless --frames 30 --level 2",
+         {"LevelEntered 2", "GameExit 2"}},
+    };
+    for (const auto& c : cases) {
+        const auto data = folder / ("data-" + std::to_string(&c - cases));
+        const auto run =
+            slipway::testing::RunProgram("slipway", c.args + " --data-dir " + data.string());
+        EXPECT_EQ(run.code, 0) << c.what << ": " << run.out;
+        EXPECT_EQ(Events(data / "analytics-outbox.jsonl"), c.events) << c.what;
+    }
 }
 
 }  // namespace

@@ -193,8 +193,8 @@ const BadInput kRows[] = {
      "the start of '{data}/s.json': no scene named '../Game'",
      Script(R"([{"start": {"scene": "../Game"}}])")},
     {"slipway", "--headless --script {data}/s.json", 2,
-     "the start of '{data}/s.json': --level 31: the game has 30 levels",
-     Script(R"([{"start": {"scene": "Game", "level": 31}}])")},
+     "the start of '{data}/s.json': --level 121: the game has 120 levels",
+     Script(R"([{"start": {"scene": "Game", "level": 121}}])")},
     // slipway --record: a session that could not be kept is refused before it is played
     {"slipway", "--record {data}/no-such-folder/session.json", 2,
      "no-such-folder/session.json': No such file or directory"},

@@ -12,6 +12,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/menu/LevelButtonController.h"
 #include "in_use.h"
+#include "levels_pack.h"
 #include "levels_run.h"
 #include "scenes/DesignerData.h"
 #include "store_temp_folder.h"
@@ -27,6 +28,8 @@ TEST(EditorScript, ALevelMadeFromScratchIsSavedShownInTheMenuAndWon) {
     std::filesystem::copy(std::string(SLIPWAY_SOURCE_DIR) + "/assets", assets.Path(),
                           std::filesystem::copy_options::recursive);
     const std::string tierBefore = ReadFile(assets / "Data/Tiers/tier0.json");
+    // The new level goes after the pack's last.
+    const std::string number = std::to_string(testing::LoadPack(assets.Path()).size() + 1);
     const std::string common =
         " --assets " + assets.Path().string() + " --data-dir " + data.Path().string();
 
@@ -40,23 +43,22 @@ TEST(EditorScript, ALevelMadeFromScratchIsSavedShownInTheMenuAndWon) {
     EXPECT_NE(made.out.find(R"("errors":[])"), std::string::npos) << made.out;
 
     // The level file and one more tier entry, with the spawn and the 3-star steps.
-    const std::string level = ReadFile(assets / "Data/StreamingAssets/JSONMaps/level31.json");
-    EXPECT_NE(level.find("\"MapName\": \"Level 31\""), std::string::npos) << level;
+    const std::string level =
+        ReadFile(assets / ("Data/StreamingAssets/JSONMaps/level" + number + ".json"));
+    EXPECT_NE(level.find("\"MapName\": \"Level " + number + "\""), std::string::npos) << level;
     EXPECT_NE(level.find("\"Columns\": 9,\n  \"Rows\": 7,"), std::string::npos) << level;
     const std::string tier = ReadFile(assets / "Data/Tiers/tier0.json");
-    EXPECT_EQ(
-        tier,
-        tierBefore.substr(0, tierBefore.size() - 4) +
-            ",\n{\"map\":\"Data/StreamingAssets/JSONMaps/level31\",\"spawn\":{\"x\":1,\"y\":1},"
-            "\"maxSteps\":5}\n]}\n");
+    EXPECT_EQ(tier, tierBefore.substr(0, tierBefore.size() - 4) +
+                        ",\n{\"map\":\"Data/StreamingAssets/JSONMaps/level" + number +
+                        "\",\"spawn\":{\"x\":1,\"y\":1},\"maxSteps\":5}\n]}\n");
     const auto check =
         testing::RunProgram("slipway-levels", "check --assets " + assets.Path().string());
     EXPECT_EQ(check.code, 0) << check.out;
-    EXPECT_NE(check.out.find("31 levels, 0 cannot ship"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(number + " levels, 0 cannot ship"), std::string::npos) << check.out;
 
     // Played as a player would, it is won with 3 stars.
-    const auto played =
-        testing::RunProgram("slipway", "play --level 31 --moves d,r,u,l,u --report" + common);
+    const auto played = testing::RunProgram(
+        "slipway", "play --level " + number + " --moves d,r,u,l,u --report" + common);
     EXPECT_EQ(played.code, 0) << played.out;
     EXPECT_NE(played.out.find(R"("outcome":"won")"), std::string::npos) << played.out;
     EXPECT_NE(played.out.find(R"("stars":3)"), std::string::npos) << played.out;
@@ -70,7 +72,7 @@ TEST(EditorScript, ALevelMadeFromScratchIsSavedShownInTheMenuAndWon) {
         engine::Engine engine(MakeBuildList(LoadDesignerData()));
         engine.LoadSceneNow("Menu");
         for (int i = 0; i < 600; ++i) engine.Frame(1 / 60.f);
-        auto card = engine.FindByName("Level31");
+        auto card = engine.FindByName("Level" + number);
         ASSERT_TRUE(card);
         auto button = card->GetComponent<LevelButtonController>();
         ASSERT_TRUE(button);

@@ -29,6 +29,12 @@ struct Assets {
                               std::filesystem::copy_options::recursive);
     }
     std::string Tier() const { return ReadFile(folder / kTier); }
+    /// The number a new level gets: one after the pack's last.
+    int Next() const { return static_cast<int>(ReadTierFile(Tier(), kTier).size()) + 1; }
+    std::string LevelFile(int number) const {
+        return (folder / ("Data/StreamingAssets/JSONMaps/level" + std::to_string(number) + ".json"))
+            .string();
+    }
     /// The level as the game reads it: tier entry `number` and its file.
     EditedLevel Reload(int number, int32_t* maxSteps = nullptr) const {
         engine::Resources::SetRoot(folder.Path());
@@ -56,38 +62,40 @@ TEST(EditorSessionTest, ANewNonSquareLevelSavesAndReloadsAsTheSameLevel) {
     Assets assets;
     EditorSession s = DrawTallLevel();
     ASSERT_TRUE(s.SaveProblems().empty()) << s.SaveProblems().front();
+    const int number = assets.Next();
     ASSERT_TRUE(s.Save(assets.folder.Path())) << s.message();
-    EXPECT_EQ(s.levelNumber(), 31);
-    EXPECT_EQ(s.Title(), "Level 31");
+    EXPECT_EQ(s.levelNumber(), number);
+    EXPECT_EQ(s.Title(), "Level " + std::to_string(number));
 
     int32_t maxSteps = 0;
-    EXPECT_EQ(assets.Reload(31, &maxSteps), s.level());
+    EXPECT_EQ(assets.Reload(number, &maxSteps), s.level());
     EXPECT_EQ(maxSteps, s.analysis().stepTarget());
     // "Rows" is the length of a row and "Columns" the number of rows.
-    const std::string text = ReadFile(assets.folder / "Data/StreamingAssets/JSONMaps/level31.json");
+    const std::string text = ReadFile(assets.LevelFile(number));
     EXPECT_NE(text.find("\"Columns\": 8,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"Rows\": 6,"), std::string::npos) << text;
-    EXPECT_NE(assets.Tier().find(
-                  R"({"map":"Data/StreamingAssets/JSONMaps/level31","spawn":{"x":3,"y":6},)"),
+    EXPECT_NE(assets.Tier().find(R"({"map":"Data/StreamingAssets/JSONMaps/level)" +
+                                 std::to_string(number) + R"(","spawn":{"x":3,"y":6},)"),
               std::string::npos);
 
-    // The level check agrees, on this level and on the 30 beside it.
+    // The level check agrees, on this level and on the pack beside it.
     const auto run =
         testing::RunProgram("slipway-levels", "check --assets " + assets.folder.Path().string());
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_NE(run.out.find("31 levels, 0 cannot ship"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::to_string(number) + " levels, 0 cannot ship"), std::string::npos)
+        << run.out;
 
     // A second save writes over the same entry, and no other.
     ASSERT_TRUE(s.SetCell({4, 4}, Road));
     ASSERT_TRUE(s.Save(assets.folder.Path())) << s.message();
-    EXPECT_EQ(assets.Reload(31), s.level());
-    EXPECT_FALSE(
-        std::filesystem::exists(assets.folder / "Data/StreamingAssets/JSONMaps/level32.json"));
+    EXPECT_EQ(assets.Reload(number), s.level());
+    EXPECT_FALSE(std::filesystem::exists(assets.LevelFile(number + 1)));
 }
 
 TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
     Assets assets;
     const std::string tierBefore = assets.Tier();
+    const int next = assets.Next();
     struct Case {
         const char* what;
         std::function<void(EditorSession&)> edit;
@@ -133,8 +141,7 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
         EXPECT_FALSE(s.Save(assets.folder.Path())) << c.what;
         EXPECT_EQ(s.message().rfind("Not saved: ", 0), 0u) << s.message();
         EXPECT_EQ(assets.Tier(), tierBefore) << c.what;
-        EXPECT_FALSE(
-            std::filesystem::exists(assets.folder / "Data/StreamingAssets/JSONMaps/level31.json"));
+        EXPECT_FALSE(std::filesystem::exists(assets.LevelFile(next)));
         EXPECT_FALSE(s.levelNumber());
     }
     // A board the tier has already is refused too.
@@ -152,6 +159,15 @@ TEST(EditorSessionTest, BadLevelsAreRefusedWithAReasonAndNothingIsWritten) {
     EXPECT_EQ(copy.SaveProblems().back(), same);
     EXPECT_FALSE(copy.Save(assets.folder.Path()));
     EXPECT_EQ(copy.message(), "Not saved: " + same);
+    // ... and mirrored, left for right.
+    const int32_t width = copy.width();
+    for (int32_t y = 0; y < copy.height(); ++y)
+        for (int32_t x = 0; x < width; ++x) copy.SetCell({x, y}, first.board[y][width - 1 - x]);
+    copy.PlaceSpawn({width - 1 - first.spawn.x, first.spawn.y});
+    EXPECT_FALSE(copy.Save(assets.folder.Path()));
+    EXPECT_EQ(copy.message(),
+              "Not saved: The board is the same as level 1's, turned or mirrored: change it to "
+              "make a level of its own.");
     EXPECT_EQ(assets.Tier(), tierBefore);
 }
 

@@ -1,5 +1,5 @@
-// install_test.cpp: `cmake --install` into a fresh prefix gives a game that runs from there,
-// finds its assets, and shows in a desktop menu.
+// install_test.cpp: `cmake --install --strip`, as README.md gives it, into a fresh prefix gives a
+// game that runs from there, finds its assets, and shows in a desktop menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,8 +18,9 @@ using slipway::testing::RunCommand;
 TEST(Install, PlaysFromThePrefixWithAFreshDataFolderAndHasAValidMenuEntry) {
     engine::testing::TempFolder root;
     const fs::path prefix = root / "prefix";
-    ProgramRun install = RunCommand(std::string(SLIPWAY_CMAKE) + " --install " +
-                                    SLIPWAY_BINARY_DIR + " --prefix " + prefix.string());
+    ProgramRun install =
+        RunCommand(std::string(SLIPWAY_CMAKE) + " --install " + SLIPWAY_BINARY_DIR + " --prefix " +
+                   prefix.string() + " --strip");
     ASSERT_EQ(install.code, 0) << install.out;
 
     for (const char* file :

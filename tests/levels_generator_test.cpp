@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/LevelCheck.h"
+#include "game/level/LevelDifficulty.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/Solver.h"
 
@@ -50,6 +51,7 @@ TEST(LevelGenerator, ProposalsShipAndMeetTheSettings) {
         EXPECT_EQ(report.deadly, 2);
         EXPECT_EQ(level.moves.size(), static_cast<size_t>(level.steps));
         EXPECT_EQ(level.moves.back(), Direction::Left);  // the road leaves through the left side
+        EXPECT_TRUE(SpreadOut(level.board)) << DrawAsciiBoard(level.board);
 
         // Every deadly cell is a trap: some move from a position the ball can reach dies on it.
         const Solver solver(level.board, level.spawn);
@@ -66,6 +68,55 @@ TEST(LevelGenerator, ProposalsShipAndMeetTheSettings) {
         EXPECT_EQ(static_cast<int32_t>(traps.size()), 2) << DrawAsciiBoard(level.board);
     }
     EXPECT_NE(levels[0].board, levels[1].board);
+}
+
+TEST(LevelGenerator, PolishedProposalsComeNearTheWantedDifficulty) {
+    const Board walls = ParseAsciiLevel(
+                            "########\n"
+                            "#......#\n"
+                            "#.#..#.#\n"
+                            "#......#\n"
+                            "##.##.##\n"
+                            "#......#\n"
+                            "#.#..#.#\n"
+                            "#......#\n"
+                            "#..##..#\n"
+                            "########")
+                            .board;
+    for (double wanted : {6.0, 8.5}) {
+        const std::vector<GeneratedLevel> levels = Propose({.width = 8,
+                                                            .height = 10,
+                                                            .coins = 4,
+                                                            .deadly = 2,
+                                                            .minSteps = 5,
+                                                            .seed = 5,
+                                                            .attempts = 200,
+                                                            .walls = walls,
+                                                            .difficulty = wanted,
+                                                            .polish = 150},
+                                                           2);
+        ASSERT_EQ(levels.size(), 2u) << wanted;
+        for (const GeneratedLevel& level : levels) {
+            const LevelReport report = CheckLevel(level.board, level.spawn, level.steps);
+            EXPECT_TRUE(report.Passed()) << DrawAsciiBoard(level.board) << report.problems.front();
+            EXPECT_EQ(report.coins, 4);
+            EXPECT_EQ(report.deadly, 2);
+            EXPECT_NEAR(level.difficulty, wanted, 0.5) << DrawAsciiBoard(level.board);
+            EXPECT_EQ(level.difficulty, RateDifficulty(level.board, level.spawn).difficulty);
+            EXPECT_TRUE(SpreadOut(level.board)) << DrawAsciiBoard(level.board);
+        }
+    }
+}
+
+TEST(LevelGenerator, SpreadOutKeepsCoinsAndDeadlyCellsApart) {
+    const std::pair<const char*, bool> cases[] = {
+        {"#####\n#c.c#\n#x.x#\n#####", true},  // apart, and a coin beside a deadly cell
+        {"#####\n#cx.#\n#xc.#\n#####", true},  // corner to corner
+        {"#####\n#cc.#\n#...#\n#####", false},
+        {"#####\n#.x.#\n#.x.#\n#####", false},
+    };
+    for (const auto& [art, apart] : cases)
+        EXPECT_EQ(SpreadOut(ParseAsciiLevel(art).board), apart) << art;
 }
 
 TEST(LevelGenerator, RepeatsWithTheSameSeed) {

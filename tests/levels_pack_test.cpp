@@ -1,5 +1,5 @@
 // levels_pack_test.cpp: the shipped pack as a whole: its size, shapes, rising difficulty, deadly
-// cells from the eighth level or so, and exits on every side.
+// cells from the eighth level or so and more of them later, more coins, and exits on every side.
 #include "levels_pack.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <set>
 
+#include "game/level/DifficultyRise.h"
+#include "game/level/LevelDifficulty.h"
 #include "game/level/Solver.h"
 
 namespace slipway {
 namespace {
 
 using testing::PackLevel;
+
+// The fingerprint of levels 1 to 30 as they shipped with the first thirty-level pack.
+constexpr uint64_t kFirstThirty = 7919182697202273124ull;
 
 class LevelPack : public ::testing::Test {
 protected:
@@ -32,17 +37,36 @@ private:
 };
 std::vector<PackLevel>* LevelPack::pack_ = nullptr;
 
-TEST_F(LevelPack, HasThirtyNamedPortraitLevels) {
-    ASSERT_GE(Pack().size(), 30u);
+int32_t CountOf(const Board& board, int32_t code) {
+    int32_t n = 0;
+    for (const BoardRow& row : board)
+        n += static_cast<int32_t>(std::count(row.begin(), row.end(), code));
+    return n;
+}
+
+// The means of a figure of the levels over the pack's four quarters.
+template <typename Figure>
+std::array<double, 4> Quarters(const std::vector<PackLevel>& pack, Figure figure) {
+    std::vector<double> values;
+    for (const PackLevel& level : pack) values.push_back(figure(level));
+    return QuarterMeans(values);
+}
+
+TEST_F(LevelPack, HasAtLeast120NamedPortraitLevelsFrom5x5To10x12) {
+    ASSERT_GE(Pack().size(), 120u);
+    std::set<std::pair<int32_t, int32_t>> sizes;
     for (const PackLevel& level : Pack()) {
         const int32_t width = static_cast<int32_t>(level.board[0].size());
         const int32_t height = static_cast<int32_t>(level.board.size());
+        sizes.emplace(width, height);
         EXPECT_FALSE(level.mapName.empty()) << "level " << level.number;
         EXPECT_GE(width, 5) << "level " << level.number;
         EXPECT_LE(width, 10) << "level " << level.number;
         EXPECT_LE(height, 12) << "level " << level.number;
         EXPECT_LE(width, height) << "level " << level.number;
     }
+    EXPECT_TRUE(sizes.count({5, 5})) << "the smallest board";
+    EXPECT_TRUE(sizes.count({10, 12})) << "the largest board";
 }
 
 TEST_F(LevelPack, GetsHarderInEachTenLevels) {
@@ -71,12 +95,62 @@ TEST_F(LevelPack, BringsDeadlyCellsInAroundTheEighthLevel) {
     EXPECT_LE(firstDeadly, 10);
 }
 
-TEST_F(LevelPack, LeavesThroughEverySide) {
+// Stored progress names levels by number: the first thirty, shipped before the pack grew, stay
+// the same boards, spawns and step targets. A change to one of them changes this fingerprint.
+TEST_F(LevelPack, KeepsTheFirstThirtyLevelsAsTheyShipped) {
+    uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a over every figure in turn
+    const auto mix = [&](int64_t value) {
+        fingerprint = (fingerprint ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+    };
+    for (size_t i = 0; i < 30; ++i) {
+        const PackLevel& level = Pack()[i];
+        for (const BoardRow& row : level.board) {
+            mix(static_cast<int64_t>(row.size()));
+            for (int32_t code : row) mix(code);
+        }
+        mix(level.spawn.x);
+        mix(level.spawn.y);
+        mix(level.maxSteps);
+    }
+    EXPECT_EQ(fingerprint, kFirstThirty);
+}
+
+TEST_F(LevelPack, RisesInDifficultyFromQuarterToQuarter) {
+    std::vector<double> difficulty;
+    for (const PackLevel& level : Pack())
+        difficulty.push_back(RateDifficulty(level.board, level.spawn).difficulty);
+    const std::optional<double> rho = SpearmanRho(difficulty);
+    ASSERT_TRUE(rho.has_value());
+    EXPECT_GE(*rho, 0.85) << "Spearman's rho between the level number and the difficulty";
+    const std::array<double, 4> quarters = QuarterMeans(difficulty);
+    for (size_t q = 1; q < 4; ++q)
+        EXPECT_GT(quarters[q], quarters[q - 1]) << "quarter " << q + 1 << " against the one before";
+}
+
+TEST_F(LevelPack, BringsMoreCoinsAndDeadlyCellsAsItGoesOn) {
+    const auto coins = Quarters(Pack(), [](const PackLevel& l) { return CountOf(l.board, Coin); });
+    const auto deadly =
+        Quarters(Pack(), [](const PackLevel& l) { return CountOf(l.board, kDeadlyCode); });
+    for (size_t q = 1; q < 4; ++q) {
+        EXPECT_GT(coins[q], coins[q - 1]) << "quarter " << q + 1;
+        EXPECT_GT(deadly[q], deadly[q - 1]) << "quarter " << q + 1;
+    }
+    int32_t most = 0;
+    for (const PackLevel& level : Pack()) most = std::max(most, CountOf(level.board, Coin));
+    EXPECT_EQ(most, kMaxLevelCoins) << "the last levels fill every coin slot";
+}
+
+TEST_F(LevelPack, LeavesThroughEverySideAndNeverThroughACorner) {
     std::set<int32_t> sides;
     for (const PackLevel& level : Pack()) {
-        for (int32_t r = 0; r < static_cast<int32_t>(level.board.size()); ++r) {
-            for (int32_t c = 0; c < static_cast<int32_t>(level.board[r].size()); ++c) {
-                if (level.board[r][c] == Exit) sides.insert(ExitCodeAt(level.board, r, c));
+        const int32_t rows = static_cast<int32_t>(level.board.size());
+        for (int32_t r = 0; r < rows; ++r) {
+            const int32_t columns = static_cast<int32_t>(level.board[r].size());
+            for (int32_t c = 0; c < columns; ++c) {
+                if (level.board[r][c] != Exit) continue;
+                sides.insert(ExitCodeAt(level.board, r, c));
+                EXPECT_FALSE((r == 0 || r == rows - 1) && (c == 0 || c == columns - 1))
+                    << "level " << level.number << " has its exit in a corner";
             }
         }
     }

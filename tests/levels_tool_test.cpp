@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/json/Json.h"
+#include "levels_pack.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -45,9 +47,52 @@ TEST(LevelsTool, VersionAndHelpGoToStdoutAndExitZero) {
 TEST(LevelsTool, ShippedPackPassesTheCheck) {
     const ProgramRun run = Levels("check --assets " + kSource + "/assets");
     EXPECT_EQ(run.code, 0) << run.out;
-    for (int number = 1; number <= 30; ++number) {
-        const std::string row = RowOf(run.out, number);
+    const size_t levels = testing::LoadPack(kSource + "/assets").size();
+    for (size_t number = 1; number <= levels; ++number) {
+        const std::string row = RowOf(run.out, static_cast<int>(number));
         EXPECT_NE(row.find(" ok"), std::string::npos) << "level " << number << ": " << row;
+    }
+    EXPECT_NE(run.out.find("difficulty by level number: Spearman's rho 0."), std::string::npos)
+        << run.out;
+}
+
+TEST(LevelsTool, JsonGivesOneRowPerLevelWithItsFigures) {
+    const ProgramRun run =
+        Levels("check --json --assets " + kSource + "/tests/fixtures/levels-broken");
+    EXPECT_EQ(run.code, 1) << run.out;
+    const engine::Json rows = engine::ParseJson(run.out).at("levels");
+    ASSERT_EQ(rows.size(), 8u) << run.out;
+    const engine::Json& fine = rows[0];
+    EXPECT_EQ(fine.at("level"), 1);
+    EXPECT_EQ(fine.at("ok"), true);
+    EXPECT_EQ(fine.at("width"), 5);
+    EXPECT_EQ(fine.at("height"), 5);
+    EXPECT_EQ(fine.at("coins"), 1);
+    EXPECT_EQ(fine.at("deadly"), 0);
+    EXPECT_EQ(fine.at("bestSteps"), 2);
+    EXPECT_GT(fine.at("difficulty").get<double>(), 0);
+    // No 3-star road: no steps and no difficulty; a file that cannot be read: no figures at all.
+    EXPECT_EQ(rows[2].at("ok"), false);
+    EXPECT_TRUE(rows[2].at("bestSteps").is_null());
+    EXPECT_TRUE(rows[2].at("difficulty").is_null());
+    EXPECT_EQ(rows[2].at("problems"), engine::Json::array({"3 stars cannot be reached"}));
+    EXPECT_TRUE(rows[6].at("width").is_null());
+    EXPECT_TRUE(rows[6].at("difficulty").is_null());
+}
+
+TEST(LevelsTool, ABoardTurnedOrMirroredIsTheSameBoard) {
+    const ProgramRun run = Levels("check --assets " + kSource + "/tests/fixtures/levels-turned");
+    EXPECT_EQ(run.code, 1) << run.out;
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, " ok"},
+        {2, "BAD: the same board as level 1, turned or mirrored"},  // left for right
+        {3, "BAD: the same board as level 1, turned or mirrored"},  // a quarter turn
+        {4, "BAD: the same board as level 1\n"},                    // the board itself
+        {5, " ok"},                                                 // a coin moved
+    };
+    for (const auto& [number, verdict] : expected) {
+        const std::string row = RowOf(run.out, number) + "\n";
+        EXPECT_NE(row.find(verdict), std::string::npos) << "level " << number << ": " << row;
     }
 }
 

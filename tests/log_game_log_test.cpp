@@ -101,12 +101,23 @@ TEST_F(GameLogFile, ClearLogsDeletesTheFileAndTheNextLineStartsANewOne) {
     EXPECT_TRUE(std::regex_match(Text(), LinePattern("new")));
 }
 
-TEST_F(GameLogFile, AnUnwritableFileIsAnIOErrorAndTheLineIsLost) {
-    GameLog::LOGPATH = (folder / "no-such-folder" / "GameLog.log").string();
-    const auto thrown = slipway::testing::ThrownBy([] { GameLog::Log("lost"); });
-    EXPECT_EQ(thrown.kind, "IOError");
-    EXPECT_TRUE(thrown.Names("no-such-folder")) << thrown.message;
+TEST_F(GameLogFile, ALineThatCannotBeWrittenIsLostWithOneWarningAndNeverRaises) {
+    // A log path in a missing folder and one that is a folder: the same answer.
+    std::filesystem::create_directory(folder / "a-folder");
+    for (const std::string& path :
+         {(folder / "no-such-folder" / "GameLog.log").string(), (folder / "a-folder").string()}) {
+        GameLog::LOGPATH = path;
+        engine::LogCapture log;
+        EXPECT_NO_THROW(GameLog::Log("lost"));
+        EXPECT_NO_THROW(GameLog::Log("lost again"));
+        ASSERT_EQ(log.Lines().size(), 1u) << path << ": one warning for the run";
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find("the log file \"" + path + "\" cannot be written ("),
+                  std::string::npos)
+            << log.Lines()[0].text;
+    }
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "a-folder"));
 }
 
 TEST(Application, TheVersionIsTheProjectVersion) {

@@ -21,6 +21,7 @@
 #include "game/util/SceneScript.h"
 #include "game_fixture.h"
 #include "in_use.h"
+#include "levels_pack.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
 
@@ -58,6 +59,12 @@ protected:
         Seconds(1 / 60.f);
     }
     MenuGeneration& Menu() const { return *engine->FindObjectOfType<MenuGeneration>(); }
+    /// Levels in the shipped tier: one card each.
+    static int PackSize() {
+        static const int size =
+            static_cast<int>(testing::LoadPack(testing::ShippedAssets()).size());
+        return size;
+    }
     float ListX() const { return Menu().levelsContainer->anchoredPosition().x; }
 
     engine::MemoryPreferenceStore prefs;
@@ -80,7 +87,7 @@ TEST_F(ShippedScenes, TheSplashCoversTheMenuForTwoSecondsThenShowsIt) {
     EXPECT_TRUE(panel->activeInHierarchy());
     EXPECT_EQ(
         engine->FindObjectOfType<MenuGeneration>()->levelsContainer->sceneObject().childCount(),
-        30);
+        PackSize());
     Seconds(1.85f);
     EXPECT_TRUE(panel->activeInHierarchy());
     EXPECT_EQ(panel->Find("LoadBar/Fill")->GetComponent<engine::Image>()->fillAmount, 1)
@@ -139,8 +146,9 @@ TEST_F(ShippedScenes, ArrowKeysTheWheelAndADragScrollTheList) {
     EXPECT_EQ(engine->activeScene()->name(), "Menu") << "a drag is not a click";
 
     // Far past the end, the list holds its last column at the right edge.
-    for (int i = 0; i < 20; ++i) press(engine::Key::Right);
-    const float end = -(2 * 70 + 15 * 450 + 14 * 40 - 1080);
+    const int columns = (PackSize() + 1) / 2;
+    for (int i = 0; i < columns + 5; ++i) press(engine::Key::Right);
+    const float end = -(2 * 70 + columns * 450 + (columns - 1) * 40 - 1080);
     EXPECT_NEAR(ListX(), end, 1);
     EXPECT_LE(Menu().Slider->transform().localPosition().x, 250);
 }
@@ -150,15 +158,16 @@ TEST_F(ShippedScenes, TheMenuOpensAtThePlayersNextLevel) {
         int won;          // levels 1 to `won` are complete
         float expectedX;  // the list's scroll position once open
     };
-    for (const Case& c : std::vector<Case>{{0, 0}, {3, 0}, {9, -3 * 490.0f}, {30, 0}}) {
+    const int all = PackSize();
+    for (const Case& c : std::vector<Case>{{0, 0}, {3, 0}, {9, -3 * 490.0f}, {all, 0}}) {
         LevelsDB stored;
-        for (int n = 1; n <= 30; ++n)
+        for (int n = 1; n <= all; ++n)
             stored.levels.push_back({n, n <= c.won, n > c.won + 1, n <= c.won ? 2 : 0});
         prefs.SetString(LevelsDBController::kSaveKey, LevelsDBController::ToJson(stored));
         Open("Menu");
         Seconds(0.1f);
         EXPECT_NEAR(ListX(), c.expectedX, 0.5f) << c.won << " won";
-        if (c.won < 30) {
+        if (c.won < all) {
             const engine::Rect r = engine->FindByName("Level" + std::to_string(c.won + 1))
                                        ->GetComponent<engine::RectTransform>()
                                        ->ScreenRect();

@@ -2,11 +2,14 @@
 // display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/platform/App.h"
 #include "engine/render/PngReader.h"
+#include "levels_run.h"
 #include "render_scene.h"
 
 using namespace engine;
@@ -48,6 +51,18 @@ TEST(RunHeadless, AScreenshotThatCannotBeWrittenFailsTheRun) {
     options.screenshot = "/no/such/folder/shot.png";
     EXPECT_NE(RunHeadless(scene.engine, options), 0);
     EXPECT_NEAR(scene.engine.time(), 0.25, 1e-6);
+}
+
+TEST(RunWindowed, TheGameWithNoDisplaySaysSoInOneLineAndExitsWithThree) {
+    // SDL tries every display library it knows, and Wayland's complains about XDG_RUNTIME_DIR;
+    // the player reads only the game's own line.
+    const auto run = slipway::testing::RunCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+        std::string(SLIPWAY_BINARY_DIR) + "/slipway --data-dir " + std::string(SLIPWAY_BINARY_DIR) +
+        "/test-data/no-display");
+    EXPECT_EQ(run.code, 3) << run.out;
+    EXPECT_TRUE(run.out.starts_with("slipway: cannot open the game window: no display")) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
 }
 
 TEST(RunWindowed, WithNoDisplayItSaysSoAndFails) {

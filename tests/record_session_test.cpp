@@ -2,6 +2,7 @@
 // script runner in a fresh game ends in the same scene, steps, stars and picture.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,9 +12,11 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/platform/App.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
 #include "game/util/SceneScript.h"
@@ -342,6 +345,86 @@ TEST(RecordedSession, TheEditorsInputIsWrittenAsItCame) {
                                      K::RightRelease, K::Type, K::Close}));
     EXPECT_EQ(steps[1].key, engine::Key::Z);
     EXPECT_EQ(steps[5].text, "Harbour");
+}
+
+TEST(RecordedSession, APipeOrADeviceIsRefusedAtOnceAsTheSessionFile) {
+    // The file is rewritten in place every frame. A pipe is refused before it is opened (an
+    // open waits for its other end, even with a reader there it would be read first).
+    engine::testing::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const std::string& path : {(folder / "pipe").string(), std::string("/dev/full")}) {
+        const auto run = testing::RunCommand("(timeout 5 cat " + (folder / "pipe").string() +
+                                             " >/dev/null &); timeout 20 " SLIPWAY_BINARY_DIR
+                                             "/slipway --record " +
+                                             path + " --data-dir " + (folder / "data").string());
+        EXPECT_EQ(run.code, 2) << path << ": " << run.out;
+        EXPECT_EQ(run.out, "slipway: --record: '" + path +
+                               "' is not a regular file; a session is written to a file\n");
+    }
+}
+
+TEST(ScriptFile, IsReadUpTo16MiBWhereverItComesFrom) {
+    // A device or a pipe has no size to look at first: the cap holds while it is read.
+    engine::testing::TempFolder folder;
+    const std::string slipway = "timeout 20 " SLIPWAY_BINARY_DIR "/slipway --headless --data-dir " +
+                                (folder / "data").string() + " --script ";
+    const std::string tooLarge = "holds more than 16 MiB; a text file the game reads is at most";
+    const struct {
+        const char* what;
+        std::string command;
+        int code;
+        std::string says;
+    } cases[] = {
+        {"a device that never ends", slipway + "/dev/zero", 2, tooLarge},
+        {"a pipe of 17 MiB",
+         "head -c 17000000 /dev/zero | tr '\\0' ' ' | " + slipway + "/dev/stdin", 2, tooLarge},
+        {"a short script from a pipe",
+         "echo '[{\"wait\": 0.1}]' | " + slipway + "/dev/stdin --report", 0,
+         R"("errors":[],"failedStep":null)"},
+    };
+    for (const auto& c : cases) {
+        const auto run = testing::RunCommand(c.command);
+        EXPECT_EQ(run.code, c.code) << c.what << ": " << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.what << ": " << run.out;
+    }
+}
+
+TEST(ScriptReport, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    // Errors quote the damaged text they met, bytes and all; the report stays one JSON object.
+    engine::testing::TempFolder folder;
+    engine::testing::WriteFile(folder / "wait.json", R"([{"wait": 0.1}])");
+    const std::filesystem::path assets = folder / "assets";
+    std::filesystem::copy(std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures/play-assets", assets,
+                          std::filesystem::copy_options::recursive);
+    engine::testing::WriteFile(assets / "Data/StreamingAssets/JSONMaps/level1.json",
+                               "{\"MapName\":\"\xff\",\"Columns\":4,\"Rows\":1,\"Version\":\"1\","
+                               "\"Values\":[1,1,1,1]}");
+    std::filesystem::create_directories(folder / "damaged-save");
+    engine::SqlitePreferenceStore::Open(folder / "damaged-save/prefs.sqlite3")
+        ->SetString("LastSave", "{\"levels\":[],\"\xff\":1}");
+    const struct {
+        const char* what;
+        std::string args;
+        const char* names;
+    } cases[] = {
+        {"a level name",
+         "--script " + (folder / "wait.json").string() + " --assets " + assets.string() +
+             " --data-dir " + (folder / "data").string(),
+         "level1"},
+        {"a stored save",
+         "--script " + (folder / "wait.json").string() + " --data-dir " +
+             (folder / "damaged-save").string(),
+         "LastSave"},
+    };
+    for (const auto& c : cases) {
+        const auto run = testing::RunProgram("slipway", "--headless --report " + c.args);
+        ASSERT_EQ(run.code, 0) << c.what << ": " << run.out;
+        const engine::Json report = engine::ParseJson(run.out.substr(run.out.find("{\"scene\"")));
+        ASSERT_EQ(report["errors"].size(), 1u) << c.what << ": " << run.out;
+        const std::string error = report["errors"][0];
+        EXPECT_NE(error.find(c.names), std::string::npos) << error;
+        EXPECT_NE(error.find("\xEF\xBF\xBD"), std::string::npos) << "U+FFFD: " << error;
+    }
 }
 
 }  // namespace

@@ -80,13 +80,12 @@ TEST(PrivateFiles, ALinkInAPrivateFilesPlaceIsNeverFollowed) {
         {"GameLog.log",
          [](const fs::path& data) {
              slipway::GameLog::LOGPATH = (data / "GameLog.log").string();
-             try {
-                 slipway::GameLog::Log("a line");
-                 ADD_FAILURE() << "the log line was written";
-             } catch (const IOError& error) {
-                 EXPECT_NE(std::string(error.what()).find("is a symbolic link"), std::string::npos)
-                     << error.what();
-             }
+             // The line is lost, never raised: the warning says why.
+             LogCapture log;
+             EXPECT_NO_THROW(slipway::GameLog::Log("a line"));
+             ASSERT_EQ(log.Lines().size(), 1u);
+             EXPECT_NE(log.Lines()[0].text.find("is a symbolic link"), std::string::npos)
+                 << log.Lines()[0].text;
              slipway::GameLog::LOGPATH = std::string();
          }},
         {"analytics-outbox.jsonl",

@@ -87,6 +87,9 @@ TEST_F(SqlitePreferenceStoreTest, ANewStoreOpensWhileAnotherGameHoldsTheWriteLoc
         fs::remove(file);
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        // As a game's own connection does: its commit waits for the readers of the store's
+        // checks to finish, where without a timeout it would fail and keep its lock.
+        sqlite3_busy_timeout(other, 5000);
         ASSERT_EQ(sqlite3_exec(other, c.madeByTheOther, nullptr, nullptr, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         std::thread release([other] {

@@ -324,6 +324,7 @@ std::vector<Ref<SceneObject>> Engine::FindObjectsWithTag(std::string_view tag) c
 }
 
 void Engine::Quit() {
+    const CurrentContextScope scope(context_);
     for (auto& c : LiveComponents())
         if (c->owner_ && c->owner_->activeInHierarchy())
             GuardedCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });

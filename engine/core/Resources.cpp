@@ -60,16 +60,17 @@ std::optional<std::string> ReadIfFile(const fs::path& file) {
     if (!StaysInside(file))
         throw ArgumentError("resource file " + Quoted(file) +
                             " is refused: it is a link to a file outside the assets folder");
-    // One read of the whole file: a character at a time is slow in the web build.
+    // Read in large pieces (a character at a time is slow in the web build), and held to the
+    // cap as it is read: the file may grow after its size was looked at.
     const auto size = fs::file_size(file, error);
     if (auto tooLarge = error ? std::nullopt : TextFileTooLarge(size))
         throw InvalidOperationError("resource file " + Quoted(file) + " is refused: " + *tooLarge);
     std::ifstream in(file, std::ios::binary);
     std::string text;
-    if (in && !error) {
-        text.resize(static_cast<size_t>(size));
-        text.resize(static_cast<size_t>(in.read(text.data(), text.size()).gcount()));
-    }
+    if (in && !error)
+        if (auto tooLarge = ReadLimitedText(in, text))
+            throw InvalidOperationError("resource file " + Quoted(file) +
+                                        " is refused: " + *tooLarge);
     if (error || !in.is_open() || in.bad())
         throw InvalidOperationError("cannot read resource file " + Quoted(file));
     return text;

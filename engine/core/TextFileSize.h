@@ -1,7 +1,8 @@
-// TextFileSize.h: the largest text file the game will read.
+// TextFileSize.h: the largest text file the game will read, checked while it is read.
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,27 @@ inline std::optional<std::string> TextFileTooLarge(std::uintmax_t bytes) {
     if (bytes <= kLargestTextFile) return std::nullopt;
     return "it is " + std::to_string(bytes >> 20) + " MiB; a text file the game reads is at most " +
            std::to_string(kLargestTextFile >> 20) + " MiB";
+}
+
+/// Reads `in` to its end into `text`, stopping once it holds more than kLargestTextFile: a
+/// device or a pipe has no size to check first, and may never end. Why it stopped, or nothing
+/// when it read everything (a read error shows in `in.bad()`).
+inline std::optional<std::string> ReadLimitedText(std::istream& in, std::string& text) {
+    constexpr size_t kPiece = size_t{1} << 16;  // read straight into the text, in large pieces
+    size_t length = 0;
+    while (in) {
+        text.resize(length + kPiece);
+        in.read(text.data() + length, static_cast<std::streamsize>(kPiece));
+        length += static_cast<size_t>(in.gcount());
+        if (length > kLargestTextFile) {
+            text.clear();
+            return "it holds more than " + std::to_string(kLargestTextFile >> 20) +
+                   " MiB; a text file the game reads is at most " +
+                   std::to_string(kLargestTextFile >> 20) + " MiB";
+        }
+    }
+    text.resize(length);
+    return std::nullopt;
 }
 
 }  // namespace engine

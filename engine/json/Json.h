@@ -49,6 +49,12 @@ Json ParseJson(std::string_view text);
 /// As ParseJson, but nullopt in place of the error.
 std::optional<Json> TryParseJson(std::string_view text);
 
+/// The compact text of `value`. A string that is not UTF-8 (a damaged file's text, quoted in a
+/// report) is written with U+FFFD in place of each bad byte, where dump() would throw.
+inline std::string JsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 /// The value, or null where there is none, as the game's reports write what did not happen.
 template <class T>
 Json OrNull(const std::optional<T>& value) {

@@ -104,43 +104,60 @@ inline void Fail(const JsonSettings& settings, const std::string& message) {
     settings.onError(message);
 }
 
+/// A value written as it is: a flag, a number or a text.
+template <class T>
+concept PlainJsonValue = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+
+/// One overload per kind of value, each a short function. A list's object is filled member by
+/// member: built from a braced list of JSON values inside a branch, it stopped clang 14's
+/// coverage instrumentation ("File exit not handled before popRegions").
 class Writer {
 public:
     explicit Writer(const JsonSettings& settings) : settings_(settings) {}
 
     /// Writes `value` into `out`; false when it had to be left out.
-    template <class T>
-    bool Write(const T& value, Json& out, const std::string& where) {
-        if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
-                      std::is_same_v<T, std::string>) {
-            out = value;
-        } else if constexpr (DescribedEnum<T>) {
-            out = static_cast<std::underlying_type_t<T>>(value);
-        } else if constexpr (IsVector<T>::value) {
-            Json items = Json::array();
-            for (size_t i = 0; i < value.size(); ++i) {
-                Json item;
-                if (Write(value[i], item, where + " item " + std::to_string(i)))
-                    items.push_back(std::move(item));
-            }
-            if (settings_.typeNames)
-                out = Json{{"$type", NameOf<T>()}, {"$values", std::move(items)}};
-            else
-                out = std::move(items);
-        } else if constexpr (IsOptional<T>::value) {
-            if (!value)
-                out = nullptr;
-            else
-                return Write(*value, out, where);
-        } else if constexpr (IsShared<T>::value) {
-            if (!value)
-                out = nullptr;
-            else
-                return WriteRecord(*value, out, where);
-        } else {
-            return WriteRecord(value, out, where);
-        }
+    template <PlainJsonValue T>
+    bool Write(const T& value, Json& out, const std::string& /*where*/) {
+        out = value;
         return true;
+    }
+    template <DescribedEnum T>
+    bool Write(const T& value, Json& out, const std::string& /*where*/) {
+        out = static_cast<std::underlying_type_t<T>>(value);
+        return true;
+    }
+    template <class T>
+    bool Write(const std::vector<T>& value, Json& out, const std::string& where) {
+        Json items = Json::array();
+        for (size_t i = 0; i < value.size(); ++i) {
+            Json item;
+            if (Write(value[i], item, where + " item " + std::to_string(i)))
+                items.push_back(std::move(item));
+        }
+        if (!settings_.typeNames) {
+            out = std::move(items);
+            return true;
+        }
+        out = Json::object();
+        out["$type"] = NameOf<std::vector<T>>();
+        out["$values"] = std::move(items);
+        return true;
+    }
+    template <class T>
+    bool Write(const std::optional<T>& value, Json& out, const std::string& where) {
+        if (value) return Write(*value, out, where);
+        out = nullptr;
+        return true;
+    }
+    template <class T>
+    bool Write(const std::shared_ptr<T>& value, Json& out, const std::string& where) {
+        if (value) return WriteRecord(*value, out, where);
+        out = nullptr;
+        return true;
+    }
+    template <DescribedRecord T>
+    bool Write(const T& value, Json& out, const std::string& where) {
+        return WriteRecord(value, out, where);
     }
 
 private:

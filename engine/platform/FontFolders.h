@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Looks for each file in the folders in order and maps the first regular file of that name
-/// read-only, so only the pages of the glyphs drawn are ever read.
+/// read-only: no copy is made, and the pages are the system's file cache.
 class FontFolders : public FontSource {
 public:
     explicit FontFolders(std::vector<std::filesystem::path> folders)

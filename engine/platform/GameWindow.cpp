@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/QuietStderr.h"
 #include "engine/platform/SdlCalls.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -64,7 +65,14 @@ Vec2 Logical() {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& error) {
-    if (sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The display libraries SDL tries print their own complaints (Wayland's "XDG_RUNTIME_DIR is
+    // invalid or not set" above all) before the one line the game says about the display.
+    bool started = false;
+    {
+        QuietStderr quiet;
+        started = sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         error = std::string("no display (") + sdl.SDL_GetError() + ")";
         return nullptr;
     }

@@ -57,6 +57,7 @@ Font::Font(FontBytes bytes) : face_(std::make_unique<Face>()) {
 Font::~Font() = default;
 bool Font::valid() const { return face_->ok; }
 const std::string& Font::fault() const { return face_->fault; }
+const std::string& Font::path() const { return face_->bytes.path; }
 
 float Font::Scale(int pixels) const {
     return stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(pixels));

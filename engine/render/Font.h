@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// A TrueType face (TextCache lays texts out from it). Only the parts of the file used for
-/// drawing are ever read, so a mapped file costs the pages of the glyphs drawn.
+/// A TrueType face (TextCache lays texts out from it). The file is checked whole once, when the
+/// face is made (TrueTypeFault: about a millisecond for a face of DejaVu Sans); after that only
+/// the parts used for drawing are read.
 class Font {
 public:
     /// The face of a font file's bytes; `valid()` is false when they are not a TrueType font.
@@ -23,6 +24,8 @@ public:
     /// What is wrong with the bytes when they are not valid ("glyph 12 runs past the glyf
     /// table"); empty when they are.
     const std::string& fault() const;
+    /// Where the bytes were read from, for messages.
+    const std::string& path() const;
 
     /// One glyph's coverage at `pixels` per em, drawn `shiftX` (0..1) pixels right of a whole
     /// pixel; `left` and `top` place it from the pen position on the baseline.

@@ -2,6 +2,7 @@
 // in the order and the way it reads them.
 #include "engine/render/FontCheck.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,7 @@ constexpr long long kMostKerningSteps = 20'000'000;
 // Thrown inside the walk with what is wrong; TrueTypeFault answers with it.
 struct Fault {
     std::string why;
+    bool named = false;  // a glyph's fault, once it says which glyph
 };
 [[noreturn]] void Refuse(std::string why) { throw Fault{std::move(why)}; }
 
@@ -87,6 +89,7 @@ struct Box {
 // line's unused control point is 0, 0), and its point count.
 struct Outline {
     Box kept;
+    bool boxed = false;  // `kept` is worked out (always for a composite)
     long long points = 0;
     int height = 0;  // composites nested under it
 };
@@ -98,6 +101,16 @@ struct Placement {
     // The component's box moved; refuses when a moved coordinate would not fit 16 bits.
     Box Move(const Box& box, std::string_view what) const {
         if (box.empty()) return box;
+        // Most components are only moved; the sums are exact in float as in whole numbers.
+        if (matrix[0] == 1 && matrix[1] == 0 && matrix[2] == 0 && matrix[3] == 1) {
+            const auto dx = static_cast<int32_t>(matrix[4]), dy = static_cast<int32_t>(matrix[5]);
+            Box moved;
+            moved.Add(box.x0 + dx, box.y0 + dy);
+            moved.Add(box.x1 + dx, box.y1 + dy);
+            if (std::min(moved.x0, moved.y0) < -32768 || std::max(moved.x1, moved.y1) > 32767)
+                Refuse(std::string(what) + " moves it off 16 bits");
+            return moved;
+        }
         float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
         for (int32_t x : {box.x0, box.x1})
             for (int32_t y : {box.y0, box.y1}) {
@@ -126,7 +139,7 @@ public:
         Directory();
         Metrics();
         Locations();
-        for (uint32_t glyph = 0; glyph < glyphs_; ++glyph) OutlineOf(glyph, 0);
+        for (uint32_t glyph = 0; glyph < glyphs_; ++glyph) OutlineOf(glyph, 0, false);
         CharacterMap();
         Kerning();
     }
@@ -196,8 +209,11 @@ private:
         const uint32_t width = longOffsets_ ? 4 : 2;
         read_.Need(loca, 0, (uint64_t{glyphs_} + 1) * width, "the loca table");
         starts_.resize(glyphs_ + 1);
-        for (uint32_t g = 0; g <= glyphs_; ++g)
-            starts_[g] = longOffsets_ ? read_.U32(loca, 4 * g, "") : 2 * read_.U16(loca, 2 * g, "");
+        const unsigned char* entry = &data_[loca.at];  // checked to hold them all, above
+        for (uint32_t g = 0; g <= glyphs_; ++g, entry += width)
+            starts_[g] = longOffsets_
+                             ? uint32_t{entry[0]} << 24 | entry[1] << 16 | entry[2] << 8 | entry[3]
+                             : 2 * (uint32_t{entry[0]} << 8 | entry[1]);
         for (uint32_t g = 0; g < glyphs_; ++g) {
             if (starts_[g + 1] < starts_[g])
                 Refuse("glyph " + std::to_string(g) + " ends before it starts in the loca table");
@@ -208,95 +224,149 @@ private:
         seen_.assign(glyphs_, Seen::No);
     }
 
-    const Outline& OutlineOf(uint32_t glyph, int depth) {
-        if (seen_[glyph] == Seen::Done) return outlines_[glyph];
-        const std::string name = "glyph " + std::to_string(glyph);
-        if (seen_[glyph] == Seen::Walking) Refuse(name + " is made of itself");
-        if (depth > kDeepestComposite)
-            Refuse(name + "'s components nest more than " + std::to_string(kDeepestComposite) +
-                   " deep");
-        seen_[glyph] = Seen::Walking;
-        const Part entry{glyf_.at + starts_[glyph], starts_[glyph + 1] - starts_[glyph]};
-        Outline outline;
-        if (entry.length > 0) {
-            // The header's box is read too; the outline may leave it (Font::Draw measures the
-            // outline itself).
-            read_.Need(entry, 0, 10, name);
-            const int32_t contours = read_.S16(entry, 0, name);
-            if (contours > 0) outline = Simple(entry, contours, name);
-            if (contours < 0) outline = Composite(entry, depth, name);
-            // The walk above went at most that deep, but a glyph walked earlier may have a
-            // deeper tree under it than its depth then showed.
-            if (outline.height > kDeepestComposite)
-                Refuse(name + "'s components nest more than " + std::to_string(kDeepestComposite) +
-                       " deep");
-            if (outline.points > kMostPoints)
-                Refuse(name + " has more than " + std::to_string(kMostPoints) + " points");
+    // A fault of one glyph is raised as " runs past its end" and named here, once: a
+    // composite's fault names the component that has it. A simple glyph's box is worked out only
+    // when `box` asks (for a composite's component): the other checks need no coordinates.
+    const Outline& OutlineOf(uint32_t glyph, int depth, bool box) {
+        Outline& known = outlines_[glyph];
+        if (seen_[glyph] == Seen::Done && (known.boxed || !box)) return known;
+        auto deep = [] {
+            return "'s components nest more than " + std::to_string(kDeepestComposite) + " deep";
+        };
+        try {
+            if (seen_[glyph] == Seen::Walking) Refuse(" is made of itself");
+            if (depth > kDeepestComposite) Refuse(deep());
+            seen_[glyph] = Seen::Walking;
+            const Part entry{glyf_.at + starts_[glyph], starts_[glyph + 1] - starts_[glyph]};
+            Outline outline;
+            outline.boxed = true;
+            if (entry.length > 0) {
+                // The header's box is read too; the outline may leave it (Font::Draw measures
+                // the outline itself).
+                read_.Need(entry, 0, 10, "");
+                const int32_t contours = read_.S16(entry, 0, "");
+                if (contours > 0) outline = Simple(entry, contours, box);
+                if (contours < 0) outline = Composite(entry, depth);
+                // The walk above went at most that deep, but a glyph walked earlier may have a
+                // deeper tree under it than its depth then showed.
+                if (outline.height > kDeepestComposite) Refuse(deep());
+                if (outline.points > kMostPoints)
+                    Refuse(" has more than " + std::to_string(kMostPoints) + " points");
+            }
+            seen_[glyph] = Seen::Done;
+            return known = outline;
+        } catch (Fault& fault) {
+            if (!fault.named) fault = {"glyph " + std::to_string(glyph) + fault.why, true};
+            throw;
         }
-        seen_[glyph] = Seen::Done;
-        return outlines_[glyph] = outline;
     }
 
-    // Points as the reader loads them: flags (with repeats), then x and y as bytes or words.
-    Outline Simple(const Part& entry, int32_t contours, const std::string& name) {
-        const uint64_t ends = 10;
-        const uint32_t instructions = read_.U16(entry, ends + 2 * contours, name);
-        uint64_t at = ends + 2 * contours + 2 + instructions;
-        const uint32_t points = 1 + read_.U16(entry, ends + 2 * contours - 2, name);
-        std::vector<uint8_t> flags(points);
-        for (uint32_t i = 0, repeat = 0, flag = 0; i < points; ++i) {
-            if (repeat == 0) {
-                flag = read_.U8(entry, at++, name);
-                if (flag & 8) repeat = read_.U8(entry, at++, name);
-            } else {
-                --repeat;
+    // The bytes of a point's x and y after its flag: one, two or none each.
+    static constexpr std::array<uint8_t, 256> kCoordinateBytes = [] {
+        std::array<uint8_t, 256> bytes{};
+        for (int flag = 0; flag < 256; ++flag)
+            bytes[flag] = static_cast<uint8_t>(((flag & 2)    ? 1
+                                                : (flag & 16) ? 0
+                                                              : 2) +
+                                               ((flag & 4)    ? 1
+                                                : (flag & 32) ? 0
+                                                              : 2));
+        return bytes;
+    }();
+
+    // Points as the reader loads them: flags (a flag with bit 3 repeats), then every x and every
+    // y as bytes or words. The walk's hot path: a flag byte costs a few steps, and the points'
+    // coordinates are summed up only for a box.
+    Outline Simple(const Part& entry, int32_t contours, bool box) {
+        const unsigned char* bytes = &data_[entry.at];
+        const uint64_t length = entry.length;
+        auto need = [&](uint64_t at, uint64_t count) {
+            if (at > length || count > length - at) Refuse(" runs past its end");
+        };
+        auto u16 = [&](uint64_t at) {
+            need(at, 2);
+            return static_cast<uint32_t>(bytes[at] << 8 | bytes[at + 1]);
+        };
+        const uint64_t ends = 10, count = static_cast<uint64_t>(contours);
+        const uint32_t points = 1 + u16(ends + 2 * count - 2);
+        uint64_t at = ends + 2 * count + 2 + u16(ends + 2 * count);
+        uint64_t coordinates = 0;
+        for (uint32_t i = 0; i < points;) {
+            if (at >= length) Refuse(" runs past its end");
+            const uint8_t flag = bytes[at++];
+            flags_[i++] = flag;
+            coordinates += kCoordinateBytes[flag];
+            if (flag & 8) {  // repeated: rare in real fonts
+                if (at >= length) Refuse(" runs past its end");
+                // A longer repeat than the points left is not read further.
+                const uint32_t run = std::min<uint32_t>(bytes[at++], points - i);
+                std::fill_n(flags_.begin() + i, run, flag);
+                i += run;
+                coordinates += uint64_t{run} * kCoordinateBytes[flag];
             }
-            flags[i] = static_cast<uint8_t>(flag);
         }
-        std::vector<int16_t> xs(points), ys(points);
-        for (auto [coordinates, shortBit, sameBit] :
-             {std::tuple{&xs, 2, 16}, std::tuple{&ys, 4, 32}}) {
-            int32_t value = 0;
-            for (uint32_t i = 0; i < points; ++i) {
-                if (flags[i] & shortBit) {
-                    const int32_t delta = static_cast<int32_t>(read_.U8(entry, at++, name));
-                    value += (flags[i] & sameBit) ? delta : -delta;
-                } else if (!(flags[i] & sameBit)) {
-                    value += read_.S16(entry, at, name);
-                    at += 2;
-                }
-                (*coordinates)[i] = static_cast<int16_t>(value);
+        need(at, coordinates);
+        // The reader looks one point ahead when a contour starts off the curve. It starts a
+        // contour where the last one said the next begins, if it has not passed that point.
+        for (uint32_t start = 0, contour = 0;;) {
+            uint32_t after = start + 1;
+            if (!(flags_[start] & 1)) {
+                if (start + 1 >= points) Refuse(" ends on a contour that starts off the curve");
+                if (flags_[start + 1] & 1) after = start + 2;
             }
-        }
-        // The reader looks one point ahead when a contour starts off the curve.
-        uint32_t nextStart = 0, contour = 0;
-        for (uint32_t i = 0; i < points; ++i) {
-            if (i != nextStart) continue;
-            if (!(flags[i] & 1)) {
-                if (i + 1 >= points) Refuse(name + " ends on a contour that starts off the curve");
-                if (flags[i + 1] & 1) ++i;
-            }
-            nextStart = static_cast<int32_t>(contour) < contours
-                            ? 1 + read_.U16(entry, ends + 2 * contour, name)
-                            : points;
-            ++contour;
+            if (contour >= count) break;
+            const uint32_t next = 1 + u16(ends + 2 * contour++);
+            if (next < after || next >= points) break;
+            start = next;
         }
         Outline outline;
-        for (uint32_t i = 0; i < points; ++i) outline.kept.Add(xs[i], ys[i]);
-        outline.kept.Add(0, 0);
         outline.points = points + 2LL * contours;
+        if (box) {
+            outline.kept = PointBox(bytes + at, points);
+            outline.kept.Add(0, 0);
+            outline.boxed = true;
+        }
         return outline;
     }
 
+    // The box of the `points` of the last glyph walked, whose coordinates start at `bytes`
+    // (checked to fit, above).
+    Box PointBox(const unsigned char* bytes, uint32_t points) const {
+        int32_t low[2], high[2];
+        for (int axis = 0; axis < 2; ++axis) {
+            const uint8_t shortBit = axis == 0 ? 2 : 4, sameBit = axis == 0 ? 16 : 32;
+            int32_t value = 0;
+            low[axis] = INT32_MAX, high[axis] = INT32_MIN;
+            for (uint32_t point = 0; point < points; ++point) {
+                const uint8_t flag = flags_[point];
+                if (flag & shortBit) {
+                    const int32_t delta = *bytes++;
+                    value += (flag & sameBit) ? delta : -delta;
+                } else if (!(flag & sameBit)) {
+                    value += static_cast<int16_t>(bytes[0] << 8 | bytes[1]);
+                    bytes += 2;
+                }
+                const int32_t kept = static_cast<int16_t>(value);
+                low[axis] = std::min(low[axis], kept), high[axis] = std::max(high[axis], kept);
+            }
+        }
+        Box box;
+        box.Add(low[0], low[1]);
+        box.Add(high[0], high[1]);
+        return box;
+    }
+
     // Components placed by x and y offsets, each scaled as the reader scales it.
-    Outline Composite(const Part& entry, int depth, const std::string& name) {
+    Outline Composite(const Part& entry, int depth) {
+        constexpr std::string_view name = "";
         Outline outline;
+        outline.boxed = true;
         uint64_t at = 10;
         for (bool more = true; more;) {
             const uint32_t flags = read_.U16(entry, at, name);
             const uint32_t component = read_.U16(entry, at + 2, name);
             at += 4;
-            if (!(flags & 2)) Refuse(name + " places a component by matching points");
+            if (!(flags & 2)) Refuse(" places a component by matching points");
             Placement place;
             if (flags & 1) {
                 place.matrix[4] = static_cast<float>(read_.S16(entry, at, name));
@@ -323,17 +393,19 @@ private:
                 for (int i = 0; i < 4; ++i) place.matrix[i] = scale();
             }
             const float* mx = place.matrix;
-            place.m = static_cast<float>(std::sqrt(mx[0] * mx[0] + mx[1] * mx[1]));
-            place.n = static_cast<float>(std::sqrt(mx[2] * mx[2] + mx[3] * mx[3]));
+            if (flags & (8 | 0x40 | 0x80)) {
+                place.m = static_cast<float>(std::sqrt(mx[0] * mx[0] + mx[1] * mx[1]));
+                place.n = static_cast<float>(std::sqrt(mx[2] * mx[2] + mx[3] * mx[3]));
+            }
             // A component past the last glyph is drawn as nothing.
             if (component < glyphs_) {
-                const Outline& part = OutlineOf(component, depth + 1);
+                const Outline& part = OutlineOf(component, depth + 1, true);
                 outline.height = std::max(outline.height, part.height + 1);
                 if (part.points > 0) {
                     // Checked as the sum grows: many components of one large glyph add up.
                     outline.points += part.points;
                     if (outline.points > kMostPoints)
-                        Refuse(name + " has more than " + std::to_string(kMostPoints) + " points");
+                        Refuse(" has more than " + std::to_string(kMostPoints) + " points");
                     outline.kept.Add(place.Move(part.kept, name));
                 }
             }
@@ -493,6 +565,8 @@ private:
     std::vector<uint32_t> starts_;
     std::vector<Outline> outlines_;
     std::vector<Seen> seen_;
+    // One glyph's point flags, room for the most points a glyph has.
+    std::vector<uint8_t> flags_ = std::vector<uint8_t>(size_t{1} << 16);
     long long kerningSteps_ = 0;
 };
 

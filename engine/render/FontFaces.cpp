@@ -1,6 +1,8 @@
 // FontFaces.cpp: opening both faces once, and one line in the log for what cannot be read.
 #include "engine/render/FontFaces.h"
 
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,13 @@ namespace engine {
 namespace {
 
 EngineValue<std::shared_ptr<const FontSource>, FontSource> g_chosen;
+
+// Both faces are checked at once on the desktop; the page runs on one thread.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kSideBySide = std::launch::deferred;
+#else
+constexpr std::launch kSideBySide = std::launch::async;
+#endif
 
 std::string Joined(const std::vector<std::string>& parts, const char* between) {
     std::string out;
@@ -35,20 +44,24 @@ void FontFaces::Load() const {
         return;
     }
     std::vector<std::string> missing, damaged;
-    auto open = [&](const char* name) -> std::unique_ptr<Font> {
+    // Each face is checked whole before it is used, a few milliseconds each: side by side.
+    auto parse = [this](const char* name) -> std::optional<std::unique_ptr<Font>> {
         std::optional<FontBytes> bytes = source_->Open(name);
-        if (!bytes) {
-            missing.push_back(name);
-            return nullptr;
-        }
-        const std::string path = bytes->path;
-        auto face = std::make_unique<Font>(std::move(*bytes));
-        if (face->valid()) return face;
-        damaged.push_back(path + " (" + face->fault() + ")");
-        return nullptr;
+        if (!bytes) return std::nullopt;
+        return std::make_unique<Font>(std::move(*bytes));
     };
-    regular_ = open(kRegularFile);
-    bold_ = open(kBoldFile);
+    auto bold = std::async(kSideBySide, parse, kBoldFile);
+    auto keep = [&](const char* name, std::optional<std::unique_ptr<Font>> face) {
+        if (!face) {
+            missing.push_back(name);
+            return std::unique_ptr<Font>();
+        }
+        if ((*face)->valid()) return std::move(*face);
+        damaged.push_back((*face)->path() + " (" + (*face)->fault() + ")");
+        return std::unique_ptr<Font>();
+    };
+    regular_ = keep(kRegularFile, parse(kRegularFile));
+    bold_ = keep(kBoldFile, bold.get());
     if (missing.empty() && damaged.empty()) return;
 
     // One line for both faces: what is missing, where it was looked for, and what it costs.

@@ -55,7 +55,7 @@ void AppEvents::Init(engine::Engine& engine, std::function<void()> onInitComplet
 }
 
 void AppEvents::ActivateApp(engine::Engine& engine) {
-    Client(engine).Append(Record("activation").dump());
+    Client(engine).Append(engine::JsonText(Record("activation")));
 }
 
 void AppEvents::LogAppEvent(engine::Engine& engine, const std::string& name,
@@ -67,7 +67,7 @@ void AppEvents::LogAppEvent(engine::Engine& engine, const std::string& name,
     for (const auto& [key, value] : parameters)
         std::visit([&, &key = key](const auto& v) { values[key] = v; }, value);
     record["parameters"] = std::move(values);
-    Client(engine).Append(record.dump());
+    Client(engine).Append(engine::JsonText(record));
 }
 
 void AppEvents::SetOutbox(engine::Engine& engine, std::filesystem::path outbox) {

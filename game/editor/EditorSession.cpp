@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "game/editor/EditorWords.h"
 #include "game/editor/LevelPack.h"
+#include "game/level/BoardSymmetry.h"
 #include "game/level/LevelFileText.h"
 
 namespace slipway {
@@ -300,9 +301,18 @@ bool EditorSession::Step(std::vector<EditedLevel>& from, std::vector<EditedLevel
 bool EditorSession::Undo() { return Step(undo_, redo_, "undo"); }
 bool EditorSession::Redo() { return Step(redo_, undo_, "redo"); }
 
+void EditorSession::KnowPack(const std::vector<std::optional<Board>>& boards) {
+    packBoards_ = boards;
+    packCanonical_.clear();
+    for (const std::optional<Board>& board : boards)
+        packCanonical_.push_back(board ? std::optional(CanonicalBoard(*board)) : std::nullopt);
+}
+
 std::optional<int32_t> EditorSession::SameBoardAs(std::optional<int32_t> except) const {
-    for (size_t i = 0; i < packBoards_.size(); ++i)
-        if (static_cast<int32_t>(i) + 1 != except.value_or(0) && packBoards_[i] == level_.board)
+    // A board turned or mirrored is the same level to a player, as the level check says.
+    const Board canonical = CanonicalBoard(level_.board);
+    for (size_t i = 0; i < packCanonical_.size(); ++i)
+        if (static_cast<int32_t>(i) + 1 != except.value_or(0) && packCanonical_[i] == canonical)
             return static_cast<int32_t>(i) + 1;
     return std::nullopt;
 }
@@ -323,8 +333,9 @@ std::vector<std::string> EditorSession::SaveProblems(std::optional<int32_t> as) 
         if (problem.find("has the negative code") == std::string::npos)
             said.push_back(ForTheAuthor(problem, analysis()));
     if (const auto same = SameBoardAs(as))
-        said.push_back("The board is the same as level " + std::to_string(*same) +
-                       "'s: change it to make a level of its own.");
+        said.push_back("The board is the same as level " + std::to_string(*same) + "'s" +
+                       (packBoards_[*same - 1] == level_.board ? "" : ", turned or mirrored") +
+                       ": change it to make a level of its own.");
     return said;
 }
 

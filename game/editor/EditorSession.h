@@ -105,8 +105,9 @@ public:
     /// The board can be played: it is sound and some move list wins it.
     bool CanTry() const { return analysis().CanWin(); }
     /// The boards of the pack's levels, by number, for the live "same board" check.
-    void KnowPack(std::vector<std::optional<Board>> boards) { packBoards_ = std::move(boards); }
-    /// The other level of the pack with this very board, if one has it.
+    void KnowPack(const std::vector<std::optional<Board>>& boards);
+    /// The other level of the pack with this board, or this board turned or mirrored, if one
+    /// has it.
     std::optional<int32_t> SameBoardAs() const { return SameBoardAs(number_); }
 
     /// The level file's text as a save writes it.
@@ -151,7 +152,8 @@ private:
     std::optional<EditedLevel> strokeStart_;  // the level before the stroke under way
     mutable LevelAnalysis analysis_;
     mutable uint64_t analysed_ = 0;  // the revision analysis_ was made for
-    std::vector<std::optional<Board>> packBoards_;
+    // The pack's boards, each as the least of its turns and mirrorings, and as they are.
+    std::vector<std::optional<Board>> packBoards_, packCanonical_;
     std::string message_;
     uint64_t revision_ = 0;
 };

@@ -126,7 +126,7 @@ std::string ReportJson(const PlayReport& r) {
     j["lastSave"] = engine::OrNull(r.lastSave);
     j["saved"] = r.saved;
     WriteHelp(j, r.help);
-    return j.dump();
+    return engine::JsonText(j);
 }
 
 }  // namespace slipway

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/level/PositionGraph.h"
 #include "game/level/Solver.h"
 
 namespace slipway {
@@ -32,91 +33,61 @@ std::vector<RoadMove> TraceRoad(const Solver& solver, const std::vector<Directio
     return road;
 }
 
-// Every resting position and the moves between them; a position wins when one of its moves does,
-// or when a move leads to one that wins. What never wins is a dead end. The walk is breadth first,
-// so the first win met for each rating is a shortest: the fewest steps come out of it too.
-// Positions are numbered densely (cell, then coins taken) and the moves kept in flat arrays: this
-// runs after every edit.
+// The first 3-star win in breadth-first order ends a shortest road to it: walked back from
+// there, each position is reached from the first position one move nearer the start that leads
+// to it, as the walk first met it.
+std::vector<Direction> ShortestThreeStarMoves(const PositionGraph& graph) {
+    for (int32_t i = 0; i < graph.Size(); ++i)
+        for (Direction d : kDirections) {
+            if (graph.WinStars(i, d) != 3) continue;
+            std::vector<Direction> moves{d};
+            for (int32_t at = i; graph.Depth(at) > 0;) {
+                bool found = false;
+                for (int32_t p = 0; p < at && !found; ++p) {
+                    if (graph.Depth(p) != graph.Depth(at) - 1) continue;
+                    for (Direction by : kDirections)
+                        if (graph.Next(p, by) == at) {
+                            moves.push_back(by);
+                            at = p;
+                            found = true;
+                            break;
+                        }
+                }
+                if (!found) return {};  // cannot happen on a breadth-first numbering
+            }
+            std::reverse(moves.begin(), moves.end());
+            return moves;
+        }
+    return {};
+}
+
+// A position wins when one of its moves does, or when a move leads to one that wins; what never
+// wins is a dead end. The positions are numbered breadth first, so the first win met for each
+// rating is a shortest: the fewest steps come out of the same walk. This runs after every edit.
 std::array<std::optional<int32_t>, 3> FindTraps(const Solver& solver, LevelAnalysis& analysis) {
     std::array<std::optional<int32_t>, 3> fewest;
-    const Board& built = solver.Built();
-    const int32_t columns = static_cast<int32_t>(built[0].size());
-    const int32_t coins = solver.CoinCount();
-    const auto dense = [&](const PlayState& s) {
-        return ((static_cast<size_t>(s.cell.row) * columns + s.cell.col) << coins) | s.coinsTaken;
-    };
-    // Breadth first from the start, numbering positions as they are met and keeping each move
-    // that stops somewhere else as (from, to).
-    std::vector<int32_t> numberOf((built.size() * columns) << coins, -1);
-    std::vector<PlayState> states{solver.Start()};
-    std::vector<int32_t> depth{0};
-    // How each position was first reached, and the first 3-star win: the road back from it is
-    // a shortest one.
-    std::vector<int32_t> cameFrom{-1};
-    std::vector<Direction> cameBy{Direction::Down};
-    std::optional<std::pair<int32_t, Direction>> bestWin;
-    numberOf[dense(states[0])] = 0;
-    std::vector<int32_t> from, to;
-    std::vector<char> wins;
-    std::vector<int32_t> winning;
+    const PositionGraph graph(solver);
     uint32_t coinsEverTaken = 0;
-    for (size_t i = 0; i < states.size(); ++i) {
-        const PlayState state = states[i];
-        coinsEverTaken |= state.coinsTaken;
-        wins.push_back(0);
+    for (int32_t i = 0; i < graph.Size(); ++i) {
+        coinsEverTaken |= graph.Position(i).coinsTaken;
         for (Direction d : kDirections) {
-            const MoveResult move = solver.Apply(state, d);
-            if (move.outcome == SlideOutcome::Win) {
-                if (!wins[i]) winning.push_back(static_cast<int32_t>(i));
-                wins[i] = 1;
-                for (int32_t rating = 1; rating <= move.stars; ++rating)
-                    if (!fewest[rating - 1]) fewest[rating - 1] = depth[i] + 1;
-                if (move.stars == 3 && !bestWin) bestWin = {static_cast<int32_t>(i), d};
-            } else if (move.outcome == SlideOutcome::Stop) {
-                int32_t& next = numberOf[dense(move.next)];
-                if (next < 0) {
-                    next = static_cast<int32_t>(states.size());
-                    states.push_back(move.next);
-                    depth.push_back(depth[i] + 1);
-                    cameFrom.push_back(static_cast<int32_t>(i));
-                    cameBy.push_back(d);
-                }
-                if (next == static_cast<int32_t>(i)) continue;  // against a wall: nothing changes
-                from.push_back(static_cast<int32_t>(i));
-                to.push_back(next);
-            }
+            for (int32_t rating = 1; rating <= graph.WinStars(i, d); ++rating)
+                if (!fewest[rating - 1]) fewest[rating - 1] = graph.Depth(i) + 1;
         }
     }
-    const size_t n = states.size();
-    std::vector<int32_t> firstInto(n + 1, 0), into(from.size());
-    for (int32_t t : to) ++firstInto[t + 1];
-    for (size_t i = 0; i < n; ++i) firstInto[i + 1] += firstInto[i];
-    std::vector<int32_t> fill(firstInto.begin(), firstInto.end() - 1);
-    for (size_t e = 0; e < from.size(); ++e) into[fill[to[e]]++] = from[e];
-    while (!winning.empty()) {
-        const int32_t at = winning.back();
-        winning.pop_back();
-        for (int32_t e = firstInto[at]; e < firstInto[at + 1]; ++e)
-            if (!wins[into[e]]) {
-                wins[into[e]] = 1;
-                winning.push_back(into[e]);
-            }
-    }
     // Breadth-first order: the dead end nearest the start is named.
-    for (size_t i = 0; i < states.size(); ++i)
+    const std::vector<char> wins = graph.StillWins(1);
+    for (int32_t i = 0; i < graph.Size(); ++i)
         if (!wins[i]) {
-            analysis.deadEnd = engine::GridPoint{states[i].cell.col, states[i].cell.row};
+            const Cell cell = graph.Position(i).cell;
+            analysis.deadEnd = engine::GridPoint{cell.col, cell.row};
             break;
         }
 
-    if (bestWin) {
-        std::vector<Direction> moves{bestWin->second};
-        for (int32_t at = bestWin->first; cameFrom[at] >= 0; at = cameFrom[at])
-            moves.push_back(cameBy[at]);
-        std::reverse(moves.begin(), moves.end());
+    if (const std::vector<Direction> moves = ShortestThreeStarMoves(graph); !moves.empty())
         analysis.road = TraceRoad(solver, moves);
-    }
 
+    const Board& built = solver.Built();
     for (int32_t r = 0; r < static_cast<int32_t>(built.size()); ++r)
         for (int32_t c = 0; c < static_cast<int32_t>(built[r].size()); ++c) {
             const int32_t code = built[r][c];

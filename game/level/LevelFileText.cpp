@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Errors.h"
@@ -57,9 +56,12 @@ std::string ReadTextFile(const std::filesystem::path& path, const std::string& k
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw engine::ArgumentError(what + (errno ? std::strerror(errno) : "cannot open it"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // The size above is a regular file's; a device or a pipe is held to the cap as it is read.
+    std::string text;
+    if (auto tooLarge = engine::ReadLimitedText(in, text))
+        throw engine::ArgumentError(what + *tooLarge);
+    if (in.bad()) throw engine::ArgumentError(what + "the read failed");
+    return text;
 }
 
 void WriteTextFile(const std::filesystem::path& path, const std::string& text) {

@@ -14,6 +14,10 @@
 namespace slipway {
 
 namespace {
+// The log file a warning has been given about in this engine's run: it is given once.
+struct WarnedLogFile;
+engine::EngineValue<std::string, WarnedLogFile> g_warnedAbout;
+
 /// Local date and time with seconds, e.g. "2026-12-24 08:41:07".
 std::string LocalTimeText() {
     const std::time_t now = std::time(nullptr);
@@ -47,25 +51,25 @@ std::string GameLog::FormatLine(GameLogType type, const std::string& message) {
 }
 
 void GameLog::Log(const std::string& message) {
+    // The one error about the data folder has said that nothing there is kept.
     if (!engine::Application::persistentDataWritable()) return;
     const std::string path = Path();
     const std::string line = FormatLine(GameLogType::Info, message);
     // The log is the player's own: made readable by this account alone, and never written
     // through a link to some other file.
     std::error_code error;
-    if (!engine::AppendToPrivateFile(path, line, error))
-        throw engine::IOError("cannot append to the log file \"" + path +
-                              "\": " + engine::PrivateFileProblem(error));
+    if (engine::AppendToPrivateFile(path, line, error)) return;
+    // A line that cannot be written never stops what it was written about (an activation for
+    // the analytics, a save): it is lost, and the player is told once.
+    const std::string why = engine::PrivateFileProblem(error);
+    if (g_warnedAbout.Get() == path) return;
+    g_warnedAbout = path;
+    engine::Log::Warning("the log file \"" + path + "\" cannot be written (" + why +
+                         "); its lines are lost");
 }
 
 void GameLog::TakeJsonLines() {
-    JSON::fileLog = [](const std::string& line) {
-        try {
-            Log(line);
-        } catch (const engine::EngineError& e) {
-            engine::Log::Warning(e.what());
-        }
-    };
+    JSON::fileLog = [](const std::string& line) { Log(line); };
 }
 
 void GameLog::ClearLogs() {

@@ -13,8 +13,10 @@ namespace slipway {
 enum class GameLogType : int32_t { Error = 0, Warning = 1, Info = 2, JSON = 3 };
 
 /// Appends lines like "[Info][2026-12-24 08:41:07][0.1.0] Awake: Facebook app activated\n" to
-/// "GameLog.log" in the data folder. Each call opens, appends and closes the file; a failed
-/// append throws engine::IOError and the line is lost. Main thread only.
+/// "GameLog.log" in the data folder. Each call opens, appends and closes the file. A failed
+/// append loses the line and never raises: the first in a run says so in one warning on the
+/// engine's log (none when the data folder could not be made, which has said so already).
+/// Main thread only.
 class GameLog {
 public:
     GameLog() = delete;  // deleted on purpose: static operations only
@@ -24,7 +26,7 @@ public:
     static inline engine::EngineValue<std::string, GameLog> LOGPATH;
 
     /// One line with `message`, written as it is (a line feed inside spans several lines);
-    /// dropped when the data folder could not be made (engine::Application).
+    /// lost when it cannot be written (see the class).
     static void Log(const std::string& message);
     static void Log(const char* message) { Log(std::string(message ? message : "")); }
     /// One line with the value's own text form.
@@ -34,8 +36,7 @@ public:
         text << value;
         Log(text.str());
     }
-    /// Sends the JSON helpers' "Success Serializing" lines here. A line that cannot be written is
-    /// dropped with a warning: serializing never fails for the log's sake.
+    /// Sends the JSON helpers' "Success Serializing" lines here.
     static void TakeJsonLines();
     /// Deletes the log file; a missing file is not an error.
     static void ClearLogs();

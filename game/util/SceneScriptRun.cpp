@@ -203,7 +203,7 @@ std::string SceneScriptReportJson(const SceneScriptReport& r) {
     for (const auto& [name, value] : r.board.items()) j[name] = value;
     if (!r.warnings.empty()) j["warnings"] = r.warnings;
     if (r.ended) j["ended"] = true;
-    return j.dump();
+    return engine::JsonText(j);
 }
 
 }  // namespace slipway

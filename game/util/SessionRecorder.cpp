@@ -1,6 +1,7 @@
 // SessionRecorder.cpp: writing input steps and waits, and keeping the file a valid script.
 #include "game/util/SessionRecorder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -17,8 +18,15 @@ namespace slipway {
 
 namespace {
 // A path given by mistake (the preference store, a level file) must not be emptied: only an
-// empty file or an earlier session (a JSON list) is written over.
+// empty file or an earlier session (a JSON list) is written over. The session is kept in place,
+// its end rewritten every frame, so it needs a regular file: a pipe or a device is refused
+// before anything opens it (opening a pipe waits for its other end).
 void RefuseOtherFile(const std::string& path) {
+    struct stat info {};
+    // (A folder fails at the open below, which says so.)
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        throw engine::ArgumentError("--record: '" + path +
+                                    "' is not a regular file; a session is written to a file");
     std::ifstream in(path, std::ios::binary);
     char first = 0;
     while (in.get(first) && std::isspace(static_cast<unsigned char>(first))) {

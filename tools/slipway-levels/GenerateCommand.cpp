@@ -1,4 +1,5 @@
 // GenerateCommand.cpp: `slipway-levels generate ...`: candidate levels that pass the check.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -52,8 +53,11 @@ int RunGenerate(const GenerateOptions& options, std::ostream& out) {
         const std::string name =
             "candidate-" + std::to_string(settings.seed) + "-" + std::to_string(made);
         const Cell spawn{level->spawn.y, level->spawn.x};
+        char difficulty[16];
+        std::snprintf(difficulty, sizeof difficulty, "%.1f", level->difficulty);
         out << name << ": spawn " << level->spawn.x << "," << level->spawn.y << ", 3 stars in "
-            << level->steps << ": " << FormatMoves(level->moves) << "\n"
+            << level->steps << ": " << FormatMoves(level->moves) << ", difficulty " << difficulty
+            << "\n"
             << DrawAsciiBoard(level->board, &spawn);
         if (!outDir.empty()) {
             // Numbered like the pack's own files: entry n of a tier names level n's file.

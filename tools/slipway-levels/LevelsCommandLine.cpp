@@ -51,6 +51,7 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
     CLI::App* check = app.add_subcommand("check");
     check->add_option_function<std::string>(
         "--assets", [&line](const std::string& word) { line.check.assets = word; });
+    check->add_flag("--json", line.check.json);
 
     CLI::App* solve = app.add_subcommand("solve");
     solve->add_option("FILE", line.solve.file)->required();
@@ -73,6 +74,11 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
     Number(*generate, "--max-steps", settings.maxSteps);
     Number(*generate, "--attempts", settings.attempts);
     Number(*generate, "--count", line.generate.count, 1);
+    Number(*generate, "--polish", settings.polish, 0);
+    generate->add_option_function<std::string>(
+        "--difficulty", [&settings](const std::string& word) {
+            settings.difficulty = cli::NumberWithin(word, "--difficulty", 0, 100);
+        });
     generate->add_option("--out", line.generate.outDir);
     generate->add_option_function<std::string>(
         "--exit", [&settings](const std::string& word) { settings.exitSide = ExitSide(word); });
@@ -92,11 +98,12 @@ LevelsCommandLine ParseLevelsCommandLine(int argc, const char* const* argv) {
 }
 
 const char* LevelsUsageText() {
-    return "usage: slipway-levels check [--assets DIR]\n"
+    return "usage: slipway-levels check [--assets DIR] [--json]\n"
            "       slipway-levels solve FILE --spawn X,Y\n"
            "       slipway-levels generate --size WxH --coins K --deadly D --min-steps M --seed S\n"
            "                               [--count N] [--out DIR] [--exit down|up|right|left]\n"
-           "                               [--max-steps M] [--walls PICTURE] [--attempts N]\n";
+           "                               [--max-steps M] [--walls PICTURE] [--attempts N]\n"
+           "                               [--difficulty D] [--polish N]\n";
 }
 
 }  // namespace slipway

@@ -10,9 +10,10 @@
 
 namespace slipway {
 
-/// `check [--assets DIR]`
+/// `check [--assets DIR] [--json]`
 struct CheckOptions {
     std::optional<std::string> assets;  // the game's own assets folder when absent
+    bool json = false;                  // one JSON object in place of the table
 };
 
 /// `solve FILE --spawn X,Y`

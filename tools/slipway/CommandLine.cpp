@@ -97,7 +97,7 @@ const char* UsageText() {
            "       slipway edit (--level N | --new WxH) [--assets DIR] [--data-dir DIR]\n"
            "                    [--record FILE] [--headless --script FILE]\n"
            "       slipway --headless --script FILE [--fps F] [--data-dir DIR] [--report]\n"
-           "                    [--assets DIR] [--level N] [--scene NAME]\n"
+           "                    [--assets DIR] [--level N] [--scene NAME] [--screenshot FILE.png]\n"
            "  LIST: comma-separated up, down, left, right (or u, d, l, r) and undo (or z)\n";
 }
 
