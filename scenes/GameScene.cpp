@@ -15,6 +15,7 @@
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/PersController.h"
 #include "game/shop/SelectedBallColor.h"
+#include "game/util/AccessSettings.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
 #include "scenes/FadeOverlay.h"
@@ -47,7 +48,7 @@ Ref<engine::AudioSource> SoundOn(SceneObject& parent, const char* name,
 }
 
 /// The ball: its body is the first child (hidden when lost), a red core shows through as it fades.
-Ref<SceneObject> MakeBall(engine::Engine& engine) {
+Ref<SceneObject> MakeBall(engine::Engine& engine, bool calm) {
     using engine::SpriteShape;
     Ref<SceneObject> pers = engine.CreateObject("Pers");
     Ref<SceneObject> body = world::MakeSprite(*pers, {.name = "Body",
@@ -77,7 +78,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
     engine::AnimationClip clip;
     clip.name = "die";
     clip.length = 0.6f;
-    clip.alpha = {{0, 1}, {0.6f, 0}};
+    clip.alpha = {{0, 1}, {0.6f, calm ? 1.0f : 0.0f}};  // calm motion: a cut at the restart
     die->AddClip(clip);
     auto collider = pers->AddComponent<engine::Collider2D>();
     collider->shape = engine::Collider2D::Shape::Circle;
@@ -88,6 +89,8 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
 
 void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
+    // Calm motion: no fireworks, no camera bumps, still arrows, cuts for fades.
+    const bool calm = AccessSettings::ReduceMotion();
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     engine.CreateObject("PlayAnalytics")->AddComponent<PlayAnalytics>();
     BuildFadeOverlay(engine);  // the replay button fades
@@ -101,7 +104,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     mainObject->CreateChild("PlayerController")->AddComponent<PlayerController>();
     mainObject->CreateChild("UIController")->AddComponent<UIController>();
 
-    Ref<SceneObject> pers = MakeBall(engine);
+    Ref<SceneObject> pers = MakeBall(engine, calm);
     const Vec3 cameraRest{0, 0, -10};
     Ref<SceneObject> cameraObject = engine.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -110,10 +113,11 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     camera->orthographicSize = 5.7f;
     camera->backgroundColor = look::kBackground;
     auto bumps = cameraObject->AddComponent<engine::Animation>();
-    bumps->AddClip(Nudge("bottomShaking", cameraRest, {0, -0.07f, 0}));
-    bumps->AddClip(Nudge("topShaking", cameraRest, {0, 0.07f, 0}));
-    bumps->AddClip(Nudge("rightShaking", cameraRest, {0.07f, 0, 0}));
-    bumps->AddClip(Nudge("leftShaking", cameraRest, {-0.07f, 0, 0}));
+    const float bump = calm ? 0.0f : 0.07f;
+    bumps->AddClip(Nudge("bottomShaking", cameraRest, {0, -bump, 0}));
+    bumps->AddClip(Nudge("topShaking", cameraRest, {0, bump, 0}));
+    bumps->AddClip(Nudge("rightShaking", cameraRest, {bump, 0, 0}));
+    bumps->AddClip(Nudge("leftShaking", cameraRest, {-bump, 0, 0}));
 
     const GameSounds& sounds = GameSounds::Get();
     GameHud hud = BuildGameHud(engine);
@@ -126,7 +130,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     gen->ClosedExitMark = templates::ClosedExitMark();
     gen->OutEffect = templates::OutEffect();
     gen->CoinEffect = templates::CoinEffect();
-    gen->Saluts = templates::Saluts();
+    gen->Saluts = templates::Saluts(calm);
     gen->Pers = pers;
     gen->moveSound = SoundOn(*cameraObject, "MoveSound", sounds.move);
     gen->winSound = SoundOn(*cameraObject, "WinSound", sounds.win);
@@ -139,7 +143,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     gen->TimeText = hud.timeText;
     gen->Steps = hud.steps;
     pers->AddComponent<PersController>()->Gen = gen;
-    hud.hintArrow = engine.Clone(templates::HintArrow());
+    hud.hintArrow = engine.Clone(templates::HintArrow(calm));
     hud.hintArrow->SetActive(false);
     WireGameHud(hud, gen);
 }

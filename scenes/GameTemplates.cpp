@@ -102,8 +102,8 @@ engine::Template ClosedExitMark() {
             }};
 }
 
-engine::Template HintArrow() {
-    return {"HintArrow", [](SceneObject& root) {
+engine::Template HintArrow(bool calm) {
+    return {"HintArrow", [calm](SceneObject& root) {
                 // The arrow leans towards its tip and back, so it reads as a way to go.
                 Ref<SceneObject> shape = root.CreateChild("Shape");
                 auto nudge = shape->AddComponent<engine::Animation>();
@@ -113,7 +113,7 @@ engine::Template HintArrow() {
                      .loop = true,
                      .localPosition = {
                          {0, {-0.04f, 0, 0}}, {0.45f, {0.06f, 0, 0}}, {0.9f, {-0.04f, 0, 0}}}});
-                nudge->playOnStart = "nudge";
+                if (!calm) nudge->playOnStart = "nudge";  // held still with calm motion
                 // A shaft and a chevron head in the accent green, each on a dark rim that keeps
                 // it clear on the road.
                 struct Bar {
@@ -199,9 +199,12 @@ engine::Template CoinEffect() {
             }};
 }
 
-engine::Template Saluts() {
-    return {"Saluts", [](SceneObject& root) {
-                Burst(*root.CreateChild("Burst"),
+engine::Template Saluts(bool calm) {
+    return {"Saluts", [calm](SceneObject& root) {
+                // With calm motion the win has no fireworks: the place is there, nothing flies.
+                Ref<SceneObject> burst = root.CreateChild("Burst");
+                if (calm) return;
+                Burst(*burst,
                       {.count = 60,
                        .speed = 4.5f,
                        .lifetime = 1.4f,

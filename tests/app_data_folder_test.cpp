@@ -40,7 +40,9 @@ TEST(DataFolderFiles, LinksInTheGamesFilesPlacesAreLeftAloneAndWhatTheyPointAtIs
     EXPECT_EQ(run.code, 2) << "won, but nothing could be saved\n" << run.out;
     EXPECT_NE(run.out.find("\"outcome\":\"won\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("prefs.sqlite3\" is a symbolic link"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("GameLog.log\" cannot be written (it is a symbolic link"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("GameLog.log\" cannot be written (it is a symbolic link"),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(Contents(elsewhere.Path()),
               (std::map<std::string, std::string>{{"notes.txt", "someone else's"}}));
     EXPECT_EQ(Contents(data.Path()), before);
