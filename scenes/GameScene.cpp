@@ -12,10 +12,12 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SceneController.h"
 #include "game/core/UIController.h"
+#include "game/gameplay/BoardNarrator.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/PersController.h"
 #include "game/shop/SelectedBallColor.h"
 #include "game/util/AccessSettings.h"
+#include "game/util/SpokenTitle.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
 #include "scenes/FadeOverlay.h"
@@ -93,6 +95,12 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     const bool calm = AccessSettings::ReduceMotion();
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     engine.CreateObject("PlayAnalytics")->AddComponent<PlayAnalytics>();
+    // What a player who cannot see the board hears of it.
+    Ref<SceneObject> narrator = engine.CreateObject("Narrator");
+    narrator->AddComponent<BoardNarrator>();
+    narrator->AddComponent<SpokenTitle>()->line =
+        "Arrow keys slide the ball; H gives a hint, Z takes back a slide, Tab reaches the "
+        "buttons, Escape goes to the menu.";
     BuildFadeOverlay(engine);  // the replay button fades
 
     Ref<SceneObject> mainObject = engine.CreateObject("Main");

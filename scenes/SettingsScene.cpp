@@ -131,7 +131,10 @@ void BuildSettingsScene(engine::Engine& engine, const DesignerData& data) {
     Ref<SceneObject> canvas = ui::MakeScreen(engine, data,
                                              {.name = "SettingsCanvas",
                                               .title = "SETTINGS",
-                                              .subtitle = "Sound, sight and saved results"});
+                                              .subtitle = "Sound, sight and saved results",
+                                              .spoken = "Settings. Tab moves through the "
+                                                        "switches, Return turns one; Escape "
+                                                        "goes back."});
     Ref<SceneObject> controllerObject = engine.CreateObject("Settings");
     auto settings = controllerObject->AddComponent<SettingsController>();
 

@@ -130,7 +130,12 @@ Ref<SceneObject> MakeShelf(SceneObject& canvas) {
 
 void BuildShopScene(engine::Engine& engine, const DesignerData& data) {
     Ref<SceneObject> canvas = ui::MakeScreen(
-        engine, data, {.name = "ShopCanvas", .title = "SHOP", .subtitle = "Colour your ball"});
+        engine, data,
+        {.name = "ShopCanvas",
+         .title = "SHOP",
+         .subtitle = "Colour your ball",
+         .spoken = "Shop: colour your ball. Tab moves through the 15 colours, Return opens a "
+                   "colour or rides an open one; Escape goes back."});
     Ref<engine::Image> preview = MakePreview(*canvas);
     Ref<engine::Text> cash = MakeBalance(*canvas);
     Ref<SceneObject> container = MakeShelf(*canvas);

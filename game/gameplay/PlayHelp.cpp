@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Announcer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/Generation.h"
+#include "game/level/BoardWords.h"
 
 namespace slipway {
 
@@ -65,7 +67,10 @@ void PlayHelp::OnFrame() {
     const bool resting = playing && !state.paused && gen->canPlay && gen->BallInTarget();
     pausedBanner->SetActive(state.paused);
     pauseCaption->text = state.paused ? "Resume" : "Pause";
-    deadEndNotice->SetActive(resting && gen->DeadEnd());
+    const bool deadEnd = resting && gen->DeadEnd();
+    if (deadEnd && !deadEndNotice->activeSelf())
+        engine::Announcer::Say("No way out from here: Undo or Replay.");
+    deadEndNotice->SetActive(deadEnd);
     ShowUsable(*undoButton, gen->CanUndo(), fadedCaptionAlpha);
     ShowUsable(*hintButton, !state.paused && gen->CanHint(), fadedCaptionAlpha);
     DrawArrow(resting);
@@ -76,6 +81,7 @@ void PlayHelp::DrawArrow(bool resting) {
     if (hintAt_ && !hintAt_->SamePosition(gen->State())) hintAt_.reset();
     const std::optional<Direction> move = gen->HintMove();
     const bool shown = hintAt_ && move && resting;
+    if (shown && !hintArrow->activeSelf()) engine::Announcer::Say(HintWords(*move));
     hintArrow->SetActive(shown);
     if (!shown) return;
     const Cell ball = gen->State().ball;
