@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board_states.h"
 #include "engine/core/Announcer.h"
 #include "engine/ui/Button.h"
-#include "game/level/AsciiBoard.h"
 #include "game/level/BoardWords.h"
 #include "game_fixture.h"
 #include "shipped_game.h"
@@ -18,11 +18,7 @@ namespace {
 
 using D = Direction;
 
-BoardState Start(const std::string& art) {
-    AsciiLevel level = ParseAsciiLevel(art);
-    const int32_t coins = CodeBoard(level.board);
-    return StartState(std::make_shared<const Board>(level.board), level.spawn, coins, coins == 0);
-}
+using testing::StateOf;
 
 TEST(BoardWords, EachChangeOfTheStateIsSaidFromTheStateAlone) {
     struct Case {
@@ -72,14 +68,14 @@ TEST(BoardWords, EachChangeOfTheStateIsSaidFromTheStateAlone) {
          "slid down 2 cells, out through the exit: level complete, 3 stars in 2 moves."},
     };
     for (const Case& c : cases) {
-        BoardState state = Start(c.art);
+        BoardState state = StateOf(c.art);
         for (D d : c.before) state = Moved(state, d);
         EXPECT_EQ(ChangeWords(state, Moved(state, c.move)), c.said) << c.name;
     }
 }
 
 TEST(BoardWords, TheStartAnUndoAndAPauseAreSaidToo) {
-    const BoardState start = Start("#####E#\n#o.c.x#\n#.#####\n#######\n");
+    const BoardState start = StateOf("#####E#\n#o.c.x#\n#.#####\n#######\n");
     EXPECT_EQ(StartWords(4, start),
               "Level 4. The ball is at row 2, column 2. 1 coin to take. The exit is at row 1, "
               "column 6, closed until a coin is taken. Ways: down 1, right onto a deadly cell.");
