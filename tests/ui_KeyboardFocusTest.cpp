@@ -74,6 +74,11 @@ TEST(KeyboardFocus, TabStepsThroughTheButtonsInLayoutOrderRoundTheEndsAndShiftTa
     EXPECT_EQ(ui.Tabs(2, true), (Names{"C", "B"}));
     ui.Press(Key::Return);
     EXPECT_EQ(ui.clicks, (Names{"B"}));
+    // Two presses that fall in one frame (a quick double Tab) step twice.
+    ui.scene.engine.input().PressKey(Key::Tab);
+    ui.scene.engine.input().ReleaseKey(Key::Tab);
+    ui.Press(Key::Tab);
+    EXPECT_EQ(ui.Focused(), "A");
 }
 
 TEST(KeyboardFocus, APanelOverTheScreenLeavesOnlyItsOwnButtonsAndTakesTheFocusWhenItOpens) {

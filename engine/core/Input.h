@@ -72,11 +72,16 @@ public:
 class Input {
 public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
+    /// How many times the key went down this frame: a quick double Tab can fall in one frame.
+    int KeyPresses(Key key) const { return presses_[static_cast<int>(key)]; }
     /// The key is held down now (the editor's Control and Shift chords).
     bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
     /// The key's press this frame has been acted on: the handlers that run after this one see
     /// it as not pressed (the key stays held). The keyboard focus takes Tab and Return so.
-    void UseKeyDown(Key key) { down_[static_cast<int>(key)] = false; }
+    void UseKeyDown(Key key) {
+        down_[static_cast<int>(key)] = false;
+        presses_[static_cast<int>(key)] = 0;
+    }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
     const Touch& GetTouch(int index) const {
@@ -104,6 +109,7 @@ public:
         if (observer_) observer_->KeyPressed(key);
         down_[static_cast<int>(key)] = true;
         held_[static_cast<int>(key)] = true;
+        ++presses_[static_cast<int>(key)];
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
@@ -166,6 +172,7 @@ public:
     void EndFrame() {
         if (observer_) observer_->FrameEnded();
         down_.fill(false);
+        presses_.fill(0);
         pointerDown_ = pointerUp_ = false;
         secondaryDown_ = false;
         scroll_ = {0, 0};
@@ -201,6 +208,7 @@ private:
         pointerPosition_ = position;
     }
     std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
+    std::array<int, static_cast<int>(Key::Count)> presses_{};
     Touch touch_;
     int touchCount_ = 0;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;

@@ -168,8 +168,9 @@ void KeyboardFocus::OnFrame() {
     if (input.GetPointerDown()) Hide();
     if (shown_ && (!focused_ || !Reachable(engine(), *focused_, false))) Replace();
     if (input.GetKeyDown(Key::Tab)) {
+        const int presses = input.KeyPresses(Key::Tab);
         input.UseKeyDown(Key::Tab);
-        Step(input.GetKey(Key::Shift) ? -1 : 1);
+        for (int i = 0; i < presses; ++i) Step(input.GetKey(Key::Shift) ? -1 : 1);
     }
     if (shown() && input.GetKeyDown(Key::Return)) {
         input.UseKeyDown(Key::Return);
