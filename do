@@ -12,9 +12,10 @@ PACKAGES=(
     libstb-dev libcli11-dev fonts-dejavu-core desktop-file-utils xvfb xauth xdotool
     zlib1g-dev
 )
-# The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down.
+# The web build (./do web): emscripten compiles for the browser, fonttools cuts the fonts down,
+# librsvg2-bin draws the icons of the installed app.
 WEB_PACKAGES=(
-    cmake ninja-build emscripten node-acorn fonttools
+    cmake ninja-build emscripten node-acorn fonttools librsvg2-bin
     nlohmann-json3-dev libstb-dev fonts-dejavu-core
 )
 # The browser test (./do web-test): Debian's Chromium, driven by puppeteer-core from npm.
@@ -38,7 +39,8 @@ usage: ./do VERB [ARGS...]
   build            set up and build
   asan [ARGS...]   set up, build and test with AddressSanitizer + UBSan
   bench [ARGS...]  set up, build and run the benchmarks (ARGS go to slipway_bench), then
-                   the start-up, level-check and idle-window benchmarks
+                   the start-up, level-check and idle-window benchmarks, then
+                   web-bench
   coverage [ARGS]  set up, build with coverage, run the tests (ARGS go to ctest), report
   soak [LEVELS]    set up, build with sanitizers and plain, play LEVELS random levels
                    (default 10000; SEED=N repeats a run) in each, kill a saving game
@@ -48,12 +50,14 @@ usage: ./do VERB [ARGS...]
   format           apply .clang-format to the C++ sources (no build)
   format-check     list the C++ sources that .clang-format would change; fails if any
   setup            install the missing Debian packages only
-  web              set up and build the web page in build/web
+  web              set up and build the web page in build/web/page
   web-serve [--lan] [--port N]
                    build it and serve it on 127.0.0.1 (--lan: on every address,
                    for a phone on the same network)
   web-test         build it and play it in headless Chromium (tests/web/)
   web-setup        install what the web build and its test need (CI: before .ci/run)
+  web-bench [RUNS] build it and measure it in headless Chromium: the page at rest, and
+                   Lighthouse 12.2.3 on its mobile defaults (RUNS audits, default 3)
 EOF
 }
 
@@ -128,6 +132,15 @@ setup_web_test() {
         --fetch-timeout=20000)
 }
 
+# Lighthouse for ./do web-bench, at the version of bench/web/package-lock.json.
+setup_web_bench() {
+    setup_web_test
+    local dir=$ROOT/bench/web
+    [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error --fetch-retries=1 \
+        --fetch-timeout=20000)
+}
+
 verb=${1:-}
 (($#)) && shift
 case $verb in
@@ -149,6 +162,14 @@ case $verb in
         build_web
         exit
         ;;
+    web-bench)
+        build_web
+        setup_web_bench
+        cd "$ROOT"
+        node bench/web_rest.mjs
+        node bench/web_first_frame.mjs
+        exec node bench/web_lighthouse.mjs "${1:-3}"
+        ;;
     web-serve)
         host=127.0.0.1 port=8080
         while (($#)); do
@@ -160,7 +181,7 @@ case $verb in
             shift
         done
         build_web
-        exec node "$ROOT/tools/slipway-web/serve.mjs" --dir "$ROOT/build/web" --host "$host" --port "$port"
+        exec node "$ROOT/tools/slipway-web/serve.mjs" --dir "$ROOT/build/web/page" --host "$host" --port "$port"
         ;;
     play | test | build) preset=default ;;
     bench)
@@ -208,7 +229,8 @@ case $verb in
         "$ROOT/build/default/slipway_bench" "$@"
         "$ROOT/bench/startup_bench.sh" "$ROOT/build/default/slipway" 20
         "$ROOT/bench/levels_check_bench.sh" "$ROOT/build/default/slipway-levels" "$ROOT/assets"
-        exec "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
+        "$ROOT/bench/window_idle.sh" "$ROOT/build/default/slipway"
+        exec "$ROOT/do" web-bench
         ;;
     fuzz) exec "$ROOT/tools/run-fuzzers.sh" "$@" ;;
     soak)

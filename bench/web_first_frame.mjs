@@ -1,7 +1,7 @@
 // web_first_frame.mjs: how soon the web build shows its first frame in headless Chromium.
 //
 //   node bench/web_first_frame.mjs [RUNS] [DIR]   (after ./do web-test, which installs
-//                                                  puppeteer-core; DIR: build/web)
+//                                                  puppeteer-core; DIR: build/web/page)
 //
 // Each run opens the page served from this machine on a phone's screen: the first visit on a
 // fresh profile (nothing cached, no IndexedDB yet), then a reload on the same profile. Prints

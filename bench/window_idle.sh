@@ -11,26 +11,9 @@ measure=${3:-10}
 inertia=/usr/games/sgt-inertia
 
 [ -x "$binary" ] || { echo "window_idle: no binary at $binary" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "window_idle: Xvfb is not installed (./do bench installs it)" >&2; exit 2; }
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1440x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=
-read -r display <"$work/display" || true
-[ -n "$display" ] || { echo "window_idle: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$display"
-
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+name=window_idle
+screen=1280x1440x24
+. "$(dirname "$0")/own_display.sh"
 
 # Runs one program, lets it settle, then measures it; prints one line of the table.
 measure() {

@@ -10,6 +10,7 @@
 #include "game/editor/EditorSession.h"
 #include "game/level/TierFile.h"
 #include "game/shop/SoundSwitch.h"
+#include "game/shop/VibrationSwitch.h"
 #include "game/util/AccessSettings.h"
 #include "scenes/GameMusic.h"
 #include "scenes/Look.h"
@@ -62,6 +63,7 @@ void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
     music->loop = true;
     music->volume = kMusicVolume;
     flow->AddComponent<SoundSwitch>()->onByDefault = true;
+    flow->AddComponent<VibrationSwitch>();
     WatchSaves(*flow, data);
     // An editing run reports nothing: its tries are an author's, not a player's.
     if (!data.editor) engine.CreateObject("FacebookController")->AddComponent<FacebookController>();

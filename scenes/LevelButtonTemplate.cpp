@@ -66,6 +66,22 @@ engine::Template LevelButtonTemplate() {
             frame->transform().SetLocalScale({kFrameScale, kFrameScale, 1});
             Ref<SceneObject> preview = ui::MakeRect(*frame, {.name = "Preview", .size = kPreview});
             button->rawImage = preview->AddComponent<engine::RawImage>();
+            // A level whose file gives no picture says so, rather than showing the frame's
+            // wall colour, which reads as a level all of wall.
+            Ref<SceneObject> missing = ui::MakeImage(*frame, {.name = "NoPreview",
+                                                              .size = kPreview,
+                                                              .color = look::kRoad,
+                                                              .shape = engine::SpriteShape::Square})
+                                           .object;
+            // Above the middle, where a locked card's padlock does not cover it.
+            ui::MakeText(*missing, {.name = "Caption",
+                                    .text = "No preview",
+                                    .size = {kPreview.x - 20, 80},
+                                    .position = {0, 80},
+                                    .fontSize = 34,
+                                    .color = look::kPanelInk});
+            missing->SetActive(false);
+            button->missingPreview = missing;
 
             MakeStarRow(card, "StarSlots", look::StarSlot(), look::kStarOff, true);
             MakeStarRow(card, "Stars", look::kStar, look::kStarOn, false);

@@ -10,8 +10,9 @@ namespace slipway {
 inline constexpr engine::Vec2 kLevelCardSize{450, 635};
 
 /// Laid out for the menu's canvas, on a `kLevelCardSize` card. Children: "Label" (the
-/// number; odd numbers top left), "Frame" with "Preview", "StarSlots" (the empty stars),
-/// "Stars" (three gold stars, hidden) and "Lock" (hidden).
+/// number; odd numbers top left), "Frame" with "Preview", "NoPreview" (hidden: shown when
+/// the level's file gives no picture) and "Lock" (hidden), "StarSlots" (the empty stars) and
+/// "Stars" (three gold stars, hidden).
 engine::Template LevelButtonTemplate();
 
 }  // namespace slipway

@@ -37,6 +37,7 @@ Ref<engine::RectTransform> MakeLevelList(SceneObject& canvas, int levels) {
     auto rect = content->GetComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0, 0.5f};
     rect->pivot = {0, 0.5f};
+    rect->pixelSnap = true;  // a scroll moves the cards by whole pixels, which the painter copies
     const int columns = (levels + 1) / 2;
     rect->SetSize({2 * kMargin + columns * kLevelCardSize.x + std::max(0, columns - 1) * kSpacing,
                    kListHeight});

@@ -49,6 +49,8 @@ std::string Row(const std::string& level, int row) {
 
 TEST(EditorAuthoring, ThePaletteKeysADragAndTheShortcutsMakeALevel) {
     EditorRun run;
+    const int made = run.Next();
+    const std::string number = std::to_string(made);
     // The exit in the bottom row; a drag of coins down column 1 undone whole by Ctrl+Z, back with
     // Ctrl+Y and gone again; the exit refused inside the board; Ctrl+S.
     const auto first =
@@ -57,29 +59,30 @@ TEST(EditorAuthoring, ThePaletteKeysADragAndTheShortcutsMakeALevel) {
                                   "," + Ctrl("z") + "," + Key("5") + "," + Tap({3, 4}) + "," +
                                   Ctrl("s") + "," + kWait);
     ASSERT_EQ(first.code, 0) << first.out;
-    std::string level = ReadFile(run.LevelFile(31));
+    std::string level = ReadFile(run.LevelFile(made));
     EXPECT_EQ(level.find('3', level.find("Values")), std::string::npos) << level;
     EXPECT_EQ(Row(level, 4), "    1, 0, 0, 0, 0, 0, 1,");
     EXPECT_EQ(Row(level, 8), "    1, 2, 1, 1, 1, 1, 1");
-    EXPECT_NE(ReadFile(run.Tier()).find(R"(level31","spawn":{"x":1,"y":1},"maxSteps":1})"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile(run.Tier()).find("level" + number + R"(","spawn":{"x":1,"y":1},"maxSteps":1})"),
+        std::string::npos);
 
     // Again the drag; Ctrl+Z and Ctrl+Shift+Z; the right button clears the middle coin; the
     // wheel steps from coins to deadly cells; Ctrl+S, and Escape leaves with nothing unsaved.
     const auto second =
-        run.Edit("--level 31", kWait + "," + Key("3") + "," + DragDown({1, 3}, {1, 5}) + "," +
-                                   Ctrl("z") + "," + Ctrl("z", true) + "," + RightClick({1, 4}) +
-                                   "," + R"({"scroll": [0, -1]})" + "," + Tap({4, 4}) + "," +
-                                   Ctrl("s") + "," + Key("escape"));
+        run.Edit("--level " + number,
+                 kWait + "," + Key("3") + "," + DragDown({1, 3}, {1, 5}) + "," + Ctrl("z") + "," +
+                     Ctrl("z", true) + "," + RightClick({1, 4}) + "," + R"({"scroll": [0, -1]})" +
+                     "," + Tap({4, 4}) + "," + Ctrl("s") + "," + Key("escape"));
     ASSERT_EQ(second.code, 0) << second.out;
     EXPECT_EQ(ReportOf(second)["ended"], true) << second.out;
-    level = ReadFile(run.LevelFile(31));
+    level = ReadFile(run.LevelFile(made));
     EXPECT_EQ(Row(level, 3), "    1, 3, 0, 0, 0, 0, 1,");
     EXPECT_EQ(Row(level, 4), "    1, 0, 0, 0, 5, 0, 1,");
     EXPECT_EQ(Row(level, 5), "    1, 3, 0, 0, 0, 0, 1,");
     const auto check = run.Check();
     EXPECT_EQ(check.code, 0) << check.out;
-    EXPECT_NE(check.out.find("31 levels, 0 cannot ship"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(number + " levels, 0 cannot ship"), std::string::npos) << check.out;
 }
 
 TEST(EditorAuthoring, ThePackPanelNamesOpensMovesAndDeletesLevels) {
@@ -88,6 +91,14 @@ TEST(EditorAuthoring, ThePackPanelNamesOpensMovesAndDeletesLevels) {
     const auto values = [](const std::string& text) {
         return text.substr(text.find("\"Values\""));
     };
+    // The panel shows a page of levels at a time, from the page of the level open (level 4
+    // after the move): the pack's last is on a later page in a large pack.
+    const int last = run.Levels();
+    std::string toTheLast = TapOn("PackButton");
+    for (int page = 0; page < (last - 1) / LevelEditor::kLevelsPerPage; ++page)
+        toTheLast += "," + TapOn("PackPanel/PageButton");
+    toTheLast += "," + TapOn("PackPanel/Levels/Level" +
+                             std::to_string((last - 1) % LevelEditor::kLevelsPerPage + 1));
     const auto edited = run.Edit(
         "--level 5",
         kWait + "," +
@@ -101,8 +112,7 @@ TEST(EditorAuthoring, ThePackPanelNamesOpensMovesAndDeletesLevels) {
             TapOn("PackButton") + "," + TapOn("PackPanel/Levels/Level5") + "," +
             TapOn("PackButton") + "," + TapOn("PackPanel/MoveUpButton") + "," +
             // The last level deleted; what stays is a new level, which Escape asks about.
-            TapOn("PackButton") + "," + TapOn("PackPanel/Levels/Level30") + "," +
-            TapOn("PackButton") + "," + TapOn("PackPanel/DeleteButton") + "," +
+            toTheLast + "," + TapOn("PackButton") + "," + TapOn("PackPanel/DeleteButton") + "," +
             TapOn("DeleteQuestion/DeleteButton") + "," + Key("escape") + "," +
             TapOn("UnsavedQuestion/DiscardButton"));
     ASSERT_EQ(edited.code, 0) << edited.out;
@@ -113,12 +123,14 @@ TEST(EditorAuthoring, ThePackPanelNamesOpensMovesAndDeletesLevels) {
     EXPECT_EQ(values(now4), values(level5));
     EXPECT_NE(now5.find("\"MapName\": \"Level 5\""), std::string::npos) << now5;
     EXPECT_EQ(values(now5), values(level4));
-    EXPECT_FALSE(fs::exists(run.LevelFile(30)));
+    EXPECT_FALSE(fs::exists(run.LevelFile(last)));
     const fs::path drafts = run.data / "editor-drafts";
     EXPECT_TRUE(!fs::exists(drafts) || fs::is_empty(drafts)) << "discarded, nothing is kept";
     const auto check = run.Check();
     EXPECT_EQ(check.code, 0) << check.out;
-    EXPECT_NE(check.out.find("29 levels, 0 cannot ship"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(std::to_string(last - 1) + " levels, 0 cannot ship"),
+              std::string::npos)
+        << check.out;
 }
 
 }  // namespace

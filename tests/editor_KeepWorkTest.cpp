@@ -124,24 +124,25 @@ TEST(EditorKeepsWork, ADraftThatCannotBeReadIsMovedAsideAndNamed) {
 
 TEST(EditorKeepsWork, ANewLevelIsTheNextEntryWithTheFileItNeeds) {
     EditorRun run;
+    const int next = run.Next();
     const std::string stray = R"({"MapName": "left over"})";
-    engine::testing::WriteFile(run.LevelFile(31), stray);
+    engine::testing::WriteFile(run.LevelFile(next), stray);
     const std::string tierBefore = ReadFile(run.Tier());
     const std::string made =
         ReadFile(fs::path(SLIPWAY_SOURCE_DIR) / "tests/scripts/editor-new-level.json");
     const auto edited = run.Edit(
         "--new 7x9", made.substr(made.find('[') + 1, made.rfind(']') - made.find('[') - 1));
     ASSERT_EQ(edited.code, 0) << edited.out;
-    EXPECT_NE(edited.out.find("Not saved: " + run.LevelFile(31).string()), std::string::npos)
+    EXPECT_NE(edited.out.find("Not saved: " + run.LevelFile(next).string()), std::string::npos)
         << edited.out;
-    EXPECT_EQ(ReadFile(run.LevelFile(31)), stray);
+    EXPECT_EQ(ReadFile(run.LevelFile(next)), stray);
     EXPECT_EQ(ReadFile(run.Tier()), tierBefore);
-    EXPECT_FALSE(fs::exists(run.LevelFile(32)));
+    EXPECT_FALSE(fs::exists(run.LevelFile(next + 1)));
 }
 
 TEST(EditorKeepsWork, TwoEditorsSavingNewLevelsAtOnceBothKeepTheirLevel) {
     // Two new 7 x 9 levels, told apart by where their wall stands, saved at the same moment into
-    // one pack, round after round.
+    // one pack, round after round; a pack of a few levels, as each round checks it whole.
     const auto level = [](engine::GridPoint wall) {
         return kWait + "," + TapOn("ToolExit") + "," + CellOnCanvas(7, 9, {3, 0}) + "," +
                TapOn("ToolCoin") + "," + CellOnCanvas(7, 9, {1, 7}) + "," + TapOn("ToolWall") +
@@ -149,6 +150,8 @@ TEST(EditorKeepsWork, TwoEditorsSavingNewLevelsAtOnceBothKeepTheirLevel) {
     };
     for (int round = 0; round < 15; ++round) {
         EditorRun run;
+        run.KeepFirst(5);
+        const std::string twoMore = std::to_string(run.Levels() + 2) + " levels, 0 cannot ship";
         engine::testing::TempFolder otherData;
         const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway ";
         const auto both = testing::RunCommand(
@@ -156,7 +159,7 @@ TEST(EditorKeepsWork, TwoEditorsSavingNewLevelsAtOnceBothKeepTheirLevel) {
             slipway + run.EditArguments("--new 7x9", level({4, 1}), otherData.Path()) + "; wait");
         ASSERT_EQ(both.out.find("Not saved"), std::string::npos) << both.out;
         const auto check = run.Check();
-        ASSERT_NE(check.out.find("32 levels, 0 cannot ship"), std::string::npos)
+        ASSERT_NE(check.out.find(twoMore), std::string::npos)
             << "round " << round << ": a level that was said to be saved is lost\n"
             << check.out;
     }
@@ -165,24 +168,26 @@ TEST(EditorKeepsWork, TwoEditorsSavingNewLevelsAtOnceBothKeepTheirLevel) {
 TEST(EditorKeepsWork, AShrinkKeepsTheExitOnTheBorder) {
     // A 7 x 9 level with its exit in the bottom row, in the column that "- Wide" takes away.
     EditorRun run;
+    const int next = run.Next();
     const auto edited =
         run.Edit("--new 7x9", kWait + "," + TapOn("ToolExit") + "," + CellOnCanvas(7, 9, {5, 8}) +
                                   "," + TapOn("ToolCoin") + "," + CellOnCanvas(7, 9, {1, 7}) + "," +
                                   TapOn("NarrowerButton") + "," + TapOn("SaveButton"));
     ASSERT_EQ(edited.code, 0) << edited.out;
-    const std::string level = ReadFile(run.LevelFile(31));
+    const std::string level = ReadFile(run.LevelFile(next));
     EXPECT_NE(level.find("1, 1, 1, 1, 2, 1\n"), std::string::npos) << edited.out << level;
 }
 
 TEST(EditorKeepsWork, ATryInTheEditorIsNoPlayForAnalytics) {
     EditorRun run;
+    const int next = run.Next();
     const auto edited = testing::RunProgram(
         "slipway", "edit --new 7x9 --headless --report --script " +
                        std::string(SLIPWAY_SOURCE_DIR) +
                        "/tests/scripts/editor-new-level.json --assets " +
                        run.assets.Path().string() + " --data-dir " + run.data.Path().string());
     ASSERT_EQ(edited.code, 0) << edited.out;
-    ASSERT_TRUE(fs::exists(run.LevelFile(31))) << "the level was tried, won and saved";
+    ASSERT_TRUE(fs::exists(run.LevelFile(next))) << "the level was tried, won and saved";
     const fs::path outbox = run.data / "analytics-outbox.jsonl";
     EXPECT_FALSE(fs::exists(outbox)) << ReadFile(outbox);
 }

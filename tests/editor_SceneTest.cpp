@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
@@ -27,6 +29,8 @@ using engine::Key;
 class EditorScene : public ::testing::Test {
 protected:
     EditorScene() {
+        // Drafts of its own: one another test left would be offered first.
+        engine::Application::SetPersistentDataPath(dataFolder.Path());
         std::filesystem::copy(std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures/play-assets",
                               assets.Path(), std::filesystem::copy_options::recursive);
         LevelsDBController::SetDataFolder({});
@@ -39,7 +43,10 @@ protected:
         engine->LoadSceneNow("Editor");
         Frames(2);
     }
-    ~EditorScene() override { engine.reset(); }
+    ~EditorScene() override {
+        engine.reset();
+        engine::Application::SetPersistentDataPath(dataBefore);
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine->Frame(1 / 60.f);
@@ -67,7 +74,8 @@ protected:
         Frames(30);
     }
 
-    engine::testing::TempFolder assets;
+    const std::filesystem::path dataBefore = engine::Application::persistentDataPath();
+    engine::testing::TempFolder dataFolder, assets;
     engine::MemoryPreferenceStore prefs;
     testing::StoreInUse prefsInUse{prefs};
     std::shared_ptr<DesignerData> data;
@@ -153,6 +161,66 @@ TEST_F(EditorScene, ManyProblemsAreCappedToAFewLinesAndTheRestCounted) {
     const std::string advice = TextOf("Advice");
     EXPECT_EQ(std::count(advice.begin(), advice.end(), '\n'), 2) << advice;
     EXPECT_NE(advice.find("\n+ 11 more"), std::string::npos) << advice;
+}
+
+// A chord is read as its keys went down: Control+Z, Control+Shift+Z or Control+S whose Control
+// comes up in the very frame its letter goes down (a fast hand, or a frame the machine was slow
+// to draw) still acts; a letter before Control, or a digit with Control, does not.
+TEST_F(EditorScene, AChordWithinOneFrameActsAsItsKeysWentDown) {
+    EditorSession& session = *data->editor;  // 6 x 8, nothing to win yet
+    ASSERT_TRUE(session.Paint({2, 2}, EditorTool::Wall));
+    Frames(1);
+    struct Press {
+        Key key;
+        bool down;
+    };
+    const struct {
+        const char* what;
+        std::vector<Press> keys;  // all fed before one frame
+        int32_t cell;             // what (2,2) holds after it
+        EditorTool tool;
+        const char* message;  // how the message starts after it
+    } cases[] = {
+        {"Control+Z",
+         {{Key::Control, true}, {Key::Z, true}, {Key::Control, false}, {Key::Z, false}},
+         Road,
+         EditorTool::Wall,
+         "Undone."},
+        {"Control+Shift+Z",
+         {{Key::Control, true},
+          {Key::Shift, true},
+          {Key::Z, true},
+          {Key::Control, false},
+          {Key::Shift, false},
+          {Key::Z, false}},
+         Wall,
+         EditorTool::Wall,
+         "Redone."},
+        {"Z, then Control",
+         {{Key::Z, true}, {Key::Control, true}, {Key::Z, false}, {Key::Control, false}},
+         Wall,
+         EditorTool::Wall,
+         "Redone."},
+        {"Control+3",
+         {{Key::Control, true}, {Key::Digit3, true}, {Key::Control, false}, {Key::Digit3, false}},
+         Wall,
+         EditorTool::Wall,
+         "Redone."},
+        {"Control+S",
+         {{Key::Control, true}, {Key::S, true}, {Key::Control, false}, {Key::S, false}},
+         Wall,
+         EditorTool::Wall,
+         "Not saved: "},
+    };
+    for (const auto& c : cases) {
+        for (const Press& press : c.keys)
+            press.down ? engine->input().PressKey(press.key)
+                       : engine->input().ReleaseKey(press.key);
+        Frames(1);
+        EXPECT_EQ(session.CellAt({2, 2}), c.cell) << c.what;
+        EXPECT_EQ(session.tool, c.tool) << c.what;
+        EXPECT_EQ(TextOf("Message").rfind(c.message, 0), 0u) << c.what << ": " << TextOf("Message");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/level/LevelsDBController.h"
 #include "game/menu/LevelButtonController.h"
 #include "in_use.h"
@@ -71,7 +72,10 @@ TEST(EditorScript, ALevelMadeFromScratchIsSavedShownInTheMenuAndWon) {
     {
         engine::Engine engine(MakeBuildList(LoadDesignerData()));
         engine.LoadSceneNow("Menu");
-        for (int i = 0; i < 600; ++i) engine.Frame(1 / 60.f);
+        engine.Frame(1 / 60.f);
+        // At the end of the list, where its card is (previews are drawn for the cards in sight).
+        engine.FindObjectOfType<engine::ScrollRect>()->ScrollBy({-100000, 0});
+        for (int i = 0; i < 60; ++i) engine.Frame(1 / 60.f);
         auto card = engine.FindByName("Level" + number);
         ASSERT_TRUE(card);
         auto button = card->GetComponent<LevelButtonController>();

@@ -335,43 +335,62 @@ TEST(EditorPalette, ANameIsAnEditSavedWithTheLevel) {
     EXPECT_EQ(s.Title(), "New level");
 }
 
-// Level 30, saved again as a new level, moved up into its place and deleted from the end: after
-// each the files hold what the session says, and the level check passes.
+// The pack's last level, saved again as a new level, moved up into its place and deleted from
+// the end: after each the files hold what the session says, and the level check passes.
 TEST(EditorPack, SaveAsNewMoveAndDeleteKeepThePackWhole) {
     Assets assets;
     const auto path = assets.folder.Path();
-    const auto check = [&](const char* after, const char* count) {
+    const auto check = [&](const char* after, int levels) {
         const auto run = testing::RunProgram("slipway-levels", "check --assets " + path.string());
         EXPECT_EQ(run.code, 0) << after << "\n" << run.out;
-        EXPECT_NE(run.out.find(count), std::string::npos) << after << "\n" << run.out;
+        EXPECT_NE(run.out.find(std::to_string(levels) + " levels, 0 cannot ship"),
+                  std::string::npos)
+            << after << "\n"
+            << run.out;
     };
-    const EditedLevel level30 = assets.Reload(30);
-    EditorSession s = EditorSession::Open(level30, 30);
+    const int32_t last = assets.Next() - 1, added = last + 1;
+    const std::string lastName = "Level " + std::to_string(last);
+    const EditedLevel original = assets.Reload(last);
+    ASSERT_EQ(original.name, lastName);
+    EditorSession s = EditorSession::Open(original, last);
     s.KnowPack(LevelPack(path).Boards());
-    EXPECT_FALSE(s.SaveAsNew(path));  // the same board as level 30's
-    EXPECT_NE(s.message().find("same as level 30's"), std::string::npos) << s.message();
-    // Mirrored left to right, it is a level of its own that plays the same.
+    EXPECT_FALSE(s.SaveAsNew(path));  // the same board as the last level's
+    EXPECT_NE(s.message().find("same as level " + std::to_string(last) + "'s:"), std::string::npos)
+        << s.message();
+    // Mirrored left to right, it is still that level to a player.
     for (int32_t y = 0; y < s.height(); ++y)
         for (int32_t x = 0; x < s.width(); ++x)
-            s.SetCell({x, y}, level30.board[y][s.width() - 1 - x]);
-    ASSERT_TRUE(s.PlaceSpawn({s.width() - 1 - level30.spawn.x, level30.spawn.y}));
+            s.SetCell({x, y}, original.board[y][s.width() - 1 - x]);
+    ASSERT_TRUE(s.PlaceSpawn({s.width() - 1 - original.spawn.x, original.spawn.y}));
+    EXPECT_FALSE(s.SaveAsNew(path));
+    EXPECT_NE(s.message().find("same as level " + std::to_string(last) + "'s, turned or mirrored:"),
+              std::string::npos)
+        << s.message();
+    // A deadly cell made road again makes it a level of its own, which the mirrored road of the
+    // last level still wins with 3 stars: no road to 3 stars enters a deadly cell.
+    std::optional<GridPoint> deadly;
+    for (int32_t y = 0; y < s.height() && !deadly; ++y)
+        for (int32_t x = 0; x < s.width() && !deadly; ++x)
+            if (s.CellAt({x, y}) == kDeadlyCode) deadly = GridPoint{x, y};
+    ASSERT_TRUE(deadly) << "the last level has no deadly cell";
+    ASSERT_TRUE(s.ToggleDeadly(*deadly));
     ASSERT_TRUE(s.SaveProblems().empty()) << s.SaveProblems().front();
     ASSERT_TRUE(s.SaveAsNew(path)) << s.message();
-    EXPECT_EQ(s.levelNumber(), 31);
-    EXPECT_EQ(s.Title(), "Level 31");
-    EXPECT_EQ(assets.Reload(31), s.level());
-    EXPECT_EQ(assets.Reload(30), level30);
-    check("save as new", "31 levels, 0 cannot ship");
+    EXPECT_EQ(s.levelNumber(), added);
+    EXPECT_EQ(s.Title(), "Level " + std::to_string(added));
+    EXPECT_EQ(assets.Reload(added), s.level());
+    EXPECT_EQ(assets.Reload(last), original);
+    check("save as new", added);
 
     EXPECT_FALSE(s.Move(path, 1));  // the last already
     ASSERT_TRUE(s.Move(path, -1)) << s.message();
-    EXPECT_EQ(s.levelNumber(), 30);
-    EXPECT_EQ(s.Title(), "Level 30");  // a name that was only its number follows it
-    EXPECT_EQ(assets.Reload(30), s.level());
-    EditedLevel movedDown = level30;
-    movedDown.name = "Level 31";
-    EXPECT_EQ(assets.Reload(31), movedDown);
-    check("move", "31 levels, 0 cannot ship");
+    EXPECT_EQ(s.levelNumber(), last);
+    EXPECT_EQ(s.Title(), lastName);  // a name that was only its number follows it
+    EXPECT_EQ(assets.Reload(last), s.level());
+    EditedLevel movedDown = original;
+    movedDown.name = "Level " + std::to_string(added);
+    EXPECT_EQ(assets.Reload(added), movedDown);
+    check("move", added);
 
     EXPECT_FALSE(s.DeleteFromPack(path));  // not the last
     EXPECT_NE(s.message().find("Only the last level can be deleted"), std::string::npos);
@@ -379,10 +398,9 @@ TEST(EditorPack, SaveAsNewMoveAndDeleteKeepThePackWhole) {
     ASSERT_TRUE(s.DeleteFromPack(path)) << s.message();
     EXPECT_FALSE(s.levelNumber());
     EXPECT_TRUE(s.HasUnsavedEdits());  // the board stays, as a new level to keep
-    EXPECT_FALSE(
-        std::filesystem::exists(assets.folder / "Data/StreamingAssets/JSONMaps/level31.json"));
-    EXPECT_EQ(assets.Reload(30), level30);
-    check("delete", "30 levels, 0 cannot ship");
+    EXPECT_FALSE(std::filesystem::exists(assets.LevelFile(added)));
+    EXPECT_EQ(assets.Reload(last), original);
+    check("delete", last);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
@@ -15,7 +17,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/editor/LevelEditor.h"
+#include "game/level/LevelFileText.h"
 #include "game/level/LevelsDBController.h"
+#include "game/level/TierFile.h"
 #include "game/util/SceneScript.h"
 #include "levels_run.h"
 #include "scenes/DesignerData.h"
@@ -67,8 +71,25 @@ struct EditorRun {
                               std::filesystem::copy_options::recursive);
     }
     std::filesystem::path Tier() const { return assets / "Data/Tiers/tier0.json"; }
+    /// The levels of the pack as its tier lists them now.
+    int Levels() const {
+        return static_cast<int>(
+            ReadTierFile(engine::testing::ReadFile(Tier()), TierResourceName(0)).size());
+    }
+    /// The number a new level gets: one after the pack's last.
+    int Next() const { return Levels() + 1; }
     std::filesystem::path LevelFile(int number) const {
         return assets / ("Data/StreamingAssets/JSONMaps/level" + std::to_string(number) + ".json");
+    }
+    /// Cuts the pack to its first `levels` levels, entries and files, for a test that checks
+    /// the pack often and needs none of the rest.
+    void KeepFirst(int levels) {
+        std::vector<TierEntry> entries =
+            ReadTierFile(engine::testing::ReadFile(Tier()), TierResourceName(0));
+        for (int number = levels + 1; number <= static_cast<int>(entries.size()); ++number)
+            std::filesystem::remove(LevelFile(number));
+        entries.resize(std::min<size_t>(entries.size(), levels));
+        engine::testing::WriteFile(Tier(), TierFileText(entries));
     }
     /// Runs `slipway edit WHAT` headless on the steps (a JSON list's members, joined by commas).
     ProgramRun Edit(const std::string& what, const std::string& steps) {

@@ -4,9 +4,11 @@
 // which ends the run with nothing unsaved.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "editor_fixture.h"
+#include "window_session.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -14,8 +16,11 @@ using engine::testing::ReadFile;
 using slipway::testing::RunCommand;
 
 // The shell side: the window found, canvas points (720 x 1280) turned into window points, and
-// the inputs, one a third of a second apart. `cell X Y` is the middle of a cell of the 7 x 9
-// grid; `mark` counts the inputs that made the level.
+// the inputs. `cell X Y` is the middle of a cell of the 7 x 9 grid; `mark` counts the inputs
+// that made the level. The game records its session to $SESSION as it runs, at a fixed frame
+// time: after each input the driver waits until the record holds it and a fifth of a second of
+// game time after it, so each input has frames of its own however slowly a loaded machine runs
+// the game (two clicks within one frame would be one touch).
 constexpr const char* kDriver = R"SH(
 at() {
   echo "$1 $2 $WIDTH $HEIGHT" | awk '{s = $3/720 < $4/1280 ? $3/720 : $4/1280;
@@ -24,15 +29,22 @@ at() {
 cellAt() { at $(echo "$1 $2" | awk '{print 30+110+67*$1+33.5, 168+33+67*$2+33.5}'); }
 n=0
 mark() { n=$((n+1)); }
-cell() { xdotool mousemove --window $W $(cellAt $1 $2) click 1; sleep 0.3; }
-key() { xdotool key --window $W $1; sleep 0.3; }
-click() { xdotool mousemove --window $W $(at $1 $2) click 1; sleep 0.3; }
+# The inputs the game has taken: presses, moves and releases of the buttons, keys down and up.
+KEYS='"(press|move|release|rightPress|rightRelease|keyDown|keyUp)"'
+inputs=0
+gone() { echo "the game ended $1"; exit 5; }
+# Waits until the game has taken $1 more inputs and run $2 seconds (a fifth) after them.
+settle() { inputs=$((inputs + $1)); poll "after $inputs inputs" settled "$KEYS" $inputs ${2:-0.2}; }
+cell() { xdotool mousemove --window $W $(cellAt $1 $2) click 1; settle 2; }
+# A key, or a chord of keys joined by "+": each goes down and up.
+key() { xdotool key --window $W $1; settle $((2 * $(echo $1 | awk -F+ '{print NF}'))); }
+click() { xdotool mousemove --window $W $(at $1 $2) click 1; settle 2; }
 )SH";
-// Once the game is started: its window, and where it lies.
+// Once the game is started: its window, and where it lies once the game has run a second.
 constexpr const char* kFindWindow = R"SH(
 W=$(timeout 30 xdotool search --sync --onlyvisible --name Slipway | head -1)
 [ -n "$W" ] || exit 3
-sleep 1
+settle 0 1
 eval $(xdotool getwindowgeometry --shell $W)
 )SH";
 
@@ -40,6 +52,7 @@ TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
     if (RunCommand("command -v xvfb-run && command -v xdotool").code != 0)
         GTEST_SKIP() << "needs xvfb-run and xdotool (./do test installs them)";
     slipway::testing::EditorRun run;
+    const int next = run.Next();
     const std::string steps =
         // The level: the wall tool is chosen at the start.
         "cell 2 1; mark\n"
@@ -50,35 +63,42 @@ TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
         "echo inputs: $n\n"
         // Walls dragged across row 3 in one stroke, taken back whole by Ctrl+Z; the wall at
         // (2,1) cleared with the right button, and put back by Ctrl+Z.
-        "key 2; xdotool mousemove --window $W $(cellAt 1 3) mousedown 1; sleep 0.2\n"
-        "for x in 2 3 4 5; do xdotool mousemove --window $W $(cellAt $x 3); sleep 0.2; done\n"
-        "xdotool mouseup 1; sleep 0.3; key ctrl+z\n"
-        "xdotool mousemove --window $W $(cellAt 2 1) click 3; sleep 0.3; key ctrl+z\n"
-        "key ctrl+s; key Escape\n";
+        "key 2; xdotool mousemove --window $W $(cellAt 1 3) mousedown 1; settle 1\n"
+        "for x in 2 3 4 5; do xdotool mousemove --window $W $(cellAt $x 3); settle 1; done\n"
+        "xdotool mouseup 1; settle 1; key ctrl+z\n"
+        "xdotool mousemove --window $W $(cellAt 2 1) click 3; settle 2; key ctrl+z\n"
+        "key ctrl+s; xdotool key --window $W Escape\n";
     const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway";
     // Under the sanitizers the run must end clean, but for what the system's D-Bus library, which
     // SDL opens with the window, keeps to the end.
     const fs::path suppressions = run.scripts / "lsan.supp";
     engine::testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
+    // What the game printed, shown when the run goes wrong.
+    const fs::path gameLog = run.scripts / "game.log";
+    const fs::path session = run.scripts / "session.json";
     const std::string script =
-        std::string(kDriver) +
+        "SESSION=" + session.string() + "\n" + slipway::testing::kSessionShell + kDriver +
         "env -u SDL_VIDEODRIVER LSAN_OPTIONS=" + "suppressions=" + suppressions.string() + " " +
         slipway + " edit --new 7x9 --assets " + run.assets.Path().string() + " --data-dir " +
-        run.data.Path().string() + " >/dev/null 2>&1 & pid=$!\n" + kFindWindow + steps +
-        // The editor leaves by itself on Escape; a run still going fails.
-        "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; "
+        run.data.Path().string() + " --record \"$SESSION\" >" + gameLog.string() +
+        " 2>&1 & pid=$!\n" + kFindWindow + steps +
+        // The editor leaves by itself on Escape (the sanitizers' check at the end may take a
+        // while on a loaded machine); a run still going fails.
+        "for i in $(seq 600); do kill -0 $pid 2>/dev/null || break; "
         "sleep 0.1; done\n"
         "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; "
         "exit 4; fi\n"
         "wait $pid; echo exit $?\n";
     engine::testing::WriteFile(run.scripts / "window.sh", script);
-    const auto window = RunCommand("timeout 90 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
+    const auto window = RunCommand("timeout 600 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
                                    (run.scripts / "window.sh").string());
-    ASSERT_EQ(window.code, 0) << window.out;
-    EXPECT_NE(window.out.find("inputs: 9"), std::string::npos) << window.out;
-    EXPECT_NE(window.out.find("exit 0"), std::string::npos) << window.out;
+    const std::string said =
+        window.out + "\nthe game:\n" + ReadFile(gameLog) + "\nits record:\n" + ReadFile(session);
+    ASSERT_EQ(window.code, 0) << said;
+    EXPECT_NE(window.out.find("inputs: 9"), std::string::npos) << said;
+    EXPECT_NE(window.out.find("exit 0"), std::string::npos) << said;
 
-    const std::string level = ReadFile(run.LevelFile(31));
+    const std::string level = ReadFile(run.LevelFile(next));
     EXPECT_NE(level.find("    1, 1, 1, 2, 1, 1, 1,\n"
                          "    1, 0, 1, 0, 0, 0, 1,\n"
                          "    1, 0, 0, 0, 0, 0, 1,\n"
@@ -88,11 +108,14 @@ TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
                          "    1, 0, 0, 0, 0, 0, 1,\n"
                          "    1, 3, 0, 0, 0, 3, 1,\n"),
               std::string::npos)
-        << level;
+        << level << said;
     const auto check = run.Check();
     EXPECT_EQ(check.code, 0) << check.out;
-    EXPECT_NE(check.out.find(" 31  7x9        2      1    5    5    5        5  ok"),
-              std::string::npos)
+    // Its row: the size, the coins and deadly cells, the steps for each rating, the target, the
+    // model player's difficulty and the verdict.
+    EXPECT_TRUE(std::regex_search(
+        check.out, std::regex("\n *" + std::to_string(next) +
+                              "  7x9        2      1    5    5    5        5 +[0-9.]+  ok\n")))
         << check.out;
 }
 

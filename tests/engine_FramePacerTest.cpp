@@ -57,6 +57,14 @@ TEST(FramePacer, SleepsOnlyOnceThePictureStandsStill) {
         EXPECT_EQ(scripted.End(false, kNothingDue, false), (FrameWait{kFrame, false}));
 }
 
+TEST(FramePacer, APacerWithNoLongestWaitSleepsUntilAnEventOrTheNextRoutine) {
+    for (const double due : {kNothingDue, 90.0}) {
+        FramePacer page(true, kNothingDue);
+        page.End(false, due, false);
+        EXPECT_EQ(page.End(false, due, false), (FrameWait{due, true})) << due;
+    }
+}
+
 TEST(FramePacer, TheTimeOfASleepPassesBeforeTheFrameThatAnswersTheEvent) {
     FramePacer pacer;
     EXPECT_DOUBLE_EQ(pacer.Begin(0.3).still, 0);  // a hitch without a sleep stays one step

@@ -35,3 +35,21 @@ TEST(Input, ASlowDragMovesThenEnds) {
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(input.GetPointerUp());
 }
+
+TEST(Input, ACanceledTouchEndsWithNoReleaseEvenWithinItsFirstFrame) {
+    for (const bool sameFrame : {false, true}) {
+        Input input;
+        input.TouchBegan({10, 10});
+        if (!sameFrame) input.EndFrame();
+        input.TouchCanceled({60, 10});
+        if (sameFrame) input.EndFrame();  // it began for the whole of its first frame
+        ASSERT_EQ(input.touchCount(), 1) << sameFrame;
+        EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled) << sameFrame;
+        EXPECT_TRUE(input.GetPointerCanceled()) << sameFrame;
+        EXPECT_FALSE(input.GetPointerUp()) << sameFrame;
+        EXPECT_FALSE(input.GetPointer()) << sameFrame;
+        input.EndFrame();
+        EXPECT_EQ(input.touchCount(), 0) << sameFrame;
+        EXPECT_FALSE(input.GetPointerCanceled()) << sameFrame;
+    }
+}

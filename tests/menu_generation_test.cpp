@@ -231,3 +231,50 @@ TEST(MenuIndicator, StaysPutInTheFrameThePointerGoesDown) {
 
 }  // namespace
 }  // namespace slipway
+
+namespace slipway {
+namespace {
+
+TEST(MenuPreviews, TheCardsOnTheScreenAreDrawnFirstWhereverTheListOpens) {
+    // 120 cards of 200 x 200 previews: a frame draws 13 of them, so in button order the cards
+    // around level 100 would wait eight frames behind the first 99.
+    MenuFixture menu(120);
+    for (int n = 1; n <= 120; ++n) menu.Level(n, kClosedTop);
+    menu.Open();
+    menu.menu->levelsContainer->SetAnchoredPosition({-24000, 0});  // cards 97 to 100 in sight
+    menu.Frames(1);
+    std::vector<int> inSight;
+    for (int n = 1; n <= 120; ++n) {
+        const engine::Rect r = menu.Button(n).GetComponent<engine::RectTransform>()->ScreenRect();
+        if (r.x + r.w > 0 && r.x < 720) inSight.push_back(n);
+    }
+    ASSERT_FALSE(inSight.empty());
+    EXPECT_GT(inSight.front(), 90);
+    menu.Frames(5);  // 0.1 s after the cards were made: the first frame of previews
+    for (int n : inSight) EXPECT_TRUE(menu.Controller(n).rawImage->texture) << "level " << n;
+    EXPECT_FALSE(menu.Controller(1).rawImage->texture) << "far away: drawn when it comes near";
+
+    // Scrolled back to the start, the first cards get theirs and the far ones let theirs go.
+    menu.menu->levelsContainer->SetAnchoredPosition({0, 0});
+    menu.Frames(3);
+    EXPECT_TRUE(menu.Controller(1).rawImage->texture);
+    EXPECT_FALSE(menu.Controller(inSight.front()).rawImage->texture);
+}
+
+TEST(MenuIndicator, RunsFromOneEndOfItsTrackToTheOther) {
+    struct Case {
+        float position, expected;
+    };
+    // A list that scrolls 2,000 units, a thumb that travels 225 either side of the middle.
+    for (const Case& c : std::vector<Case>{{0, -225},
+                                           {-1000, 0},
+                                           {-2000, 225},
+                                           {-2500, 225},  // pulled past the end
+                                           {300, -225}})  // and past the start
+        EXPECT_NEAR(MenuGeneration::TrackX(c.position, -2000, 225), c.expected, 0.001f)
+            << c.position;
+    EXPECT_EQ(MenuGeneration::TrackX(-50, 0, 225), -225) << "a list that does not scroll";
+}
+
+}  // namespace
+}  // namespace slipway

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FramePainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameControllerv2.h"
@@ -32,12 +34,14 @@ namespace {
 /// `without`.
 class ShippedScenes : public ::testing::Test {
 protected:
-    void Open(const std::string& first, const std::vector<std::string>& without = {}) {
+    void Open(const std::string& first, const std::vector<std::string>& without = {},
+              const std::filesystem::path& assets = std::filesystem::path(SLIPWAY_SOURCE_DIR) /
+                                                    "assets") {
         const bool again = engine != nullptr;
         engine.reset();  // one game at a time: its single instances are process-wide
         LevelsDBController::SetDataFolder({});
         if (!again) savedRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
+        engine::Resources::SetRoot(assets);
         data = LoadDesignerData();
         std::vector<engine::SceneDefinition> scenes = MakeBuildList(data);
         std::erase_if(scenes, [&](const engine::SceneDefinition& s) {
@@ -174,6 +178,102 @@ TEST_F(ShippedScenes, TheMenuOpensAtThePlayersNextLevel) {
             EXPECT_TRUE(r.x >= 0 && r.x + r.w <= 720) << "level " << c.won + 1 << " is on screen";
         }
     }
+}
+
+/// The frame painted into a 720 x 1280 picture as the window would.
+engine::Texture Painted(const engine::Engine& engine) {
+    engine::TextCache texts;
+    engine::Texture picture(720, 1280);
+    engine::FramePainter(texts).Paint(engine, engine::PixelView::Of(picture));
+    return picture;
+}
+
+TEST_F(ShippedScenes, TheMenusFirstFrameIsAlreadyRight) {
+    // Levels 1 to 9 won: the list opens three columns along, with levels 11 to 30 locked. The
+    // previews come 0.1 s later; until then every frame must look the same as the first.
+    LevelsDB stored;
+    for (int n = 1; n <= 30; ++n) stored.levels.push_back({n, n <= 9, n > 10, n <= 9 ? 2 : 0});
+    prefs.SetString(LevelsDBController::kSaveKey, LevelsDBController::ToJson(stored));
+    Open("Menu");
+    engine->Frame(1 / 60.f);
+    EXPECT_NEAR(ListX(), -3 * 490.0f, 0.5f) << "opened at the next level";
+    const engine::Texture first = Painted(*engine);
+    engine->Frame(1 / 60.f);
+    engine->Frame(1 / 60.f);
+    const engine::Texture third = Painted(*engine);
+    size_t different = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i)
+        different += first.pixels[i] != third.pixels[i];
+    EXPECT_EQ(different, 0u) << "the first frame changed after it was shown";
+}
+
+// The cards of the menu as it stands: Level1, Level2, ... as many as the pack has.
+int CardCount(engine::Engine& engine) {
+    int n = 0;
+    while (engine.FindByName("Level" + std::to_string(n + 1))) ++n;
+    return n;
+}
+
+TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
+    Open("Menu");
+    Seconds(0.2f);
+    auto edges = [&](const char* name) {
+        return engine->FindByName(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    const engine::Rect track = edges("SliderTrack");
+    EXPECT_NEAR(edges("Slider").x, track.x, 0.5f) << "at the first card";
+    // Right, a column at a time, until the list stands at its last card.
+    for (int i = 0; i < CardCount(*engine); ++i) {
+        engine->input().PressKey(engine::Key::Right);
+        Seconds(0.3f);
+    }
+    const engine::Rect thumb = edges("Slider");
+    EXPECT_NEAR(thumb.x + thumb.w, track.x + track.w, 0.5f) << "at the last card";
+}
+
+TEST_F(ShippedScenes, ACardWhoseFileGivesNoPictureSaysSo) {
+    engine::testing::TempFolder assets;
+    std::filesystem::copy(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets", assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path maps = assets / "Data/StreamingAssets/JSONMaps";
+    engine::testing::WriteFile(maps / "level2.json", "{\"MapName\": \"cut sh");  // damaged
+    engine::testing::WriteFile(
+        maps / "level4.json",
+        R"({"MapName":"none","Columns":0,"Rows":0,"Version":"1","Values":[]})");  // no cells
+    engine::LogCapture log;
+    Open("Menu", {}, assets.Path());
+    Seconds(0.3f);
+    auto noPreview = [&](int n) {
+        return engine->FindByName("Level" + std::to_string(n))
+            ->Find("Frame/NoPreview")
+            ->activeInHierarchy();
+    };
+    EXPECT_FALSE(noPreview(1));
+    for (int n : {2, 4}) EXPECT_TRUE(noPreview(n)) << "level " << n;
+    EXPECT_FALSE(noPreview(3));
+}
+
+TEST_F(ShippedScenes, CardsFarFromTheScreenPutTheirInsidesAwayAndGetThemBack) {
+    Open("Menu");
+    Seconds(0.2f);
+    auto card = [&](int n) -> engine::SceneObject& {
+        return *engine->FindByName("Level" + std::to_string(n));
+    };
+    const int last = CardCount(*engine);
+    EXPECT_TRUE(card(1).Find("Label")->activeSelf());
+    EXPECT_FALSE(card(last).Find("Label")->activeSelf()) << "far along the list";
+    EXPECT_TRUE(card(last).activeSelf()) << "the card itself stays, for the layout";
+    // Right, a column at a time, until the list stands at its last card.
+    for (int i = 0; i < CardCount(*engine); ++i) {
+        engine->input().PressKey(engine::Key::Right);
+        Seconds(0.3f);
+    }
+    EXPECT_FALSE(card(1).Find("Label")->activeSelf());
+    EXPECT_TRUE(card(last).Find("Label")->activeSelf());
+    EXPECT_TRUE(card(last).Find("Frame/Lock")->activeSelf()) << "still locked";
+    EXPECT_FALSE(card(last).Find("Frame/NoPreview")->activeSelf()) << "hidden before, hidden now";
+    EXPECT_TRUE(card(last).GetComponent<LevelButtonController>()->rawImage->texture)
+        << "its preview drawn once it came near";
 }
 
 std::string ReadScript(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "levels_run.h"
 #include "store_temp_folder.h"
+#include "window_session.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -56,41 +57,22 @@ gone() {
     wait $pid; status=$?
     say "the game exited with status $status $1"; cat game.err; exit 4
 }
-# True once the session holds $1 key presses and ends with a wait of at least $2 seconds.
-settled() {
-    awk -v keys="$1" -v least="$2" '
-        /"keyDown"/ { pressed++ }
-        /^  [{]/ { last = $0 }
-        END {
-            if (pressed != keys || last !~ /"wait"/) exit 1
-            sub(/.*"wait": /, "", last); sub(/[}].*/, "", last)
-            exit !(last + 0 >= least)
-        }' session.json 2>/dev/null
-}
-# Runs "$2 ..." every 0.1 s until it succeeds, at most 240 s of the machine's time; $1 says
-# when, for the message if the game exits or stalls first.
-poll() {
-    when=$1; shift; tries=0
-    until "$@"; do
-        kill -0 $pid 2>/dev/null || gone "$when"
-        tries=$((tries + 1))
-        if [ $tries -gt 2400 ]; then say "the game stalled $when for 240 s"; exit 5; fi
-        sleep 0.1
-    done
-}
+SESSION=session.json
+)" + slipway::testing::kSessionShell +
+           R"(
 window_shows() { xdotool search --onlyvisible --name Slipway >/dev/null 2>&1; }
 poll "before its window showed" window_shows
 xdotool mousemove 200 300
-poll "before its first second of play" settled 0 )" +
+poll "before its first second of play" settled '"keyDown"' 0 )" +
            std::to_string(play.first) + R"(
 pressed=0
 for k in )" +
            play.keys + R"(; do
     xdotool key $(echo $k | tr , ' '); pressed=$((pressed + $(echo $k | tr , '\n' | wc -l)))
-    poll "after $pressed keys" settled $pressed )" +
+    poll "after $pressed keys" settled '"keyDown"' $pressed )" +
            std::to_string(play.after) + R"(
 done
-poll "after the last key" settled )" +
+poll "after the last key" settled '"keyDown"' )" +
            std::to_string(play.keyCount) + R"( 1.5
 kill -9 $pid
 )";

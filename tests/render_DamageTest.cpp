@@ -1,11 +1,21 @@
 // render_DamageTest.cpp: drawing only what changed gives the same pixels as drawing everything.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Input.h"
+#include "engine/core/Resources.h"
+#include "engine/render/DamageRenderer.h"
 #include "engine/render/PixelView.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/TextCache.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FramePainter.h"
+#include "game/level/LevelsDBController.h"
 #include "game_fixture.h"
 #include "render_scene.h"
+#include "scenes/DesignerData.h"
 
 using namespace engine;
 using slipway::testing::GameFixture;
@@ -14,6 +24,7 @@ using slipway::testing::kGreen;
 using slipway::testing::kRed;
 using slipway::testing::Near;
 using slipway::testing::RenderScene;
+using Key = engine::Key;
 
 namespace {
 
@@ -154,4 +165,100 @@ TEST(FramePainter, DamageDrawsWhatAWholeFrameDrawsThroughAWonAndALostLevel) {
     // Some frames must really have been drawn in part, or the comparison proves nothing.
     EXPECT_GT(exact.partial, 20);
     EXPECT_GT(scaled.partial, 20);
+}
+
+TEST(FramePainter, AScrolledMenuIsMovedByACopyAndMatchesAWholeDrawing) {
+    engine::MemoryPreferenceStore prefs;
+    engine::PlayerPrefs::Use(&prefs);
+    slipway::LevelsDBController::SetDataFolder({});
+    const std::filesystem::path savedRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
+    {
+        engine::Engine engine(slipway::MakeBuildList(slipway::LoadDesignerData()));
+        engine.LoadSceneNow("Menu");
+        // The window's own size, and twice it, as a phone's screen would be; and an odd scale
+        // with bars, where nothing moves by whole pixels.
+        DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
+        auto run = [&](int frames, const std::string& when) {
+            for (int i = 0; i < frames; ++i) {
+                engine.Frame(1 / 60.f);
+                exact.Check(engine, when + " " + std::to_string(i));
+                doubled.Check(engine, when + " " + std::to_string(i));
+                odd.Check(engine, when + " " + std::to_string(i));
+            }
+        };
+        run(20, "open");
+        for (int i = 0; i < 3; ++i) {
+            engine.input().PressKey(Key::Right);  // a glide of one column
+            run(25, "key " + std::to_string(i));
+        }
+        engine.input().Scroll({0, 3});  // back, by the wheel
+        run(40, "wheel");
+        engine.input().TouchBegan({600, 640});
+        run(1, "press");
+        for (int x = 590; x >= 200; x -= 13) {
+            engine.input().TouchMoved({static_cast<float>(x), 640});
+            run(1, "drag to " + std::to_string(x));
+        }
+        engine.input().TouchEnded({200, 640});
+        run(60, "fling");
+        // The comparison proves something only if most moving frames were copies.
+        EXPECT_GT(exact.painter.scrolls(), 60);
+        EXPECT_GT(doubled.painter.scrolls(), 60);
+    }
+    engine::PlayerPrefs::Use(nullptr);
+    engine::Resources::SetRoot(savedRoot);
+}
+
+TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) {
+    // A row of cards that moves, with a bar that stands still drawn under it and a veil drawn
+    // over it: the copy carries the old pixels of both along, which must be drawn again.
+    auto frame = [](float shiftX, float shiftY) {
+        DrawList list;
+        list.background = {0.1f, 0.2f, 0.3f, 1};
+        DrawOp title;  // well away from the row, and off the whole-pixel grid
+        title.centre = {200.3f, 40.7f};
+        title.size = {120.1f, 30};
+        title.color = {1, 1, 1, 1};
+        list.ops.push_back(title);
+        DrawOp bar;
+        bar.centre = {200, 300};
+        bar.size = {380, 8};
+        bar.color = {0.9f, 0.5f, 0.1f, 1};
+        list.ops.push_back(bar);
+        for (int i = 0; i < 8; ++i) {
+            DrawOp card;
+            card.shape = i % 2 ? SpriteShape::RoundedSquare : SpriteShape::Circle;
+            card.centre = {30.25f + 50 * i + shiftX, 300.5f + shiftY};
+            card.size = {40, 190};
+            card.color = {0.2f + 0.1f * i, 0.8f, 0.4f, i == 3 ? 0.5f : 1};
+            list.ops.push_back(card);
+        }
+        DrawOp veil;
+        veil.centre = {150, 280};
+        veil.size = {24, 40};
+        veil.color = {0, 0, 0, 0.4f};
+        list.ops.push_back(veil);
+        return list;
+    };
+    struct Case {
+        float dx, dy;
+    };
+    for (const Case& c : std::vector<Case>{{-7, 0}, {23, 0}, {0, -5}, {4, 6}}) {
+        TextCache texts;
+        DamageRenderer kept;
+        Texture target(400, 600), whole(400, 600);
+        kept.Draw(frame(0, 0), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        const std::vector<PixelRect> shown =
+            kept.Draw(frame(c.dx, c.dy), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        Rasterizer(whole, texts).Draw(frame(c.dx, c.dy));
+        EXPECT_EQ(kept.scrolls(), 1) << c.dx << "," << c.dy;
+        size_t different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += target.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(different, 0u) << c.dx << "," << c.dy;
+        EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
+        for (const PixelRect& r : shown)
+            EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
+    }
 }

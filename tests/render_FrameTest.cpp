@@ -163,6 +163,36 @@ TEST(RenderFrame, ARawImageShowsItsTextureWithPixelZeroAtTheBottomLeft) {
     EXPECT_TRUE(Near(scene.PixelAt(kCx + 50, kCy - 50), kGreen));
 }
 
+TEST(RenderFrame, APictureDrawnLargerIsTintedAndBlendedTexelByTexel) {
+    // Four texels across, two up, drawn 200 x 100: each texel covers 50 x 50 pixels. The top row
+    // is opaque (its pixel rows may be copied one from another), the bottom one half see-through
+    // and fully see-through, which must show in every pixel row what lies under it: a stripe.
+    RenderScene scene;
+    scene.Widget({200, 10}, {0, -30})->AddComponent<Image>()->color = kRed;
+    auto picture = std::make_shared<Texture>(4, 2);
+    const Color half{0, 0, 1, 0.5f}, none{1, 1, 1, 0};
+    for (int x = 0; x < 4; ++x) {
+        picture->SetPixel(x, 1, x % 2 ? kGreen : kRed);
+        picture->SetPixel(x, 0, x % 2 ? none : half);
+    }
+    picture->Apply();
+    auto image = scene.Widget({200, 100})->AddComponent<RawImage>();
+    image->texture = picture;
+    image->color = {0.5f, 0.5f, 1, 1};  // halves the red and the green
+    scene.Draw();
+    for (int dy : {49, 26, 1}) {  // rows of the top texels (y runs up)
+        EXPECT_TRUE(Near(scene.PixelAt(kCx - 75, kCy + dy), {0.5f, 0, 0, 1})) << dy;
+        EXPECT_TRUE(Near(scene.PixelAt(kCx - 25, kCy + dy), {0, 0.5f, 0, 1})) << dy;
+    }
+    auto over = [](Color under) { return Color{under.r / 2, under.g / 2, (under.b + 1) / 2, 1}; };
+    for (int dy : {-1, -24, -49}) {  // rows of the bottom ones, clear of the stripe
+        EXPECT_TRUE(Near(scene.PixelAt(kCx - 75, kCy + dy), over(kBackground), 0.01f)) << dy;
+        EXPECT_TRUE(Near(scene.PixelAt(kCx - 25, kCy + dy), kBackground)) << dy;
+    }
+    EXPECT_TRUE(Near(scene.PixelAt(kCx - 75, kCy - 30), over(kRed), 0.01f)) << "the stripe";
+    EXPECT_TRUE(Near(scene.PixelAt(kCx - 25, kCy - 30), kRed)) << "the stripe";
+}
+
 TEST(RenderFrame, ATextLabelDrawsInkInsideItsRectangleOnly) {
     RenderScene scene;
     auto label = scene.Widget({400, 100})->AddComponent<Text>();

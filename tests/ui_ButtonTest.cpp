@@ -83,6 +83,21 @@ TEST(Button, ReleasingOverAnotherButtonIsNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST(Button, ATouchTheSystemCancelsIsNoClickAndLetsTheButtonGo) {
+    Buttons ui;
+    auto button = ui.MakeButton({0, 0});
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    ui.Press(kCentre);
+    ASSERT_TRUE(button->isPressed());
+    ui.scene.engine.input().TouchCanceled(kCentre);
+    ui.scene.engine.Frame(kFrame);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isPressed());
+    ui.Click(kCentre);  // the next touch works as usual
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Button, RemovedListenersAndDisabledButtonsDoNotRun) {
     Buttons ui;
     auto button = ui.MakeButton({0, 0});

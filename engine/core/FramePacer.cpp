@@ -17,7 +17,7 @@ FrameWait FramePacer::End(bool pictureChanged, double secondsUntilDue, bool back
     stillFrames_ = pictureChanged ? 0 : stillFrames_ + 1;
     const double pace = background ? kBackgroundFrameSeconds : kFrameSeconds;
     if (!mayWait_ || stillFrames_ < kStillFramesBeforeWaiting) return {pace, false};
-    const double sleep = std::max(pace, std::min(secondsUntilDue, kLongestWait));
+    const double sleep = std::max(pace, std::min(secondsUntilDue, longestWait_));
     slept_ = sleep > kFrameSeconds;
     return {sleep, slept_};
 }

@@ -27,7 +27,13 @@ public:
     static constexpr double kLongestWait = GameClock::kMaxFrameTime;
 
     /// `mayWait` false keeps a steady pace whatever the picture does (scripted runs).
-    explicit FramePacer(bool mayWait = true) : mayWait_(mayWait) {}
+    /// `longestWait` is the longest sleep: a web page, which a phone runs on its battery,
+    /// passes infinity and sleeps until an event or the next routine. The still time of such a
+    /// sleep passes in one frame, which the clock caps, so game time then falls behind real
+    /// time by the rest; nothing of the game counts time while its picture stands still but
+    /// routines, which wake it when they are due.
+    explicit FramePacer(bool mayWait = true, double longestWait = kLongestWait)
+        : mayWait_(mayWait), longestWait_(longestWait) {}
 
     /// The steps of game time to run, `elapsed` seconds after the last frame began: after a
     /// sleep, the still time first (`still`, in a frame of its own, before the events that
@@ -43,6 +49,7 @@ public:
 
 private:
     bool mayWait_;
+    double longestWait_;
     bool slept_ = false;
     int stillFrames_ = 0;
 };

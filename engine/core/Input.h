@@ -56,6 +56,9 @@ public:
     virtual void TouchBegan(Vec2 position) = 0;
     virtual void TouchMoved(Vec2 position) = 0;
     virtual void TouchEnded(Vec2 position) = 0;
+    /// Only a front end whose system takes touches away feeds this (the web page); no
+    /// recorded session holds one.
+    virtual void TouchCanceled(Vec2) {}
     virtual void PointerMoved(Vec2 position) = 0;
     virtual void Scrolled(Vec2 notches) = 0;
     /// The secondary (right) mouse button went down or came up at `position`.
@@ -74,8 +77,14 @@ public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
     /// How many times the key went down this frame: a quick double Tab can fall in one frame.
     int KeyPresses(Key key) const { return presses_[static_cast<int>(key)]; }
-    /// The key is held down now (the editor's Control and Shift chords).
+    /// The key is held down now.
     bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
+    /// The key went down this frame while `held` was held: a chord (the editor's Control+Z),
+    /// read as its keys went down, so Control let go in the same frame still makes one.
+    bool GetKeyDownWith(Key key, Key held) const {
+        return down_[static_cast<int>(key)] &&
+               heldAtDown_[static_cast<int>(key)][static_cast<int>(held)];
+    }
     /// The key's press this frame has been acted on: the handlers that run after this one see
     /// it as not pressed (the key stays held). The keyboard focus takes Tab and Return so.
     void UseKeyDown(Key key) {
@@ -91,6 +100,8 @@ public:
     bool GetPointerDown() const { return pointerDown_; }
     bool GetPointer() const { return pointerHeld_; }
     bool GetPointerUp() const { return pointerUp_; }
+    /// The touch holding the pointer was taken away this frame: it ends, and nothing acts on it.
+    bool GetPointerCanceled() const { return pointerCanceled_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
     /// Wheel movement this frame, in notches: y up is away from the player, x right.
     Vec2 mouseScrollDelta() const { return scroll_; }
@@ -107,9 +118,13 @@ public:
     // Feeding, by the front end or a test, before the frame runs.
     void PressKey(Key key) {
         if (observer_) observer_->KeyPressed(key);
-        down_[static_cast<int>(key)] = true;
-        held_[static_cast<int>(key)] = true;
-        ++presses_[static_cast<int>(key)];
+        const int k = static_cast<int>(key);
+        // The keys held as it goes down; a key that goes down twice in a frame keeps both.
+        for (size_t other = 0; other < held_.size(); ++other)
+            heldAtDown_[k][other] = (down_[k] && heldAtDown_[k][other]) || held_[other];
+        down_[k] = true;
+        held_[k] = true;
+        ++presses_[k];
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
@@ -136,7 +151,13 @@ public:
     }
     void TouchEnded(Vec2 position) {
         if (observer_) observer_->TouchEnded(position);
-        EndTouch(position);
+        EndTouch(TouchPhase::Ended, position);
+    }
+    /// The system took the touch away (a call, the notification shade, an edge gesture): it
+    /// ends in the Canceled phase, which no tap, swipe or click acts on.
+    void TouchCanceled(Vec2 position) {
+        if (observer_) observer_->TouchCanceled(position);
+        EndTouch(TouchPhase::Canceled, position);
     }
     void PointerMoved(Vec2 position) {
         if (observer_) observer_->PointerMoved(position);
@@ -173,7 +194,7 @@ public:
         if (observer_) observer_->FrameEnded();
         down_.fill(false);
         presses_.fill(0);
-        pointerDown_ = pointerUp_ = false;
+        pointerDown_ = pointerUp_ = pointerCanceled_ = false;
         secondaryDown_ = false;
         scroll_ = {0, 0};
         typed_.clear();
@@ -186,20 +207,21 @@ public:
         beganThisFrame_ = false;
         if (pendingEnd_) {
             pendingEnd_ = false;
-            EndTouch(pendingEndAt_);
+            EndTouch(pendingEndPhase_, pendingEndAt_);
         }
     }
 
 private:
-    void EndTouch(Vec2 position) {
+    void EndTouch(TouchPhase phase, Vec2 position) {
         if (beganThisFrame_) {
             pendingEnd_ = true;
+            pendingEndPhase_ = phase;
             pendingEndAt_ = position;
             pointerPosition_ = position;
             return;
         }
-        SetTouch(TouchPhase::Ended, position);
-        pointerUp_ = true;
+        SetTouch(phase, position);
+        (phase == TouchPhase::Canceled ? pointerCanceled_ : pointerUp_) = true;
         pointerHeld_ = false;
     }
     void SetTouch(TouchPhase phase, Vec2 position) {
@@ -209,15 +231,19 @@ private:
     }
     std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
     std::array<int, static_cast<int>(Key::Count)> presses_{};
+    // For each key that went down this frame, the keys held then.
+    std::array<std::array<bool, static_cast<int>(Key::Count)>, static_cast<int>(Key::Count)>
+        heldAtDown_{};
     Touch touch_;
     int touchCount_ = 0;
-    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false, pointerCanceled_ = false;
     bool secondaryDown_ = false, secondaryHeld_ = false;
     std::string typed_;
     Vec2 pointerPosition_;
     Vec2 scroll_;
     bool beganThisFrame_ = false;
     bool pendingEnd_ = false;  // released in the frame it began: ends on the next
+    TouchPhase pendingEndPhase_ = TouchPhase::Ended;
     Vec2 pendingEndAt_;
     InputObserver* observer_ = nullptr;
 };

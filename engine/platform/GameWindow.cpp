@@ -1,6 +1,9 @@
 // GameWindow.cpp: SDL window and its surface, and SDL events turned into input.
 #include "engine/platform/GameWindow.h"
 
+#include <time.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -58,6 +61,12 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     }
 }
 
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread's: the sound's too
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 Vec2 Logical() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -100,10 +109,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const SdlCalls& sdl, std::string& e
         error = std::string("cannot draw in the window (") + sdl.SDL_GetError() + ")";
         return nullptr;
     }
+    if (const char* log = std::getenv("SLIPWAY_FRAME_CPU_LOG"); log && *log) {
+        w->frameLog_ = std::fopen(log, "w");
+        w->lastCpuMs_ = ProcessCpuMs();
+    }
     return w;
 }
 
 GameWindow::~GameWindow() {
+    if (frameLog_) std::fclose(frameLog_);
     if (window_) sdl_.SDL_DestroyWindow(window_);
     sdl_.SDL_Quit();
 }
@@ -222,6 +236,14 @@ PixelView GameWindow::Pixels() {
 }
 
 void GameWindow::Present(const std::vector<PixelRect>& rects) {
+    if (frameLog_) {
+        long long shown = 0;
+        for (const PixelRect& r : rects) shown += r.area();
+        const double now = ProcessCpuMs();
+        std::fprintf(frameLog_, "%.3f %lld\n", now - lastCpuMs_, shown);
+        std::fflush(frameLog_);
+        lastCpuMs_ = now;
+    }
     if (!surface_ || rects.empty()) return;
     std::vector<SDL_Rect> shown;
     for (const PixelRect& r : rects) {

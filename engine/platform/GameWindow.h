@@ -1,6 +1,7 @@
 // GameWindow.h: the game's window: opening it, feeding its events to the engine, showing frames.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,6 +58,10 @@ private:
     long long finger_ = -1;  // the tracked finger, -1 when none
     bool paused_ = false;
     bool lost_ = false;
+    /// SLIPWAY_FRAME_CPU_LOG names a file that gets one line a frame: the processor time of the
+    /// whole process since the last frame was shown, and the pixels shown (for benchmarks).
+    std::FILE* frameLog_ = nullptr;
+    double lastCpuMs_ = 0;
 };
 
 }  // namespace engine

@@ -1,10 +1,34 @@
-// DamageRenderer.cpp: a whole drawing when the target is new, else the damaged rectangles.
+// DamageRenderer.cpp: a whole drawing when the target is new, else the damaged rectangles, with
+// the pixels of a scrolled list moved by a copy.
 #include "engine/render/DamageRenderer.h"
+
+#include <cstring>
 
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextCache.h"
 
 namespace engine {
+namespace {
+
+long long AreaOf(const std::vector<PixelRect>& rects) {
+    long long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    return area;
+}
+
+/// The pixels of `to` become those at `to` less (dx, dy), as they were before the copy.
+void Copy(PixelView target, PixelRect to, int dx, int dy) {
+    const size_t bytes = static_cast<size_t>(to.w) * sizeof(uint32_t);
+    // Rows are taken in the order that reads each before it is written over.
+    if (dy > 0)
+        for (int y = to.bottom() - 1; y >= to.y; --y)
+            std::memmove(target.Row(y) + to.x, target.Row(y - dy) + (to.x - dx), bytes);
+    else
+        for (int y = to.y; y < to.bottom(); ++y)
+            std::memmove(target.Row(y) + to.x, target.Row(y - dy) + (to.x - dx), bytes);
+}
+
+}  // namespace
 
 std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, PixelRect screen,
                                             TextCache& texts, Color bars) {
@@ -17,13 +41,32 @@ std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, Pix
         return DrawWhole(list, target, screen, texts, bars);
 
     Rasterizer raster(target, texts, screen);
-    std::vector<PixelRect> damage =
-        DiffDrawLists(last_, list, [&](DrawOp& op) { raster.PrepareText(op); });
+    const auto layOut = [&](DrawOp& op) { raster.PrepareText(op); };
+    // First without laying out new texts: a frame that moved a list has many, which the copy
+    // below does not need.
+    bool textsToLayOut = false;
+    if (DiffDrawLists(last_, list, [&](DrawOp&) { textsToLayOut = true; }).empty() &&
+        !textsToLayOut) {
+        last_ = DrawnFrame::Of(std::move(list));
+        return {};
+    }
+    // A list that scrolled: its pixels are moved by a copy, and only what it uncovered (and
+    // whatever else changed) is drawn, when that is less to draw than what the copy saves.
+    if (std::optional<ScrollDiff> scroll = DiffScrolledDrawLists(last_, list, screen, layOut)) {
+        std::vector<PixelRect> redraw = MergeRects(scroll->damage, kMostRects);
+        if (!scroll->copy.empty() && AreaOf(redraw) < scroll->copy.area()) {
+            Copy(target, scroll->copy, scroll->dx, scroll->dy);
+            for (const PixelRect& r : redraw) Rasterizer(target, texts, r).Draw(list);
+            ++scrolls_;
+            redraw.push_back(scroll->copy);
+            last_ = DrawnFrame::Of(std::move(list));
+            return MergeRects(std::move(redraw), kMostRects);
+        }
+    }
+    std::vector<PixelRect> damage = DiffDrawLists(last_, list, layOut);
     for (PixelRect& r : damage) r = r.Intersect(screen);
     damage = MergeRects(std::move(damage), kMostRects);
-    long long area = 0;
-    for (const PixelRect& r : damage) area += r.area();
-    if (area > kWholeShare * static_cast<double>(screen.area()))
+    if (AreaOf(damage) > kWholeShare * static_cast<double>(screen.area()))
         return DrawWhole(list, target, screen, texts, bars);
     for (const PixelRect& r : damage) Rasterizer(target, texts, r).Draw(list);
     last_ = DrawnFrame::Of(std::move(list));

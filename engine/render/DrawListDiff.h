@@ -1,6 +1,8 @@
 // DrawListDiff.h: where two frames' draw lists differ, as rectangles of pixels to draw again.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawOp.h"
@@ -34,8 +36,27 @@ struct DrawnFrame {
 template <class LayOut>
 std::vector<PixelRect> DiffDrawLists(const DrawnFrame& last, DrawList& next, LayOut&& layOut);
 
-/// Merges rectangles that touch or overlap, and any set of more than `most` into one.
+/// Merges rectangles that touch or overlap where their union draws no more than they do, then,
+/// while more than `most` are left, the two whose union adds the least area.
 std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, size_t most);
+
+/// A frame in which a group of ops moved by the same whole number of pixels, as a list does
+/// when it scrolls: the pixels inside `copy` are those of the last frame at `copy` less
+/// (`dx`, `dy`), and every other pixel that may differ lies in `damage`.
+struct ScrollDiff {
+    int dx = 0, dy = 0;
+    PixelRect copy;
+    std::vector<PixelRect> damage;
+    size_t moved = 0;  ///< ops that moved with the copy
+};
+
+/// Looks for ops of `next` that draw exactly as ops of `last` did, moved by one shift of whole
+/// pixels (most of them agreeing, in the same order), and returns what to copy and what to draw
+/// again inside `screen`; nothing when no group moved. Moved ops get their old text masks;
+/// `layOut` lays out any other text of `next` that has none.
+std::optional<ScrollDiff> DiffScrolledDrawLists(const DrawnFrame& last, DrawList& next,
+                                                PixelRect screen,
+                                                const std::function<void(DrawOp&)>& layOut);
 
 // ---------------------------------------------------------------------------------------------
 

@@ -4,6 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -95,7 +101,12 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
     float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
     if (screenOp.kind == DrawOp::Kind::Text)
         reach = screenOp.textMask ? reach + static_cast<float>(screenOp.textMask->height) : 1e30f;
-    const float reachX = screenOp.kind == DrawOp::Kind::Text ? 1e30f : reach;
+    // Across, a laid-out text reaches at most its mask's width past its rectangle either way.
+    float reachX = reach;
+    if (screenOp.kind == DrawOp::Kind::Text)
+        reachX = screenOp.textMask
+                     ? std::abs(screenOp.size.x) / 2 + 2.0f * screenOp.textMask->width + 2
+                     : 1e30f;
     const Vec2 centre{screenOp.centre.x, screenOp.centre.y - firstRow_};  // in this target's rows
     if (centre.y + reach < clip_.y || centre.y - reach > clip_.bottom() ||
         centre.x + reachX < clip_.x || centre.x - reachX > clip_.right())
@@ -109,7 +120,7 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
 
 void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
     if (alpha <= 0) return;
-    MixInto(view_.Row(y)[x], rgb, alpha >= 0.999f ? 256u : static_cast<uint32_t>(alpha * 256.0f));
+    MixInto(Pixel(x, y), rgb, alpha >= 0.999f ? 256u : static_cast<uint32_t>(alpha * 256.0f));
 }
 
 void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
@@ -191,17 +202,42 @@ void Rasterizer::DrawRoundShape(const DrawOp& op, Vec2 centre, float radius) {
 
 void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
     if (x1 <= x0 || alpha <= 0) return;
-    uint32_t* row = view_.Row(y);
+    uint32_t* const span = &Pixel(x0, y);
+    const int count = x1 - x0;
     if (alpha >= 0.999f) {
-        std::fill(row + x0, row + x1, 0xFF000000u | rgb);
+        std::fill(span, span + count, 0xFF000000u | rgb);
         return;
     }
-    const uint32_t a = static_cast<uint32_t>(alpha * 256.0f), keep = 256 - a;
-    const uint32_t r = ((rgb >> 16) & 0xFF) * a, g = ((rgb >> 8) & 0xFF) * a, b = (rgb & 0xFF) * a;
-    for (int x = x0; x < x1; ++x) {
-        const uint32_t d = row[x];
-        row[x] = 0xFF000000u | ((r + ((d >> 16) & 0xFF) * keep) >> 8) << 16 |
-                 ((g + ((d >> 8) & 0xFF) * keep) >> 8) << 8 | ((b + (d & 0xFF) * keep) >> 8);
+    // The three channels side by side in 16-bit lanes of one 64-bit number: each lane's sum
+    // stays below 65536, so one multiply and add per pixel does what three did, to the bit.
+    const uint64_t a = static_cast<uint64_t>(alpha * 256.0f), keep = 256 - a;
+    auto lanes = [](uint32_t c) {
+        return (static_cast<uint64_t>(c & 0xFF0000) << 16) | ((c & 0xFF00) << 8) | (c & 0xFF);
+    };
+    const uint64_t source = lanes(rgb) * a;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, in 16-bit lanes as above: the same sums, so the same pixels.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i sourceLanes =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), zero),
+                        _mm_set1_epi16(static_cast<short>(a)));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(span + i));
+        const __m128i low = _mm_srli_epi16(
+            _mm_add_epi16(sourceLanes, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepLanes)), 8);
+        const __m128i high = _mm_srli_epi16(
+            _mm_add_epi16(sourceLanes, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepLanes)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(span + i),
+                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint64_t mixed = ((source + lanes(span[i]) * keep) >> 8) & 0x00FF00FF00FFull;
+        span[i] = 0xFF000000u | static_cast<uint32_t>(mixed >> 16 & 0xFF0000) |
+                  static_cast<uint32_t>(mixed >> 8 & 0xFF00) | static_cast<uint32_t>(mixed & 0xFF);
     }
 }
 
@@ -237,17 +273,48 @@ void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
     const int y0 = std::max(clip_.y, static_cast<int>(std::lround(top)));
     const int x1 = std::min(clip_.right(), static_cast<int>(std::lround(right)));
     const int y1 = std::min(clip_.bottom(), static_cast<int>(std::lround(top + op.size.y)));
+    if (x1 <= x0 || y1 <= y0) return;
     const float sx = tex->width / op.size.x, sy = tex->height / op.size.y;
+    // The tint and the alpha of each channel value, worked out once for the op: a texel is then
+    // three look-ups and a blend, with the same result as tinting it in floating point.
+    std::array<uint8_t, 256> red{}, green{}, blue{};
+    std::array<uint16_t, 256> weight{};
+    for (int v = 0; v < 256; ++v) {
+        const float unit = static_cast<float>(v) / 255.0f;
+        red[v] = static_cast<uint8_t>(Texture::Pack({unit * op.color.r, 0, 0, 0}) >> 16);
+        green[v] = static_cast<uint8_t>(Texture::Pack({0, unit * op.color.g, 0, 0}) >> 8);
+        blue[v] = static_cast<uint8_t>(Texture::Pack({0, 0, unit * op.color.b, 0}));
+        const float alpha = unit * op.color.a;
+        weight[v] = alpha <= 0 ? 0 : alpha >= 0.999f ? 256 : static_cast<uint16_t>(alpha * 256.0f);
+    }
+    std::vector<int> column(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x)
+        column[x - x0] = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
+    // A row that sampled the same texels as the row above, all of them covering, comes out the
+    // same whatever lay under it: it is copied (a picture drawn larger repeats each of its rows).
+    int lastTy = -1;
+    const uint32_t* lastRow = nullptr;
     for (int y = y0; y < y1; ++y) {
         const int ty = std::min(tex->height - 1, static_cast<int>((y + 0.5f - top) * sy));
-        for (int x = x0; x < x1; ++x) {
-            const int tx = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
-            const Color texel =
-                Texture::Unpack(tex->pixels[static_cast<size_t>(ty) * tex->width + tx]);
-            const Color tinted{texel.r * op.color.r, texel.g * op.color.g, texel.b * op.color.b, 1};
-            const float alpha = texel.a * op.color.a;
-            if (alpha > 0) Blend(x, y, Rgb(tinted), alpha);
+        uint32_t* row = &Pixel(x0, y);
+        if (ty == lastTy && lastRow) {
+            std::memcpy(row, lastRow, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+            continue;
         }
+        const uint32_t* texels = tex->pixels.data() + static_cast<size_t>(ty) * tex->width;
+        bool covered = true;
+        for (int i = 0; i < x1 - x0; ++i) {
+            const uint32_t texel = texels[column[i]];
+            const uint32_t w = weight[texel >> 24];
+            covered = covered && w >= 256;
+            if (w == 0) continue;
+            const uint32_t rgb = static_cast<uint32_t>(red[(texel >> 16) & 0xFF]) << 16 |
+                                 static_cast<uint32_t>(green[(texel >> 8) & 0xFF]) << 8 |
+                                 blue[texel & 0xFF];
+            MixInto(row[i], rgb, w);
+        }
+        lastTy = ty;
+        lastRow = covered ? row : nullptr;
     }
 }
 
@@ -289,9 +356,10 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
                   mxEnd = std::min(mask->width, clip_.right() - x0);
         for (int my = std::max(line * mask->lineHeight, clip_.y - y0); my < myEnd; ++my) {
             const uint8_t* coverage = &mask->coverage[static_cast<size_t>(my) * mask->width];
-            uint32_t* row = view_.Row(y0 + my);
+            if (mxBegin >= mxEnd) continue;
+            uint32_t* row = &Pixel(x0 + mxBegin, y0 + my);
             for (int mx = mxBegin; mx < mxEnd; ++mx)
-                if (const uint16_t w = weight[coverage[mx]]) MixInto(row[x0 + mx], rgb, w);
+                if (const uint16_t w = weight[coverage[mx]]) MixInto(row[mx - mxBegin], rgb, w);
         }
     }
 }

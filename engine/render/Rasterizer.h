@@ -50,6 +50,8 @@ private:
     /// Pixels [x0, x1) of row y, all at one alpha.
     void BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha);
 
+    uint32_t& Pixel(int x, int y) const { return view_.Row(y)[x]; }
+
     PixelView view_;
     PixelRect clip_;  // in the target's pixels
     TextCache& texts_;

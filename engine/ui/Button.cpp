@@ -22,6 +22,12 @@ void Button::ShowState() {
         graphic->stateTint = {1, 1, 1, 1};
 }
 
+void Button::SetInteractable(bool value) {
+    interactable = value;
+    if (!value) pressed_ = false;
+    ShowState();
+}
+
 void Button::OnPointerDown(const PointerEvent&) {
     pressed_ = interactable;
     ShowState();

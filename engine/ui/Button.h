@@ -34,6 +34,9 @@ public:
     void Click();
     /// `label`, else the first label's text, else the object's name.
     std::string AccessibleName() const;
+    /// Sets `interactable` and shows it at once, not from the button's next frame: a button made
+    /// and locked in one frame is drawn faded in that frame.
+    void SetInteractable(bool value);
 
     bool HandlesPress() const override { return true; }
     void OnPointerDown(const PointerEvent&) override;

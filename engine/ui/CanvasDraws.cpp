@@ -25,6 +25,7 @@ Color Tinted(const Graphic& g, float alpha) {
 
 void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
     const float screenHeight = static_cast<float>(Screen::height());
+    const RectTransform::SameLayout frozen;  // drawing moves nothing
     ForEachCanvasGraphic(engine, [&](Graphic& g, float alpha) {
         if (auto* gui = dynamic_cast<ImmediateGui*>(&g)) {
             gui->AppendDraws(ops, alpha);  // its own shapes, not its rectangle

@@ -22,10 +22,17 @@ float OwnAlpha(const SceneObject& object) {
 void Walk(SceneObject& object, float alpha, const std::function<void(Graphic&, float)>& visit) {
     if (object.IsDestroyed() || !object.activeSelf()) return;
     alpha *= OwnAlpha(object);
-    for (auto& c : std::vector(object.components()))
+    // By index, each element held while it is visited: a visit that adds a component or a child
+    // is safe, and no frame copies every list it walks.
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        const std::shared_ptr<Component> c = object.components()[i];
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->IsDestroyed())
             visit(*g, alpha);
-    for (auto& child : std::vector(object.children())) Walk(*child, alpha, visit);
+    }
+    for (size_t i = 0; i < object.children().size(); ++i) {
+        const std::shared_ptr<SceneObject> child = object.children()[i];
+        Walk(*child, alpha, visit);
+    }
 }
 
 bool UnderAnotherCanvas(const SceneObject& object) {

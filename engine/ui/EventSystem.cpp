@@ -62,9 +62,12 @@ bool EventSystem::WidgetAt(const Engine& engine, Vec2 screen) {
 void EventSystem::OnFrame() {
     Input& input = engine().input();
     const Vec2 at = input.pointerPosition();
+    // A canceled touch ends where it last was, before a touch that took over from it in the
+    // same frame (another finger) begins.
+    if (pressed_ && input.GetPointerCanceled()) End(pressed_->event.position, true);
     if (input.GetPointerDown()) Begin(at);
     if (pressed_ && input.GetPointer()) Move(at);
-    if (pressed_ && input.GetPointerUp()) End(at);
+    if (pressed_ && input.GetPointerUp()) End(at, false);
 }
 
 void EventSystem::OnDisable() { pressed_.reset(); }
@@ -97,7 +100,7 @@ void EventSystem::Move(Vec2 position) {
         Deliver(press.dragTarget, "OnDrag", [&](PointerTarget& t) { t.OnDrag(press.event); });
 }
 
-void EventSystem::End(Vec2 position) {
+void EventSystem::End(Vec2 position, bool canceled) {
     Press press = *pressed_;
     pressed_.reset();
     press.event.delta = position - press.event.position;
@@ -108,7 +111,7 @@ void EventSystem::End(Vec2 position) {
         Deliver(press.dragTarget, "OnEndDrag", [&](PointerTarget& t) { t.OnEndDrag(press.event); });
         return;
     }
-    if (!press.pressTarget) return;
+    if (!press.pressTarget || canceled) return;
     auto hit = RaycastTop(engine(), position);
     if (hit && NearestTarget(hit->sceneObject(), &PointerTarget::HandlesPress) == press.pressTarget)
         Deliver(press.pressTarget, "OnPointerClick",

@@ -14,6 +14,7 @@ class Graphic;
 /// One per scene. Each frame it reads the engine's input: a pointer going down picks the
 /// top-most graphic that catches pointers, and its nearest press and drag targets; moving
 /// more than `dragThreshold` points starts a drag (which cancels the click); release ends it.
+/// A touch the system takes away (canceled) releases its widget with no click.
 /// It only reads input: a game that reads touches itself asks `WidgetAt` where a touch began,
 /// and leaves the touches that belong to a widget alone.
 class EventSystem : public Component {
@@ -46,7 +47,8 @@ private:
     static Targets TargetsAt(const Engine& engine, Vec2 screen);
     void Begin(Vec2 position);
     void Move(Vec2 position);
-    void End(Vec2 position);
+    /// The press ends; one the system `canceled` clicks nothing.
+    void End(Vec2 position, bool canceled);
     std::optional<Press> pressed_;
 };
 

@@ -24,6 +24,8 @@ public:
     /// The target no longer shows what was painted (its window was exposed or resized): the
     /// next paint draws everything.
     void Invalidate() { renderer_.Invalidate(); }
+    /// How many paints moved the last picture's pixels by a copy (a scrolled list).
+    int scrolls() const { return renderer_.scrolls(); }
 
 private:
     TextCache& texts_;

@@ -169,8 +169,9 @@ void KeyboardFocus::OnFrame() {
     if (shown_ && (!focused_ || !Reachable(engine(), *focused_, false))) Replace();
     if (input.GetKeyDown(Key::Tab)) {
         const int presses = input.KeyPresses(Key::Tab);
+        const int way = input.GetKeyDownWith(Key::Tab, Key::Shift) ? -1 : 1;
         input.UseKeyDown(Key::Tab);
-        for (int i = 0; i < presses; ++i) Step(input.GetKey(Key::Shift) ? -1 : 1);
+        for (int i = 0; i < presses; ++i) Step(way);
     }
     if (shown() && input.GetKeyDown(Key::Return)) {
         input.UseKeyDown(Key::Return);

@@ -1,6 +1,9 @@
 // RectTransform.cpp: anchored rectangles and their mapping onto the screen.
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+#include <unordered_map>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -9,19 +12,25 @@
 namespace engine {
 namespace {
 
-/// Where a rectangle sits on the screen: screen = origin + local * scale.
+/// Where a rectangle sits on the screen: screen = origin + local * scale. Worked out in `T`:
+/// float, or double inside a pixel-snapped rectangle.
+template <class T>
 struct Frame {
-    Vec2 origin;
-    Vec2 scale{1, 1};
-    Rect rect;
+    T originX = 0, originY = 0;
+    T scaleX = 1, scaleY = 1;
+    T x = 0, y = 0, w = 0, h = 0;  // the rectangle, local
 };
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+template <class T>
+T Lerp(T a, T b, T t) {
+    return a + (b - a) * t;
+}
 
-Rect ScreenSizedRect(float scale) {
-    const float w = static_cast<float>(Screen::width()) / scale;
-    const float h = static_cast<float>(Screen::height()) / scale;
-    return {-w / 2, -h / 2, w, h};
+template <class T>
+Frame<T> ScreenSized(Vec2 screenCentre, float scale) {
+    const T w = static_cast<T>(static_cast<float>(Screen::width()) / scale);
+    const T h = static_cast<T>(static_cast<float>(Screen::height()) / scale);
+    return {screenCentre.x, screenCentre.y, scale, scale, -w / 2, -h / 2, w, h};
 }
 
 /// The nearest ancestor's rectangle; objects without one in between are passed through.
@@ -31,28 +40,80 @@ const RectTransform* ParentOf(const RectTransform& rt) {
     return nullptr;
 }
 
-Frame FrameOf(const RectTransform& rt) {
+/// One rectangle's frame worked out both ways in one walk up its parents: in float, as it always
+/// was, and in double (rounded at each pixel-snapped rectangle); `snapped` says which applies:
+/// the double one inside a snapped rectangle.
+struct Frames {
+    Frame<float> single;
+    Frame<double> precise;
+    bool snapped = false;
+};
+
+template <class T>
+Frame<T> Place(const RectTransform& rt, const Frame<T>& p) {
+    const T spanX = p.w * (T(rt.anchorMax.x) - rt.anchorMin.x),
+            spanY = p.h * (T(rt.anchorMax.y) - rt.anchorMin.y);
+    const T w = spanX + rt.sizeDelta.x, h = spanY + rt.sizeDelta.y;
+    const T anchorX = p.x + p.w * Lerp<T>(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x);
+    const T anchorY = p.y + p.h * Lerp<T>(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y);
+    const Vec2 position = rt.anchoredPosition();
+    const Vec3 localScale = rt.sceneObject().transform().localScale();
+    Frame<T> f;
+    f.originX = p.originX + (anchorX + position.x) * p.scaleX;
+    f.originY = p.originY + (anchorY + position.y) * p.scaleY;
+    if (rt.pixelSnap) {
+        f.originX = std::round(f.originX);
+        f.originY = std::round(f.originY);
+    }
+    f.scaleX = p.scaleX * localScale.x;
+    f.scaleY = p.scaleY * localScale.y;
+    f.x = -rt.pivot.x * w;
+    f.y = -rt.pivot.y * h;
+    f.w = w;
+    f.h = h;
+    return f;
+}
+
+Vec2 ScreenCentre() { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
+
+/// While a `RectTransform::SameLayout` lives, the frames worked out so far, so that a frame's
+/// drawing walks each parent once rather than once for each of its widgets. It holds no state of
+/// a run, only of the drawing under way on this thread.
+thread_local std::unordered_map<const RectTransform*, Frames>* layoutFrames = nullptr;
+
+Frames WorkOutFrames(const RectTransform& rt);
+
+Frames FramesOf(const RectTransform& rt) {
+    if (!layoutFrames) return WorkOutFrames(rt);
+    if (auto found = layoutFrames->find(&rt); found != layoutFrames->end()) return found->second;
+    const Frames f = WorkOutFrames(rt);
+    layoutFrames->emplace(&rt, f);
+    return f;
+}
+
+Frames WorkOutFrames(const RectTransform& rt) {
     const SceneObject& object = rt.sceneObject();
-    const Vec2 screenCentre{Screen::width() * 0.5f, Screen::height() * 0.5f};
     if (object.GetComponent<Canvas>()) {
+        const Vec2 screenCentre = ScreenCentre();
         auto scaler = object.GetComponent<CanvasScaler>();
         const float s = scaler ? scaler->ScaleFactor() : 1.0f;
-        return {screenCentre, {s, s}, ScreenSizedRect(s)};
+        return {ScreenSized<float>(screenCentre, s), ScreenSized<double>(screenCentre, s), false};
     }
     const RectTransform* parent = ParentOf(rt);
-    const Frame p = parent ? FrameOf(*parent) : Frame{screenCentre, {1, 1}, ScreenSizedRect(1)};
-    const Vec2 span{p.rect.w * (rt.anchorMax.x - rt.anchorMin.x),
-                    p.rect.h * (rt.anchorMax.y - rt.anchorMin.y)};
-    const float w = span.x + rt.sizeDelta.x, h = span.y + rt.sizeDelta.y;
-    const Vec2 anchorPoint{p.rect.x + p.rect.w * Lerp(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x),
-                           p.rect.y + p.rect.h * Lerp(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y)};
-    const Vec2 pivotInParent = anchorPoint + rt.anchoredPosition();
-    const Vec3 localScale = object.transform().localScale();
-    Frame f;
-    f.origin = {p.origin.x + pivotInParent.x * p.scale.x, p.origin.y + pivotInParent.y * p.scale.y};
-    f.scale = {p.scale.x * localScale.x, p.scale.y * localScale.y};
-    f.rect = {-rt.pivot.x * w, -rt.pivot.y * h, w, h};
-    return f;
+    const Frames p = parent ? FramesOf(*parent)
+                            : Frames{ScreenSized<float>(ScreenCentre(), 1),
+                                     ScreenSized<double>(ScreenCentre(), 1), false};
+    const bool snapped = p.snapped || rt.pixelSnap;
+    return {Place(rt, p.single), Place(rt, p.precise), snapped};
+}
+
+/// To 1/256 of a point: exact in a float anywhere on a screen, and so is adding whole points.
+float Quantised(double v) { return static_cast<float>(std::round(v * 256) / 256); }
+
+template <class T>
+Rect LocalRect(const Frame<T>& f) {
+    return {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w),
+            static_cast<float>(f.h)};
 }
 
 }  // namespace
@@ -67,7 +128,10 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     transform().SetLocalPosition({position.x, position.y, p.z});
 }
 
-Rect RectTransform::rect() const { return FrameOf(*this).rect; }
+Rect RectTransform::rect() const {
+    const Frames f = FramesOf(*this);
+    return f.snapped ? LocalRect(f.precise) : LocalRect(f.single);
+}
 
 Vec2 RectTransform::size() const {
     const Rect r = rect();
@@ -98,17 +162,43 @@ Vec2 RectTransform::ScreenCentre() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Frame f = FrameOf(*this);
-    return {f.origin.x + f.rect.x * f.scale.x, f.origin.y + f.rect.y * f.scale.y,
-            f.rect.w * f.scale.x, f.rect.h * f.scale.y};
+    const Frames both = FramesOf(*this);
+    if (both.snapped) {
+        const Frame<double>& f = both.precise;
+        return {Quantised(f.originX + f.x * f.scaleX), Quantised(f.originY + f.y * f.scaleY),
+                Quantised(f.w * f.scaleX), Quantised(f.h * f.scaleY)};
+    }
+    const Frame<float>& f = both.single;
+    return {f.originX + f.x * f.scaleX, f.originY + f.y * f.scaleY, f.w * f.scaleX, f.h * f.scaleY};
 }
 
-float RectTransform::ScreenScale() const { return FrameOf(*this).scale.x; }
+float RectTransform::ScreenScale() const {
+    const Frames f = FramesOf(*this);
+    return f.snapped ? static_cast<float>(f.precise.scaleX) : f.single.scaleX;
+}
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
-    const Frame f = FrameOf(*this);
-    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {safeDiv(screen.x - f.origin.x, f.scale.x), safeDiv(screen.y - f.origin.y, f.scale.y)};
+    auto safeDiv = [](double a, double b) { return static_cast<float>(b == 0 ? 0.0 : a / b); };
+    const Frames both = FramesOf(*this);
+    if (both.snapped) {
+        const Frame<double>& f = both.precise;
+        return {safeDiv(screen.x - f.originX, f.scaleX), safeDiv(screen.y - f.originY, f.scaleY)};
+    }
+    const Frame<float>& f = both.single;
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(screen.x - f.originX, f.scaleX), div(screen.y - f.originY, f.scaleY)};
+}
+
+RectTransform::SameLayout::SameLayout() {
+    if (layoutFrames) return;  // an outer one holds already
+    layoutFrames = new std::unordered_map<const RectTransform*, Frames>();
+    owner_ = true;
+}
+
+RectTransform::SameLayout::~SameLayout() {
+    if (!owner_) return;
+    delete layoutFrames;
+    layoutFrames = nullptr;
 }
 
 Ref<RectTransform> RectTransform::Of(const SceneObject& object) {

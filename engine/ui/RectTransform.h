@@ -18,6 +18,9 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    /// Its place on the screen (and so its children's) is rounded to whole screen points, so
+    /// that scrolling it moves what it holds by whole pixels, which the painter can copy.
+    bool pixelSnap = false;
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
@@ -33,7 +36,9 @@ public:
     /// Stretches over the whole parent (anchors 0..1, no inset).
     void Stretch();
 
-    /// The rectangle in screen points (origin bottom-left, y up).
+    /// The rectangle in screen points (origin bottom-left, y up), worked out in double precision
+    /// and rounded to 1/256 of a point: where a rectangle lies does not depend on how far its
+    /// parents are from the screen's origin, so one moved by whole points moves exactly.
     Rect ScreenRect() const;
     /// The middle of that rectangle: where a tap on this widget lands.
     Vec2 ScreenCentre() const;
@@ -44,6 +49,19 @@ public:
 
     /// The rectangle of `object`, if it has one.
     static Ref<RectTransform> Of(const SceneObject& object);
+
+    /// While one lives, no rectangle moves or changes (a frame's drawing is being put together):
+    /// where each lies is worked out once and kept. Deleted copies: it owns what it keeps.
+    class SameLayout {
+    public:
+        SameLayout();
+        ~SameLayout();
+        SameLayout(const SameLayout&) = delete;             // deleted on purpose: one owner
+        SameLayout& operator=(const SameLayout&) = delete;  // deleted on purpose
+
+    private:
+        bool owner_ = false;
+    };
 };
 
 }  // namespace engine

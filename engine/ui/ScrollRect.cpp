@@ -36,12 +36,43 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     content->SetAnchoredPosition(content->anchoredPosition() + delta);
     if (!view) return;
 
-    // Extent of the content on screen: its own rectangle and its active children's.
-    Rect extent = content->ScreenRect();
-    for (auto& child : content->sceneObject().children())
-        if (child->activeSelf())
-            if (auto rt = child->GetComponent<RectTransform>())
-                extent = Union(extent, rt->ScreenRect());
+    // Extent of the content on screen: its own rectangle and its active children's, measured
+    // where the content is rather than where it is drawn, to whole points, so that it is held
+    // exactly at its ends.
+    struct Unsnapped {
+        RectTransform& rect;
+        bool snap = rect.pixelSnap;
+        explicit Unsnapped(RectTransform& r) : rect(r) { rect.pixelSnap = false; }
+        ~Unsnapped() { rect.pixelSnap = snap; }
+    } unsnapped(*content);
+    const Rect box = content->ScreenRect();
+    Rect extent = box;
+    // A child anchored at one point (as a grid places its cells) is measured in the content's
+    // own rectangle, then put on the screen with it: a long list costs a few sums a card rather
+    // than a walk up its parents.
+    const Rect own = content->rect();
+    const float scale = content->ScreenScale();
+    float x0 = own.x, y0 = own.y, x1 = own.x + own.w, y1 = own.y + own.h;
+    for (auto& child : content->sceneObject().children()) {
+        if (!child->activeSelf()) continue;
+        auto rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        if (rt->anchorMin.x != rt->anchorMax.x || rt->anchorMin.y != rt->anchorMax.y) {
+            extent = Union(extent, rt->ScreenRect());
+            continue;
+        }
+        const Vec3 s = child->transform().localScale();
+        const Vec2 at = rt->anchoredPosition();
+        const float w = rt->sizeDelta.x * s.x, h = rt->sizeDelta.y * s.y;
+        const float x = own.x + own.w * rt->anchorMin.x + at.x - rt->pivot.x * w;
+        const float y = own.y + own.h * rt->anchorMin.y + at.y - rt->pivot.y * h;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x + w);
+        y1 = std::max(y1, y + h);
+    }
+    extent = Union(extent, {box.x + (x0 - own.x) * scale, box.y + (y0 - own.y) * scale,
+                            (x1 - x0) * scale, (y1 - y0) * scale});
     const Rect v = view->ScreenRect();
     const float parentScale =
         content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);

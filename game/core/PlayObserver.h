@@ -7,8 +7,9 @@
 namespace slipway {
 
 /// A component that also derives from this is told each new state of the board (the analytics
-/// are), without the board knowing who listens. The state is the one account of how a level
-/// stands: a start, a move, an undo, a pause, a win or a loss are each a new value.
+/// and the vibration switch are), without the board knowing who listens. The state is the one
+/// account of how a level stands: a start, a move, an undo, a pause, a win or a loss are each a new
+/// value.
 class PlayObserver {
 public:
     virtual ~PlayObserver() = default;
@@ -16,6 +17,8 @@ public:
     /// A board built in a scene that is already being replaced (the next-level button builds
     /// the next level in the old scene first) is never played, and nobody is told of it.
     virtual void OnBoardState(const BoardState* was, const BoardState& now) = 0;
+    /// The ball took a coin, as the player sees it: when it passes the coin, after the move.
+    virtual void OnCoinTaken() {}
 
     /// Calls `tell` on every observer among the active objects.
     template <class F>

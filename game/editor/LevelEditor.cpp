@@ -112,14 +112,16 @@ void LevelEditor::ReadKeys() {
         if (deleteQuestion.shown()) return ConfirmDelete();
     }
     if (Blocked()) return;
-    if (input.GetKey(Key::Control)) {
-        if (input.GetKeyDown(Key::Z)) input.GetKey(Key::Shift) ? Redo() : Undo();
-        if (input.GetKeyDown(Key::Y)) Redo();
-        if (input.GetKeyDown(Key::S)) Save();
-        return;
-    }
+    // A chord is read as its keys went down: Control let go in the frame that Z went down in
+    // still makes Control+Z.
+    const auto withControl = [&](Key key) { return input.GetKeyDownWith(key, Key::Control); };
+    if (withControl(Key::Z)) input.GetKeyDownWith(Key::Z, Key::Shift) ? Redo() : Undo();
+    if (withControl(Key::Y)) Redo();
+    if (withControl(Key::S)) Save();
+    if (input.GetKey(Key::Control)) return;
     for (int i = 0; i < kEditorToolCount; ++i)
-        if (input.GetKeyDown(kToolKeys[i])) ChooseTool(static_cast<EditorTool>(i));
+        if (input.GetKeyDown(kToolKeys[i]) && !withControl(kToolKeys[i]))
+            ChooseTool(static_cast<EditorTool>(i));
     // The wheel steps through the palette: away from the author is the one before.
     if (const float notches = input.mouseScrollDelta().y; notches != 0) {
         const int by = notches > 0 ? -1 : 1;

@@ -8,6 +8,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/PlayObserver.h"
 #include "game/gameplay/ClockText.h"
 #include "game/gameplay/DirectionKeys.h"
 #include "game/gameplay/Generation.h"
@@ -194,6 +195,7 @@ void Generation::TakeCoinAt(Cell cell) {
         engine().Destroy(coin);
         CoinHolder->GetChild(static_cast<int>(CoinG.size()))->GetChild(0)->SetActive(true);
         CoinHolder->GetComponent<engine::AudioSource>()->Play();
+        PlayObserver::TellAll(engine(), [](PlayObserver& o) { o.OnCoinTaken(); });
         return;
     }
 }

@@ -35,16 +35,22 @@ std::vector<RoadMove> TraceRoad(const Solver& solver, const std::vector<Directio
 
 // The first 3-star win in breadth-first order ends a shortest road to it: walked back from
 // there, each position is reached from the first position one move nearer the start that leads
-// to it, as the walk first met it.
+// to it, as the walk first met it. Breadth-first numbers keep each depth together, so the walk
+// back looks at each depth's positions once.
 std::vector<Direction> ShortestThreeStarMoves(const PositionGraph& graph) {
+    // The first position of each depth.
+    std::vector<int32_t> firstAt{0};
+    for (int32_t i = 1; i < graph.Size(); ++i)
+        if (graph.Depth(i) != graph.Depth(i - 1)) firstAt.push_back(i);
+    firstAt.push_back(graph.Size());
     for (int32_t i = 0; i < graph.Size(); ++i)
         for (Direction d : kDirections) {
             if (graph.WinStars(i, d) != 3) continue;
             std::vector<Direction> moves{d};
             for (int32_t at = i; graph.Depth(at) > 0;) {
+                const int32_t depth = graph.Depth(at) - 1;
                 bool found = false;
-                for (int32_t p = 0; p < at && !found; ++p) {
-                    if (graph.Depth(p) != graph.Depth(at) - 1) continue;
+                for (int32_t p = firstAt[depth]; p < firstAt[depth + 1] && !found; ++p)
                     for (Direction by : kDirections)
                         if (graph.Next(p, by) == at) {
                             moves.push_back(by);
@@ -52,7 +58,6 @@ std::vector<Direction> ShortestThreeStarMoves(const PositionGraph& graph) {
                             found = true;
                             break;
                         }
-                }
                 if (!found) return {};  // cannot happen on a breadth-first numbering
             }
             std::reverse(moves.begin(), moves.end());

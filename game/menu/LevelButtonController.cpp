@@ -31,7 +31,11 @@ void LevelButtonController::SetLevelIndex(int32_t index) {
 
 void LevelButtonController::SetIsLocked(bool isLocked) {
     lockedImage->sceneObject().SetActive(isLocked);
-    GetComponent<engine::Button>()->interactable = !isLocked;
+    GetComponent<engine::Button>()->SetInteractable(!isLocked);
+}
+
+void LevelButtonController::ShowMissingPreview() {
+    if (missingPreview) missingPreview->SetActive(true);
 }
 
 void LevelButtonController::SetLevelPreview(std::shared_ptr<engine::Texture> sprite) {

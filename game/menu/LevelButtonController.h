@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Text> levelIndexText;  ///< shows the number
     engine::Ref<engine::Image> lockedImage;    ///< its object is active exactly while locked
     engine::Ref<engine::RawImage> rawImage;    ///< the menu draws the preview into it
+    /// Shown in place of the preview when the level's file gives none (designer-set; optional).
+    engine::Ref<engine::SceneObject> missingPreview;
 
     /// Adds the click listener: start this level, then show its number in play.
     void OnStart() override;
@@ -30,6 +32,8 @@ public:
     void SetLevelIndex(int32_t index);
     /// The lock overlay shows, and the button ignores clicks, exactly while locked.
     void SetIsLocked(bool isLocked);
+    /// The level has no picture to show (its file is missing or damaged): `missingPreview` shows.
+    void ShowMissingPreview();
     /// The image on the button's own object shows `sprite`.
     void SetLevelPreview(std::shared_ptr<engine::Texture> sprite);
     /// Click sound, the fade, the level to play, then "Game" (next frame). Without a live fade

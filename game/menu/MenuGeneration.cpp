@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/core/GameControllerv2.h"
@@ -35,6 +36,7 @@ void ShowStars(engine::SceneObject& starsObject, int32_t stars) {
 }  // namespace
 
 void MenuGeneration::OnStart() {
+    builtAt_ = engine().time();
     db = GameControllerv2::Instance->db;
     if (!db) throw engine::NullReferenceError("the progress record is not set");
     if (engine::PlayerPrefs::HasKey(LevelsDBController::kSaveKey))
@@ -52,6 +54,7 @@ void MenuGeneration::OnStart() {
 
 void MenuGeneration::OnFrame() {
     if (!engine().input().GetPointerDown()) SliderPos();
+    DrawPreviews();
 }
 
 void MenuGeneration::CreateLevel(int32_t ind) {
@@ -65,15 +68,19 @@ void MenuGeneration::CreateLevel(int32_t ind) {
     clone->GetComponent<engine::RectTransform>()->SetSize({ScrRes / 2.4f, ScrRes / 1.7f});
     for (auto& child : clone->children())
         if (child->name == "Stars") ShowStars(*child, record.stars);
+    previews_.push_back({button, nullptr, {}, true});
     try {
         loadJson(ind);
     } catch (const engine::EngineError& e) {
         // One bad file costs its own preview only: the later levels still get their buttons.
         engine::Log::Error(std::string("level ") + std::to_string(ind) +
                            " has no preview: " + e.what());
+        button->ShowMissingPreview();
         return;
     }
-    StartRoutine(Roll(button->rawImage));
+    // The Board is cut now: the reader fields move on to the next level.
+    previews_.back() = {button, createDoubleList(), readFile_, false};
+    ++previewsLeft_;
 }
 
 void MenuGeneration::loadJson(int32_t levelIndex) {
@@ -95,17 +102,117 @@ void MenuGeneration::loadJson(int32_t levelIndex) {
 
 BoardRef MenuGeneration::createDoubleList() const { return CutIntoRows(values, rows); }
 
-engine::Routine MenuGeneration::Roll(engine::Ref<engine::RawImage> image) {
-    // The Board is cut now, inside CreateLevel: the reader fields move on to the next level.
-    BoardRef a = createDoubleList();
-    const std::string file = readFile_;
-    co_await engine::WaitSeconds{kPreviewDelay};
-    if (a->empty() || a->front().empty())
-        throw engine::IndexOutOfRangeError("level file '" + file + "' has no cells to draw");
-    const engine::Vec2 size = image->GetComponent<engine::RectTransform>()->size();
-    while (!TakePreviewPixels(static_cast<long long>(size.x) * static_cast<long long>(size.y)))
-        co_await engine::WaitFrame{};
-    Render(*a, *image);
+void MenuGeneration::DrawPreviews() {
+    if ((previewsLeft_ == 0 && drawn_.empty()) || engine().time() < builtAt_ + kPreviewDelay - 1e-6)
+        return;
+    // Nothing to do while the list stands still, once what is near has been drawn.
+    const float listAt = levelsContainer->anchoredPosition().x;
+    if (listAt == previewsAt_ && !previewsWaiting_) return;
+    previewsAt_ = listAt;
+    previewsWaiting_ = false;
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    size_t first = 0, last = 0;
+    CardsNear(screenWidth, first, last);
+    // Those on the screen first (distance 0), then the nearest.
+    std::vector<std::pair<float, size_t>> due;
+    const auto& cards = levelsContainer->sceneObject().children();
+    for (size_t i = first; i < last && i < previews_.size(); ++i) {
+        if (previews_[i].done) continue;
+        auto rect = engine::RectTransform::Of(*cards[i]);
+        const engine::Rect r = rect ? rect->ScreenRect() : engine::Rect{};
+        const float away = std::max({0.0f, r.x + r.w <= 0 ? -(r.x + r.w) : 0.0f,
+                                     r.x >= screenWidth ? r.x - screenWidth : 0.0f});
+        due.push_back({away, i});
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Pictures of cards that went far away are let go, and drawn again should they come back:
+    // a list of any length holds only the pictures around the screen.
+    std::erase_if(drawn_, [&](size_t i) {
+        if (i + kKeptCards >= first && i < last + kKeptCards) return false;
+        previews_[i].button->rawImage->texture = nullptr;
+        previews_[i].done = false;
+        ++previewsLeft_;
+        return true;
+    });
+    for (const auto& [away, i] : due) {
+        Preview& preview = previews_[i];
+        const engine::Vec2 size =
+            preview.button->rawImage->GetComponent<engine::RectTransform>()->size();
+        if (!TakePreviewPixels(static_cast<long long>(size.x) * static_cast<long long>(size.y))) {
+            previewsWaiting_ = true;  // the rest next frame
+            break;
+        }
+        preview.done = true;
+        --previewsLeft_;
+        if (DrawPreview(preview)) drawn_.push_back(i);
+    }
+}
+
+bool MenuGeneration::DrawPreview(Preview& preview) {
+    const BoardRef& board = preview.board;
+    try {
+        if (!board || board->empty() || board->front().empty())
+            throw engine::IndexOutOfRangeError("level file '" + preview.file +
+                                               "' has no cells to draw");
+        Render(*board, *preview.button->rawImage);
+        return true;
+    } catch (const engine::EngineError& e) {
+        engine::Log::Error(e.what());  // this card only: the others are drawn
+        preview.button->ShowMissingPreview();
+        return false;
+    }
+}
+
+void MenuGeneration::CardsNear(float reach, size_t& first, size_t& last) {
+    const auto& cards = levelsContainer->sceneObject().children();
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    auto edges = [&](size_t i, float& left, float& right) {
+        auto rect = engine::RectTransform::Of(*cards[i]);
+        const engine::Rect r = rect ? rect->ScreenRect() : engine::Rect{};
+        left = r.x;
+        right = r.x + r.w;
+    };
+    // The grid lays the cards out left to right (looked at once for each count of cards); a
+    // list in any other order is taken whole.
+    if (orderedFor_ != cards.size()) {
+        orderedFor_ = cards.size();
+        ordered_ = true;
+        float before = -1e30f;
+        for (size_t i = 0; i < cards.size() && ordered_; ++i) {
+            float left = 0, right = 0;
+            edges(i, left, right);
+            ordered_ = left >= before;
+            before = left;
+        }
+    }
+    if (!ordered_) {
+        first = 0;
+        last = cards.size();
+        return;
+    }
+    size_t lo = 0, hi = cards.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        float left = 0, right = 0;
+        edges(mid, left, right);
+        if (right >= -reach)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    first = lo;
+    hi = cards.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        float left = 0, right = 0;
+        edges(mid, left, right);
+        if (left > screenWidth + reach)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    last = lo;
 }
 
 bool MenuGeneration::TakePreviewPixels(long long pixels) {
@@ -161,6 +268,11 @@ void DrawRect(engine::Texture& texture, int32_t y0, int32_t x0, float cw, float 
     }
 }
 
+float MenuGeneration::TrackX(float position, float end, float travel) {
+    if (!(end < 0)) return -travel;  // nothing to scroll through
+    return -travel + 2 * travel * std::clamp(position / end, 0.0f, 1.0f);
+}
+
 float MenuGeneration::SliderX(float cell, float spacing, float position, int children) {
     const int32_t k = -children / 2;
     if (k == 0) return kSliderStart;  // fewer than two buttons: nothing to scroll through
@@ -178,9 +290,24 @@ void MenuGeneration::SliderPos() {
     auto grid = levelsContainer->GetComponent<engine::GridLayoutGroup>();
     if (!grid)
         throw engine::NullReferenceError(levelsContainer->DescribeForLog() + ": no grid layout");
-    const float x =
-        SliderX(grid->cellSize.x, grid->spacing.x, levelsContainer->anchoredPosition().x,
-                levelsContainer->sceneObject().childCount());
+    const float position = levelsContainer->anchoredPosition().x;
+    // On a track, the thumb runs from one end of it to the other as the list does.
+    auto thumb = Slider->GetComponent<engine::RectTransform>();
+    engine::SceneObject* trackObject = Slider->parent().Get();
+    auto track = trackObject && trackObject != canvas.Get()
+                     ? trackObject->GetComponent<engine::RectTransform>()
+                     : engine::Ref<engine::RectTransform>();
+    engine::SceneObject* viewport = levelsContainer->sceneObject().parent().Get();
+    auto view = viewport ? viewport->GetComponent<engine::RectTransform>()
+                         : engine::Ref<engine::RectTransform>();
+    float x = 0;
+    if (thumb && track && view) {
+        const float travel = std::max(0.0f, (track->rect().w - thumb->rect().w) / 2);
+        x = TrackX(position, view->rect().w - levelsContainer->rect().w, travel);
+    } else {
+        x = SliderX(grid->cellSize.x, grid->spacing.x, position,
+                    levelsContainer->sceneObject().childCount());
+    }
     Slider->transform().SetLocalPosition({x, 0, 0});
 }
 

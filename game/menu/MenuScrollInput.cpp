@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameControllerv2.h"
 
@@ -22,16 +23,24 @@ int MenuScrollInput::NextLevelColumn(const std::vector<Level>& levels, int shown
     return 0;
 }
 
+void MenuScrollInput::OnStart() { Open(); }
+
+void MenuScrollInput::Open() {
+    if (opened_) return;
+    // The menu has made its cards by now (its start handler runs first) but the grid has not
+    // placed them: it does so here, so that the scroll is right from the menu's first frame.
+    // The next level's column comes second on screen, the one before it first, for a look back.
+    const int cards = scroll->content->sceneObject().childCount();
+    if (cards == 0) return;  // not built yet: the next frame tries again
+    opened_ = true;
+    if (auto grid = scroll->content->GetComponent<engine::GridLayoutGroup>()) grid->Layout();
+    const auto& db = GameControllerv2::Instance->db;
+    const int next = db ? NextLevelColumn(db->levels, cards, rows) : 0;
+    if (next > 1) scroll->ScrollBy({-(next - 1) * column, 0});
+}
+
 void MenuScrollInput::OnFrame() {
-    if (!opened_) {
-        // The cards have their places by now (the grid lays out before this runs). The next
-        // level's column comes second on screen, the one before it first, for a look back.
-        opened_ = true;
-        const auto& db = GameControllerv2::Instance->db;
-        const int cards = scroll->content->sceneObject().childCount();
-        const int next = db ? NextLevelColumn(db->levels, cards, rows) : 0;
-        if (next > 1) scroll->ScrollBy({-(next - 1) * column, 0});
-    }
+    Open();
     const engine::Input& input = engine().input();
     using engine::Key;
     if (input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::Up)) pending_ += column;

@@ -39,28 +39,22 @@ const std::pair<const char*, ScriptStep::Kind> kKeySteps[] = {
     {"keyDown", ScriptStep::Kind::KeyDown},
     {"keyUp", ScriptStep::Kind::KeyUp}};
 
-const std::pair<const char*, engine::Key> kKeys[] = {{"left", engine::Key::Left},
-                                                     {"right", engine::Key::Right},
-                                                     {"up", engine::Key::Up},
-                                                     {"down", engine::Key::Down},
-                                                     {"space", engine::Key::Space},
-                                                     {"return", engine::Key::Return},
-                                                     {"escape", engine::Key::Escape},
-                                                     {"tab", engine::Key::Tab},
-                                                     {"backspace", engine::Key::Backspace},
-                                                     {"ctrl", engine::Key::Control},
-                                                     {"shift", engine::Key::Shift},
-                                                     {"1", engine::Key::Digit1},
-                                                     {"2", engine::Key::Digit2},
-                                                     {"3", engine::Key::Digit3},
-                                                     {"4", engine::Key::Digit4},
-                                                     {"5", engine::Key::Digit5},
-                                                     {"6", engine::Key::Digit6},
-                                                     {"7", engine::Key::Digit7},
-                                                     {"h", engine::Key::H},
-                                                     {"s", engine::Key::S},
-                                                     {"y", engine::Key::Y},
-                                                     {"z", engine::Key::Z}};
+// Two keys a line: the table reads as one.
+// clang-format off
+const std::pair<const char*, engine::Key> kKeys[] = {
+    {"left", engine::Key::Left},     {"right", engine::Key::Right},
+    {"up", engine::Key::Up},         {"down", engine::Key::Down},
+    {"space", engine::Key::Space},   {"return", engine::Key::Return},
+    {"escape", engine::Key::Escape}, {"tab", engine::Key::Tab},
+    {"backspace", engine::Key::Backspace},
+    {"ctrl", engine::Key::Control},  {"shift", engine::Key::Shift},
+    {"1", engine::Key::Digit1},      {"2", engine::Key::Digit2},
+    {"3", engine::Key::Digit3},      {"4", engine::Key::Digit4},
+    {"5", engine::Key::Digit5},      {"6", engine::Key::Digit6},
+    {"7", engine::Key::Digit7},      {"h", engine::Key::H},
+    {"s", engine::Key::S},           {"y", engine::Key::Y},
+    {"z", engine::Key::Z}};
+// clang-format on
 constexpr const char* kBackTab = "backtab";  // a "key" step: Tab pressed with Shift held
 const std::pair<const char*, Direction> kDirectionNames[] = {{"left", Direction::Left},
                                                              {"right", Direction::Right},

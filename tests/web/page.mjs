@@ -14,13 +14,26 @@ export const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 /// Where the tests put their screenshots.
 export const SHOTS = process.env.SLIPWAY_WEB_SHOTS || join(ROOT, "build", "web-test");
 
-/// A phone held upright: 390 x 844 CSS pixels at two device pixels each, with touch.
-export const PHONE = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+/// A phone held upright: 390 x 844 CSS pixels at three device pixels each, with touch.
+export const PHONE = {width: 390, height: 844, deviceScaleFactor: Number(process.env.DPR || 3), isMobile: true, hasTouch: true};
 
-/// Serves build/web on a free port of 127.0.0.1; resolves to {url, close}.
-export async function servePage(dir = join(ROOT, "build", "web")) {
-    const server = await serve(dir, {host: "127.0.0.1", port: 0});
-    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+/// The folder of the built page ($SLIPWAY_WEB_PAGE: another build's).
+export const PAGE_DIR = process.env.SLIPWAY_WEB_PAGE || join(ROOT, "build", "web", "page");
+
+/// Serves the page's folder on a free port of 127.0.0.1; resolves to {url, server, close}.
+/// Resolves once the files are compressed. `close` stops the server and drops the connections browsers keep open, so the page is
+/// then as good as offline.
+export async function servePage(dir = PAGE_DIR, port = 0) {
+    const server = await serve(dir, {host: "127.0.0.1", port});
+    await server.ready;  // every file as a browser gets it from a server made for it
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        server,
+        close: () => {
+            server.close();
+            server.closeAllConnections();
+        },
+    };
 }
 
 /// Starts Chromium ($CHROMIUM, else Debian's) headless on a profile folder of its own, which

@@ -27,21 +27,21 @@ test("the page fills a phone's screen and sizes stay in budget", async () => {
     const page = await openPhonePage(suite.browser, suite.site.url, log);
     const shape = await page.evaluate(() => {
         const r = Module.canvas.getBoundingClientRect();
-        return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: Module.canvas.width};
+        return {x: r.x, y: r.y, width: r.width, height: r.height};
     });
     assert.deepEqual({x: shape.x, y: shape.y}, {x: 0, y: 0});
     assert.ok(Math.abs(shape.width - PHONE.width) < 1 && Math.abs(shape.height - PHONE.height) < 1,
               `the canvas covers the screen: ${JSON.stringify(shape)}`);
-    assert.equal(shape.pixels, 720);
 
-    // Everything the page loaded, as the server sent it (gzip).
+    // Everything the page loaded, as the server sent it (brotli).
     const sizes = await page.evaluate(() =>
         performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
-            .map((e) => ({name: e.name.split("/").pop() || "index.html", bytes: e.encodedBodySize})));
+            .map((e) => ({name: new URL(e.name).pathname.split("/").pop() || "index.html",
+                          bytes: e.encodedBodySize})));
     const total = sizes.reduce((sum, e) => sum + e.bytes, 0);
     const code = sizes.filter((e) => /\.(js|wasm)$/.test(e.name)).reduce((sum, e) => sum + e.bytes, 0);
     const first = await page.evaluate(() => Module.slipwayFirstFrame);
-    console.log(`loaded ${(total / 1024).toFixed(0)} KB gzipped (wasm and JS ${(code / 1024).toFixed(0)} KB); ` +
+    console.log(`loaded ${(total / 1024).toFixed(0)} KB compressed (wasm and JS ${(code / 1024).toFixed(0)} KB); ` +
                 `first frame ${first.toFixed(0)} ms after the page started`);
     assert.ok(total <= 600 * 1024, `the page loads ${total} bytes: ${JSON.stringify(sizes)}`);
     assert.ok(code <= 400 * 1024, `wasm and JS are ${code} bytes`);

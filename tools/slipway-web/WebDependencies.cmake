@@ -19,5 +19,5 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 
 # The engine ends handlers with exceptions. LLVM 14's libc++ has coroutines only in
 # <experimental/coroutine>, which its compiler marks as going away.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)

@@ -19,6 +19,7 @@ constexpr float kTallestShape = 22.0f / 9.0f;  // height over width
 // clang-format off
 EM_JS(double, slipway_window_width, (), { return window.innerWidth; });
 EM_JS(double, slipway_window_height, (), { return window.innerHeight; });
+EM_JS(double, slipway_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
 // Puts a rectangle of the frame (RGBA bytes at `pixels`, the whole frame's rows) onto the
 // canvas. A canvas that is read and written from memory takes frames as a copy, where a GPU
@@ -31,10 +32,13 @@ EM_JS(void, slipway_canvas_put, (const void* pixels, int width, int height, int 
 });
 
 // Counts the frames shown (Module.slipwayFrames) and keeps the time of the first
-// (Module.slipwayFirstFrame, ms from the page's start), for whoever measures the page.
+// (Module.slipwayFirstFrame, ms from the page's start), for whoever measures the page; the
+// page's Module.onFirstFrame runs after the first, once the browser has painted it.
 EM_JS(void, slipway_canvas_shown, (), {
     Module.slipwayFrames = (Module.slipwayFrames || 0) + 1;
-    if (Module.slipwayFirstFrame === undefined) Module.slipwayFirstFrame = performance.now();
+    if (Module.slipwayFirstFrame !== undefined) return;
+    Module.slipwayFirstFrame = performance.now();
+    if (Module.onFirstFrame) setTimeout(Module.onFirstFrame, 0);
 });
 
 EM_JS(void, slipway_canvas_place, (double left, double top, double width, double height), {
@@ -69,18 +73,31 @@ Vec2 ScreenShapeFor(Vec2 window) {
     return {standard.x, std::round(standard.x * shape)};
 }
 
+CanvasPixels CanvasPixelsFor(Vec2 css, double devicePixelRatio) {
+    double ratio = std::max(devicePixelRatio, 0.25);
+    const double area = double(css.x) * css.y * ratio * ratio;
+    if (area > kMostCanvasPixels) ratio *= std::sqrt(kMostCanvasPixels / area);
+    return {std::max(1, int(std::lround(css.x * ratio))),
+            std::max(1, int(std::lround(css.y * ratio)))};
+}
+
 bool BrowserCanvas::Layout() {
     const Vec2 window{float(slipway_window_width()), float(slipway_window_height())};
-    if (window == window_ && logical_.x > 0) return false;
+    const double ratio = slipway_pixel_ratio();
+    if (window == window_ && ratio == ratio_ && logical_.x > 0) return false;
     window_ = window;
+    ratio_ = ratio;
     const Vec2 logical = ScreenShapeFor(window);
     box_ = Letterbox::Fit(window, logical);
     const Rect& v = box_.viewport;
     slipway_canvas_place(v.x, v.y, v.w, v.h);
-    if (logical == logical_) return false;
+    const CanvasPixels pixels = CanvasPixelsFor({v.w, v.h}, ratio);
+    if (logical == logical_ && pixels == pixels_) return false;
+    if (pixels != pixels_)
+        emscripten_set_canvas_element_size("#canvas", pixels.width, pixels.height);
+    if (logical != logical_) Screen::SetSize(int(logical.x), int(logical.y));
     logical_ = logical;
-    emscripten_set_canvas_element_size("#canvas", int(logical.x), int(logical.y));
-    Screen::SetSize(int(logical.x), int(logical.y));
+    pixels_ = pixels;
     return true;
 }
 

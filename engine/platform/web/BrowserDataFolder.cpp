@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 // One write-back at a time, through emscripten's IDBFS; one asked for during another runs
-// after it, so what was written in between is not left out.
+// after it, so what was written in between is not left out. When no file changed since the
+// last one, nothing is done: IDBFS would read the whole database to find that out.
 // clang-format off
 EM_JS(void, slipway_data_sync, (), {
     if (Module.slipwayDataUnread) return;
@@ -15,10 +16,18 @@ EM_JS(void, slipway_data_sync, (), {
         Module.slipwayFlushAgain = true;
         return;
     }
+    let stamp = "";
+    IDBFS.getLocalSet({mountpoint: "/data"}, function(error, local) {
+        if (!error)
+            stamp = JSON.stringify(Object.keys(local.entries).map((path) => [path, +local.entries[path].timestamp]));
+    });
+    if (stamp && stamp === Module.slipwayDataStamp) return;
+    Module.slipwayDataStamp = stamp;
     Module.slipwayFlushing = true;
     FS.syncfs(
         false, function(error) {
             Module.slipwayFlushing = false;
+            if (error) Module.slipwayDataStamp = "";  // tried again next time
             // Said once for each cause, not at every try.
             if (error && Module.slipwayFlushError !== String(error)) {
                 Module.slipwayFlushError = String(error);

@@ -1,61 +1,90 @@
-// BrowserRun.cpp: the page's frame loop: run a frame, draw it when it changed, show it.
+// BrowserRun.cpp: the page's frame loop: run a frame, draw it when it changed, show it, and
+// once the picture stands still ask for no frame until an event or the game's next routine.
 #include "engine/platform/web/BrowserRun.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/json/Json.h"
 #include "engine/platform/web/BrowserCanvas.h"
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserInput.h"
 #include "engine/platform/web/WebAudioDevice.h"
+#include "engine/platform/web/WebVibrator.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Vibrator.h"
 #include "engine/ui/FramePainter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFlushMilliseconds = 2000;       // how often files go back to IndexedDB
+constexpr double kFlushMilliseconds = 2000;       // how often changed files go to IndexedDB
 constexpr double kClipsAfterMilliseconds = 2000;  // the music is made by then in any case
+// A browser runs a longer timer at once; a sleep that long (or with nothing due) waits for an
+// event alone.
+constexpr double kLongestTimerMs = 2147483647;
 
 // Questions a test or a tool can ask the running page: Module.slipwayScene() names the open
 // scene; Module.slipwayLocate(name) gives where the first active object of that name shows
-// on the page ({x, y, width, height} in CSS pixels), or null.
+// on the page ({x, y, width, height} in CSS pixels), or null; Module.slipwayText(name) gives
+// the text of its label, or null; Module.slipwayFramesRun() counts the frames the game ran.
 // clang-format off
 EM_JS(void, slipway_install_queries, (), {
     Module.slipwayScene = () => UTF8ToString(_slipway_scene());
-    Module.slipwayLocate = (name) => {
+    Module.slipwayFramesRun = () => _slipway_frames_run();
+    const ask = (query, name) => {
         const size = lengthBytesUTF8(name) + 1;
         const text = _malloc(size);
         stringToUTF8(name, text, size);
-        const found = UTF8ToString(_slipway_locate(text));
+        const found = UTF8ToString(query(text));
         _free(text);
         return JSON.parse(found);
     };
+    Module.slipwayLocate = (name) => ask(_slipway_locate, name);
+    Module.slipwayText = (name) => ask(_slipway_text, name);
 });
 
 EM_JS(void, slipway_open_page, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
 
-// The page's life as the game sees it: hidden or out of focus is a pause; leaving the page
-// (a reload, a closed tab, another address) ends the run. A page kept by the browser to come
-// back to (pageshow with `persisted`) may end again later.
+// The page's life as the game sees it: hidden, out of focus or a phone held sideways (the page
+// shows "turn your phone" then) is a pause, and while hidden or sideways no frame runs, so the
+// game waits; leaving the page (a reload, a closed tab, another address) ends the run. A page
+// kept by the browser to come back to (pageshow with `persisted`) may end again later. A new
+// size or pixel ratio (a zoom, another screen) wakes the page to lay the canvas out again.
 EM_JS(void, slipway_watch_page, (), {
     let blurred = false;
-    const update = () => _slipway_page_paused(document.hidden || blurred ? 1 : 0);
+    const sideways = window.matchMedia("(orientation: landscape) and (pointer: coarse) and (max-height: 540px)");
+    const update = () => {
+        const held = document.hidden || sideways.matches;
+        _slipway_page_paused(held || blurred ? 1 : 0, held ? 1 : 0);
+    };
+    update();
     document.addEventListener("visibilitychange", update);
+    sideways.addEventListener("change", update);
+    window.addEventListener("resize", () => _slipway_page_wake());
+    const watchRatio = () => {
+        window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)")
+            .addEventListener("change", () => { _slipway_page_wake(); watchRatio(); }, {once: true});
+    };
+    watchRatio();
     window.addEventListener("blur", () => { blurred = true; update(); });
     window.addEventListener("focus", () => { blurred = false; update(); });
     window.addEventListener("beforeunload", () => _slipway_page_quit());
@@ -65,35 +94,50 @@ EM_JS(void, slipway_watch_page, (), {
 // clang-format on
 
 struct BrowserApp {
-    explicit BrowserApp(Engine& e) : engine(e), input(e, canvas), painter(texts) {
+    explicit BrowserApp(Engine& e)
+        : engine(e), input(e, canvas, [this] { Wake(); }), painter(texts) {
         AudioDevice::Use(&audio);
+        Vibrator::Use(&vibrator);
     }
 
     Engine& engine;
     BrowserCanvas canvas;
     BrowserInput input;
     WebAudioDevice audio;
+    WebVibrator vibrator;
     TextCache texts;
     FramePainter painter;
+    // At rest the page sleeps until an event or the game's next routine.
+    FramePacer pacer{true, std::numeric_limits<double>::infinity()};
     std::unique_ptr<Texture> frame;
-    double lastTime = -1;
+    double lastBegin = -1;    // when the last frame began (ms of the page's clock), -1: none yet
+    bool frameAsked = false;  // an animation frame is on its way
+    long timer = 0;           // the timer of a sleep, 0 when none
+    bool sleeping = false;    // the last frame said: nothing more until an event or the timer
+    int framesRun = 0;
     double lastFlush = 0;
     bool paused = false;
+    bool held = false;  // hidden or held sideways: no frames
     bool quit = false;
     double firstShown = -1;      // when the first frame went onto the canvas
     bool firstPaintDue = false;  // and the browser has not painted it yet
 
     void RunFrame(double now) {
+        frameAsked = false;
+        if (held) return;  // SetPaused asks for the next frame
         // The browser paints once the animation frame's work is done: the first frame is seen
         // sooner when the frame after it waits for the next one.
-        if (std::exchange(firstPaintDue, false)) return;
-        const float seconds = lastTime < 0 ? 0.0f : static_cast<float>((now - lastTime) / 1000.0);
-        lastTime = now;
+        if (std::exchange(firstPaintDue, false)) return AskFrame();
+        sleeping = false;
+        const FramePacer::Steps steps = pacer.Begin(lastBegin < 0 ? 0 : (now - lastBegin) / 1000);
+        lastBegin = now;
         if (canvas.Layout() || !frame) {
-            frame = std::make_unique<Texture>(Screen::width(), Screen::height());
+            frame = std::make_unique<Texture>(canvas.pixels().width, canvas.pixels().height);
             painter.Invalidate();
         }
-        engine.Frame(seconds);
+        if (steps.still > 0) engine.Frame(static_cast<float>(steps.still));
+        engine.Frame(static_cast<float>(steps.frame));
+        ++framesRun;
         const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
         if (!changed.empty()) {
             canvas.Present(*frame, changed);
@@ -110,14 +154,53 @@ struct BrowserApp {
             lastFlush = now;
             FlushBrowserDataFolder();
         }
+        Schedule(pacer.End(!changed.empty(), engine.SecondsUntilDue(), paused),
+                 emscripten_get_now() - now);
     }
 
-    void SetPaused(bool pause) {
+    /// The next frame: at the display's next refresh while the picture moves, else after the
+    /// wait (a timer, then an animation frame), or sooner when an event wakes the page.
+    void Schedule(const FrameWait& wait, double spentMs) {
+        if (wait.seconds <= FramePacer::kFrameSeconds) return AskFrame();
+        sleeping = wait.untilEvent;
+        // The animation frame after the timer comes up to one refresh later.
+        const double delay = wait.seconds * 1000 - spentMs - FramePacer::kFrameSeconds * 1000;
+        if (delay <= 0) return AskFrame();
+        if (delay < kLongestTimerMs) timer = emscripten_set_timeout(OnTimer, delay, this);
+    }
+
+    void AskFrame() {
+        if (held || std::exchange(frameAsked, true)) return;
+        emscripten_request_animation_frame(OnAnimationFrame, this);
+    }
+
+    /// Before an event is handed in: the time the page slept passes now, in a frame of its
+    /// own, so the frame that answers the event has the usual length; and that frame is asked.
+    void Wake() {
+        if (timer) emscripten_clear_timeout(std::exchange(timer, 0));
+        if (std::exchange(sleeping, false) && lastBegin >= 0) {
+            const double now = emscripten_get_now();
+            const FramePacer::Steps steps = pacer.Begin((now - lastBegin) / 1000);
+            if (steps.still > 0) engine.Frame(static_cast<float>(steps.still));
+            lastBegin = now - steps.frame * 1000;
+        }
+        AskFrame();
+    }
+
+    /// `hold`: no frame runs until it is lifted, and the time between does not pass in the game.
+    void SetPaused(bool pause, bool hold) {
+        if (hold != held) {
+            held = hold;
+            sleeping = false;
+            lastBegin = -1;  // no long step after coming back
+            if (!held) AskFrame();
+        }
         if (pause == paused) return;
+        Wake();
         paused = pause;
         engine.SetPaused(pause);
         if (pause) FlushBrowserDataFolder(true);  // a phone may end a page in the background
-        lastTime = -1;                            // no long step after coming back
+        lastBegin = -1;
     }
 
     // Once per page: the quit handlers record the run's end, and the files they wrote go to
@@ -142,7 +225,13 @@ struct BrowserApp {
 
     static EM_BOOL OnAnimationFrame(double now, void* data) {
         Guarded("Frame", [&] { static_cast<BrowserApp*>(data)->RunFrame(now); });
-        return EM_TRUE;
+        return EM_FALSE;  // each frame asks for the next itself
+    }
+
+    static void OnTimer(void* data) {
+        auto* app = static_cast<BrowserApp*>(data);
+        app->timer = 0;
+        app->AskFrame();
     }
 };
 
@@ -152,8 +241,8 @@ BrowserApp* theApp = nullptr;  // the page's one app, for the queries
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void slipway_page_paused(int paused) {
-    if (theApp) BrowserApp::Guarded("Pause", [&] { theApp->SetPaused(paused != 0); });
+EMSCRIPTEN_KEEPALIVE void slipway_page_paused(int paused, int held) {
+    if (theApp) BrowserApp::Guarded("Pause", [&] { theApp->SetPaused(paused != 0, held != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE void slipway_page_quit() {
@@ -164,9 +253,24 @@ EMSCRIPTEN_KEEPALIVE void slipway_page_back() {
     if (theApp) theApp->quit = false;
 }
 
+EMSCRIPTEN_KEEPALIVE void slipway_page_wake() {
+    if (theApp) BrowserApp::Guarded("Wake", [] { theApp->Wake(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int slipway_frames_run() { return theApp ? theApp->framesRun : 0; }
+
 EMSCRIPTEN_KEEPALIVE const char* slipway_scene() {
     const Scene* scene = theApp ? theApp->engine.activeScene() : nullptr;
     return scene ? scene->name().c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* slipway_text(const char* name) {
+    static std::string answer;
+    answer = "null";
+    const Ref<SceneObject> object = theApp ? theApp->engine.FindByName(name) : Ref<SceneObject>();
+    const Text* label = object ? object->GetComponent<Text>().Get() : nullptr;
+    if (label) answer = Json(label->text).dump();
+    return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* slipway_locate(const char* name) {
@@ -200,7 +304,6 @@ void RunInBrowser(Engine& engine) {
     // The first frame goes onto the canvas now, for the browser's next paint, rather than a
     // whole animation frame later.
     BrowserApp::OnAnimationFrame(emscripten_get_now(), app);
-    emscripten_request_animation_frame_loop(BrowserApp::OnAnimationFrame, app);
 }
 
 }  // namespace engine
