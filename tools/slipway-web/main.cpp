@@ -1,6 +1,7 @@
 // main.cpp: the web build of Slipway: the game in a page, its assets packed beside it.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/web/BrowserAccess.h"
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserPreferenceStore.h"
 #include "engine/platform/web/BrowserRun.h"
@@ -19,6 +20,8 @@ constexpr const char* kAssets = "/assets";
 int main() {
     static Game game;  // the page outlives main
     try {
+        // The browser's wish for calm motion counts from the first scene on.
+        engine::WatchBrowserMotionWish();
         // The log file and the analytics outbox live in the folder kept in IndexedDB.
         game = StartGame({.assets = kAssets,
                           .fonts = std::make_shared<engine::PackedFonts>(),
