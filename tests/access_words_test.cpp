@@ -126,6 +126,13 @@ TEST(SpokenGame, LevelOneIsToldFromTheMenuToTheWinWithItsHint) {
         engine::Announcer::Take(),
         (std::vector<std::string>{
             "slid right 3 cells, out through the exit: level complete, 3 stars in 2 moves."}));
+    game.engine->LoadScene("Menu");
+    game.Seconds(0.2f);
+    auto card = [&](int n) {
+        return game.engine->FindByName("Level" + std::to_string(n))->GetComponent<engine::Button>();
+    };
+    EXPECT_EQ(card(1)->AccessibleName(), "Level 1, 3 stars");
+    EXPECT_EQ(card(2)->AccessibleName(), "Level 2") << "open, not won yet";
 }
 
 TEST(SpokenGame, TheShopSaysWhatEachColourIsAndWhatATouchDid) {
