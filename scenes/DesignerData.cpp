@@ -11,7 +11,9 @@
 #include "game/level/TierFile.h"
 #include "game/shop/SoundSwitch.h"
 #include "game/shop/VibrationSwitch.h"
+#include "game/util/AccessSettings.h"
 #include "scenes/GameMusic.h"
+#include "scenes/Look.h"
 #include "scenes/SaveNotice.h"
 
 namespace slipway {
@@ -50,6 +52,8 @@ std::vector<engine::SceneDefinition> MakeBuildList(std::shared_ptr<DesignerData>
 }
 
 void BuildGameFlow(engine::Engine& engine, const DesignerData& data) {
+    // Every scene is built in the look the player chose.
+    look::UseHighContrast(AccessSettings::HighContrast());
     engine::Ref<engine::SceneObject> flow = engine.CreateObject("GameFlow");
     auto holder = flow->AddComponent<GameControllerv2>();
     holder->levelIndex = data.startLevelIndex;

@@ -18,15 +18,18 @@ using engine::SceneObject;
 
 namespace {
 
-constexpr Color kWallChip = Color::Rgba8(0, 0, 255);  // the grid's own colours
-constexpr Color kCoinChip = Color::Rgba8(255, 235, 4);
-constexpr Color kExitChip = Color::Rgba8(0, 0, 0);
-constexpr Color kCycleChip = Color::Rgba8(58, 82, 108);
+// The grid's own colours, the same in high contrast; the cycle's chip is a button's.
+constexpr look::Shade kWallChip{Color::Rgba8(0, 0, 255), Color::Rgba8(0, 0, 255)};
+constexpr look::Shade kCoinChip{Color::Rgba8(255, 235, 4), Color::Rgba8(255, 235, 4)};
+constexpr look::Shade kExitChip{Color::Rgba8(0, 0, 0), Color::Rgba8(0, 0, 0)};
+constexpr look::Shade kCycleChip = look::kButton;
+// A cell holding a code of no kind: magenta, deep enough in high contrast for its white code.
+constexpr look::Shade kUnknownCode{Color::Rgba8(255, 0, 255), Color::Rgba8(120, 0, 120)};
 
 struct Kind {
     const char* name;
     const char* caption;
-    Color fill, ink;
+    look::Shade fill, ink;
 };
 // In EditorTool order; the keys are 1 to 7.
 constexpr Kind kPalette[kEditorToolCount] = {
@@ -57,7 +60,7 @@ void AddChoices(SceneObject& card, const Ref<LevelEditor>& editor, float y,
                         .size = {width - 16, 76},
                         .position = {x, y},
                         .fill = choice.fill,
-                        .ink = choice.fill == look::kButton ? look::kInk : look::kPanelInk,
+                        .ink = look::InkOn(choice.fill),
                         .onClick = [editor, answer = choice.answer] { ((*editor).*answer)(); }});
         x += width;
     }
@@ -158,7 +161,7 @@ EditorPanel MakePackPanel(SceneObject& canvas, const Ref<LevelEditor>& editor) {
                           .size = {wide ? 300.0f : 196.0f, 70},
                           .position = action.at,
                           .fill = action.fill,
-                          .ink = action.fill == look::kButton ? look::kInk : look::kPanelInk,
+                          .ink = look::InkOn(action.fill),
                           .onClick = [editor, act = action.act] { ((*editor).*act)(); }});
         if (action.button) (*editor).*action.button = made.button;
     }
@@ -180,6 +183,14 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
     editor->assets = data.assetsFolder;
     editor->tier = data.tiers.at(0);
     editor->progress = data.progress;
+    editor->palette = {.numbers = look::kInkDim,
+                       .deadly = look::kDeadly,
+                       .unknown = kUnknownCode,
+                       .coinCore = look::kGoldRim,
+                       .thisLevel = look::kGold,
+                       .thisLevelInk = look::kPanelInk,
+                       .otherLevel = look::kButton,
+                       .otherLevelInk = look::kInk};
 
     editor->title = ui::MakeText(*canvas, {.name = "Title",
                                            .size = {390, 60},
@@ -206,7 +217,7 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
         editor->toolFrames[i] = ui::MakeImage(*canvas, {.name = std::string(kind.name) + "Lit",
                                                         .size = {94, 74},
                                                         .position = at,
-                                                        .color = look::kAccent})
+                                                        .color = look::kChosen})
                                     .object;
         const auto tool = static_cast<EditorTool>(i);
         const ui::ButtonParts button =
@@ -258,7 +269,7 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
                                  .size = {160, 44},
                                  .position = {262, -254},
                                  .fill = look::kAccent,
-                                 .ink = look::kPanelInk,
+                                 .ink = look::InkOn(look::kAccent),
                                  .onClick = [editor] { editor->ToggleRoad(); }});
     editor->roadButton = road.button;
     editor->roadCaption = road.caption;
@@ -312,19 +323,15 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
         const char* name;
         const char* caption;
         float x;
-        Color fill, ink;
+        Color fill;
         void (LevelEditor::*act)();
         Ref<engine::Button> LevelEditor::*button;
     };
     const Action actions[] = {
-        {"UndoButton", "Undo", -258, look::kButton, look::kInk, &LevelEditor::Undo,
-         &LevelEditor::undoButton},
-        {"RedoButton", "Redo", -86, look::kButton, look::kInk, &LevelEditor::Redo,
-         &LevelEditor::redoButton},
-        {"PlayButton", "Play", 86, look::kAccent, look::kPanelInk, &LevelEditor::Try,
-         &LevelEditor::tryButton},
-        {"SaveButton", "Save", 258, look::kGold, look::kPanelInk, &LevelEditor::Save,
-         &LevelEditor::saveButton},
+        {"UndoButton", "Undo", -258, look::kButton, &LevelEditor::Undo, &LevelEditor::undoButton},
+        {"RedoButton", "Redo", -86, look::kButton, &LevelEditor::Redo, &LevelEditor::redoButton},
+        {"PlayButton", "Play", 86, look::kAccent, &LevelEditor::Try, &LevelEditor::tryButton},
+        {"SaveButton", "Save", 258, look::kGold, &LevelEditor::Save, &LevelEditor::saveButton},
     };
     for (const Action& action : actions) {
         LevelEditor& owner = *editor;
@@ -334,7 +341,7 @@ void BuildEditorScene(engine::Engine& engine, const DesignerData& data) {
                                      .size = {160, 76},
                                      .position = {action.x, -562},
                                      .fill = action.fill,
-                                     .ink = action.ink,
+                                     .ink = look::InkOn(action.fill),
                                      .onClick = [editor, act = action.act] { ((*editor).*act)(); }})
                 .button;
     }

@@ -54,7 +54,7 @@ Ref<SceneObject> MakeStars(SceneObject& card) {
     for (int i = 0; i < 3; ++i) {
         const float x = (i - 1) * 112.0f, y = i == 1 ? 14.0f : 0.0f;
         const ui::TextParts slot = ui::MakeText(*stars, {.name = "Star",
-                                                         .text = look::kStar,
+                                                         .text = look::StarSlot(),
                                                          .size = {110, 110},
                                                          .position = {x, y},
                                                          .fontSize = 96,
@@ -63,7 +63,7 @@ Ref<SceneObject> MakeStars(SceneObject& card) {
                                     .text = look::kStar,
                                     .size = {110, 110},
                                     .fontSize = 96,
-                                    .color = look::kGold});
+                                    .color = look::kStarOn});
     }
     return stars;
 }
@@ -247,7 +247,7 @@ GameHud BuildGameHud(engine::Engine& engine) {
                             .size = {120, 50},
                             .position = {0, -85},
                             .fontSize = 30,
-                            .color = look::kInkDim,
+                            .color = look::kPanelInkDim,
                             .bold = true});
     hud.playBtn = ui::MakeButton(*card, {.name = "PlayBtn",
                                          .caption = "Next level",
@@ -294,6 +294,7 @@ void WireGameHud(const GameHud& hud, const Ref<Generation>& gen) {
     help->stepsColumn = kStepsColumn;
     help->undoButton = hud.undoButton.button;
     help->hintButton = hud.hintButton.button;
+    help->fadedCaptionAlpha = look::FadedInkAlpha();
     Ref<PlayHelp> helper = help;
     hud.pauseButton.button->onClick.AddPersistentListener([helper] { helper->TogglePause(); });
     hud.undoButton.button->onClick.AddPersistentListener([helper] { helper->TakeBack(); });

@@ -12,9 +12,12 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SceneController.h"
 #include "game/core/UIController.h"
+#include "game/gameplay/BoardNarrator.h"
 #include "game/gameplay/Generation.h"
 #include "game/gameplay/PersController.h"
 #include "game/shop/SelectedBallColor.h"
+#include "game/util/AccessSettings.h"
+#include "game/util/SpokenTitle.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
 #include "scenes/FadeOverlay.h"
@@ -47,7 +50,7 @@ Ref<engine::AudioSource> SoundOn(SceneObject& parent, const char* name,
 }
 
 /// The ball: its body is the first child (hidden when lost), a red core shows through as it fades.
-Ref<SceneObject> MakeBall(engine::Engine& engine) {
+Ref<SceneObject> MakeBall(engine::Engine& engine, bool calm) {
     using engine::SpriteShape;
     Ref<SceneObject> pers = engine.CreateObject("Pers");
     Ref<SceneObject> body = world::MakeSprite(*pers, {.name = "Body",
@@ -59,7 +62,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
                               .position = {0.06f, -0.06f, 0},
                               .scale = {1.14f, 1.14f, 1},
                               .shape = SpriteShape::Circle,
-                              .color = {0.1f, 0.15f, 0.22f, 0.35f},
+                              .color = look::kShadow,
                               .order = 6});
     // A dark rim, so that every colour of the shop, white and black too, stands out on the road.
     world::MakeSprite(*body, {.name = "Rim",
@@ -77,7 +80,7 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
     engine::AnimationClip clip;
     clip.name = "die";
     clip.length = 0.6f;
-    clip.alpha = {{0, 1}, {0.6f, 0}};
+    clip.alpha = {{0, 1}, {0.6f, calm ? 1.0f : 0.0f}};  // calm motion: a cut at the restart
     die->AddClip(clip);
     auto collider = pers->AddComponent<engine::Collider2D>();
     collider->shape = engine::Collider2D::Shape::Circle;
@@ -88,8 +91,16 @@ Ref<SceneObject> MakeBall(engine::Engine& engine) {
 
 void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     BuildGameFlow(engine, data);
+    // Calm motion: no fireworks, no camera bumps, still arrows, cuts for fades.
+    const bool calm = AccessSettings::ReduceMotion();
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     engine.CreateObject("PlayAnalytics")->AddComponent<PlayAnalytics>();
+    // What a player who cannot see the board hears of it.
+    Ref<SceneObject> narrator = engine.CreateObject("Narrator");
+    narrator->AddComponent<BoardNarrator>();
+    narrator->AddComponent<SpokenTitle>()->line =
+        "Arrow keys slide the ball; H gives a hint, Z takes back a slide, Tab reaches the "
+        "buttons, Escape goes to the menu.";
     BuildFadeOverlay(engine);  // the replay button fades
 
     Ref<SceneObject> mainObject = engine.CreateObject("Main");
@@ -101,7 +112,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     mainObject->CreateChild("PlayerController")->AddComponent<PlayerController>();
     mainObject->CreateChild("UIController")->AddComponent<UIController>();
 
-    Ref<SceneObject> pers = MakeBall(engine);
+    Ref<SceneObject> pers = MakeBall(engine, calm);
     const Vec3 cameraRest{0, 0, -10};
     Ref<SceneObject> cameraObject = engine.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -110,10 +121,11 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     camera->orthographicSize = 5.7f;
     camera->backgroundColor = look::kBackground;
     auto bumps = cameraObject->AddComponent<engine::Animation>();
-    bumps->AddClip(Nudge("bottomShaking", cameraRest, {0, -0.07f, 0}));
-    bumps->AddClip(Nudge("topShaking", cameraRest, {0, 0.07f, 0}));
-    bumps->AddClip(Nudge("rightShaking", cameraRest, {0.07f, 0, 0}));
-    bumps->AddClip(Nudge("leftShaking", cameraRest, {-0.07f, 0, 0}));
+    const float bump = calm ? 0.0f : 0.07f;
+    bumps->AddClip(Nudge("bottomShaking", cameraRest, {0, -bump, 0}));
+    bumps->AddClip(Nudge("topShaking", cameraRest, {0, bump, 0}));
+    bumps->AddClip(Nudge("rightShaking", cameraRest, {bump, 0, 0}));
+    bumps->AddClip(Nudge("leftShaking", cameraRest, {-bump, 0, 0}));
 
     const GameSounds& sounds = GameSounds::Get();
     GameHud hud = BuildGameHud(engine);
@@ -126,7 +138,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     gen->ClosedExitMark = templates::ClosedExitMark();
     gen->OutEffect = templates::OutEffect();
     gen->CoinEffect = templates::CoinEffect();
-    gen->Saluts = templates::Saluts();
+    gen->Saluts = templates::Saluts(calm);
     gen->Pers = pers;
     gen->moveSound = SoundOn(*cameraObject, "MoveSound", sounds.move);
     gen->winSound = SoundOn(*cameraObject, "WinSound", sounds.win);
@@ -139,7 +151,7 @@ void BuildGameScene(engine::Engine& engine, const DesignerData& data) {
     gen->TimeText = hud.timeText;
     gen->Steps = hud.steps;
     pers->AddComponent<PersController>()->Gen = gen;
-    hud.hintArrow = engine.Clone(templates::HintArrow());
+    hud.hintArrow = engine.Clone(templates::HintArrow(calm));
     hud.hintArrow->SetActive(false);
     WireGameHud(hud, gen);
 }

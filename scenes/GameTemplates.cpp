@@ -29,7 +29,9 @@ engine::Template Square() {
 
 engine::Template Coin() {
     return {"Coin", [](SceneObject& root) {
-                // The build scales the coin to 0.2; the discs inside give it its size.
+                // The build scales the coin to 0.2; the discs inside give it its size. A coin
+                // is a ring, the road showing through its hole: its shape alone tells it from
+                // the ball, a disc, whatever colours a player sees.
                 MakeSprite(root, {.name = "Rim",
                                   .scale = {2.1f, 2.1f, 1},
                                   .shape = SpriteShape::Circle,
@@ -40,21 +42,33 @@ engine::Template Coin() {
                                   .shape = SpriteShape::Circle,
                                   .color = look::kGold,
                                   .order = 4});
-                MakeSprite(root, {.name = "Shine",
-                                  .position = {-0.3f, 0.3f, 0},
-                                  .scale = {0.45f, 0.45f, 1},
+                MakeSprite(root, {.name = "Hole",
+                                  .scale = {0.8f, 0.8f, 1},
                                   .shape = SpriteShape::Circle,
-                                  .color = {1, 1, 1, 0.55f},
+                                  .color = look::kGoldRim,
                                   .order = 5});
+                MakeSprite(root, {.name = "Through",
+                                  .scale = {0.6f, 0.6f, 1},
+                                  .shape = SpriteShape::Circle,
+                                  .color = look::kRoad,
+                                  .order = 6});
+                MakeSprite(root, {.name = "Shine",
+                                  .position = {-0.42f, 0.42f, 0},
+                                  .scale = {0.26f, 0.26f, 1},
+                                  .shape = SpriteShape::Circle,
+                                  .color = look::kShine,
+                                  .order = 6});
             }};
 }
 
 engine::Template DeadlyMark() {
     return {"DeadlyMark", [](SceneObject& root) {
+                // A cross marks it, whatever colours a player sees; the tint under it is only
+                // a second cue, dropped in high contrast, where the cross alone meets the road.
                 MakeSprite(root, {.name = "Base",
                                   .scale = {0.72f, 0.72f, 1},
                                   .shape = SpriteShape::RoundedSquare,
-                                  .color = {0.91f, 0.3f, 0.24f, 0.22f},
+                                  .color = look::kDeadlyTint,
                                   .order = 2});
                 for (float turn : {45.0f, -45.0f})
                     MakeSprite(root, {.name = "Bar",
@@ -88,8 +102,8 @@ engine::Template ClosedExitMark() {
             }};
 }
 
-engine::Template HintArrow() {
-    return {"HintArrow", [](SceneObject& root) {
+engine::Template HintArrow(bool calm) {
+    return {"HintArrow", [calm](SceneObject& root) {
                 // The arrow leans towards its tip and back, so it reads as a way to go.
                 Ref<SceneObject> shape = root.CreateChild("Shape");
                 auto nudge = shape->AddComponent<engine::Animation>();
@@ -99,7 +113,7 @@ engine::Template HintArrow() {
                      .loop = true,
                      .localPosition = {
                          {0, {-0.04f, 0, 0}}, {0.45f, {0.06f, 0, 0}}, {0.9f, {-0.04f, 0, 0}}}});
-                nudge->playOnStart = "nudge";
+                if (!calm) nudge->playOnStart = "nudge";  // held still with calm motion
                 // A shaft and a chevron head in the accent green, each on a dark rim that keeps
                 // it clear on the road.
                 struct Bar {
@@ -185,9 +199,12 @@ engine::Template CoinEffect() {
             }};
 }
 
-engine::Template Saluts() {
-    return {"Saluts", [](SceneObject& root) {
-                Burst(*root.CreateChild("Burst"),
+engine::Template Saluts(bool calm) {
+    return {"Saluts", [calm](SceneObject& root) {
+                // With calm motion the win has no fireworks: the place is there, nothing flies.
+                Ref<SceneObject> burst = root.CreateChild("Burst");
+                if (calm) return;
+                Burst(*burst,
                       {.count = 60,
                        .speed = 4.5f,
                        .lifetime = 1.4f,

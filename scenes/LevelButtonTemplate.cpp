@@ -22,12 +22,13 @@ constexpr float kFrameScale = 1.5f;
 constexpr engine::Vec2 kFramed{kPreview.x + 11, kPreview.y + 11};
 constexpr float kStarsY = -250, kStarsX = 92, kStarGap = 64;
 
-Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, engine::Color color, bool shown) {
+Ref<SceneObject> MakeStarRow(SceneObject& card, const char* name, const char* star,
+                             engine::Color color, bool shown) {
     Ref<SceneObject> row =
         ui::MakeRect(card, {.name = name, .size = {200, 70}, .position = {kStarsX, kStarsY}});
     for (int i = 0; i < 3; ++i)
         ui::MakeText(*row, {.name = "Star",
-                            .text = look::kStar,
+                            .text = star,
                             .size = {70, 70},
                             .position = {(i - 1) * kStarGap, 0},
                             .fontSize = 60,
@@ -44,7 +45,7 @@ engine::Template LevelButtonTemplate() {
             auto face = card.AddComponent<engine::Image>();
             face->color = look::kPanel;
             face->shape = engine::SpriteShape::RoundedSquare;
-            card.AddComponent<engine::Button>();
+            card.AddComponent<engine::Button>()->disabledTint = look::kDisabledTint;
             card.AddComponent<engine::AudioSource>()->clip = GameSounds::Get().click;
             auto button = card.AddComponent<LevelButtonController>();
 
@@ -82,8 +83,8 @@ engine::Template LevelButtonTemplate() {
             missing->SetActive(false);
             button->missingPreview = missing;
 
-            MakeStarRow(card, "StarSlots", look::kStarOff, true);
-            MakeStarRow(card, "Stars", look::kGold, false);
+            MakeStarRow(card, "StarSlots", look::StarSlot(), look::kStarOff, true);
+            MakeStarRow(card, "Stars", look::kStar, look::kStarOn, false);
 
             // Locked: the preview is veiled and a padlock sits on it.
             Ref<SceneObject> lock = ui::MakeImage(*frame, {.name = "Lock",

@@ -46,9 +46,11 @@ std::shared_ptr<engine::Texture> LockIcon() {
                     Inside(Circle(x, y, c, c - 10, 6)) + Inside(Box(x, y, c, c - 20, 2.5f, 8, 1));
                 const float metal =
                     std::clamp(std::max(ring, body) - std::min(hole, 1.0f) * body, 0.0f, 1.0f);
-                engine::Color colour = look::kPanelInk;
+                // One picture for the whole run, whichever look: its own dark tile and light
+                // padlock stand out in both.
+                engine::Color colour = look::kPanelInk.normal;
                 colour.a = tile;
-                colour = Mix(colour, look::kInk, metal * tile);
+                colour = Mix(colour, look::kInk.normal, metal * tile);
                 t->SetPixel(px, py, colour);
             }
         t->Apply();

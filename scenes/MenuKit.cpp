@@ -3,6 +3,7 @@
 
 #include "engine/render/AudioSource.h"
 #include "game/util/BackKey.h"
+#include "game/util/SpokenTitle.h"
 #include "scenes/GameSounds.h"
 #include "scenes/Look.h"
 #include "scenes/MainCamera.h"
@@ -26,6 +27,7 @@ Ref<SceneObject> MakeScreen(engine::Engine& engine, const DesignerData& data,
                        .position = {0, options.titleY},
                        .fontSize = options.titleFontSize,
                        .bold = true});
+    canvas->AddComponent<SpokenTitle>()->line = options.spoken;
     MakeText(*canvas, {.name = "Subtitle",
                        .text = options.subtitle,
                        .size = {1000, 70},

@@ -24,6 +24,7 @@ struct ScreenOptions {
     float titleY = 820;
     int titleFontSize = 120;
     float subtitleY = 718;
+    std::string spoken{};  // what a screen reader says as the screen opens
 };
 
 /// Flow objects, camera and a `kScreenReference` canvas that follows the window's shape, with

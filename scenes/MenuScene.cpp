@@ -93,7 +93,10 @@ void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
                                               .subtitle = "Choose a level",
                                               .titleY = 835,
                                               .titleFontSize = 132,
-                                              .subtitleY = 728});
+                                              .subtitleY = 728,
+                                              .spoken = "Level menu. Tab moves through the levels "
+                                                        "open to play, then Shop and Settings; "
+                                                        "Return opens one."});
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     BuildFadeOverlay(engine);  // a level button fades
 

@@ -1,4 +1,5 @@
-// SettingsScene.cpp: the scene "Settings": sound and vibration switches, clearing all results.
+// SettingsScene.cpp: the scene "Settings": sound, vibration, high contrast and reduced motion
+// switches, clearing all results.
 #include <functional>
 
 #include "engine/core/Application.h"
@@ -19,10 +20,13 @@ using engine::SpriteShape;
 namespace {
 constexpr engine::Vec2 kSwitch{240, 110};
 constexpr float kSwitchX = 270;
-constexpr engine::Color kSwitchOff = engine::Color::Rgba8(88, 108, 130);
+constexpr look::Shade kSwitchOff{engine::Color::Rgba8(88, 108, 130),
+                                 engine::Color::Rgba8(60, 60, 60)};
 
-/// One state of a switch: a pill with its knob at the right (on) or the left (off).
-Ref<SceneObject> MakeSwitchFace(SceneObject& row, const std::string& name, bool on) {
+/// One state of a switch: a pill with its knob at the right (on) or the left (off), called by
+/// its row's caption and its state.
+Ref<SceneObject> MakeSwitchFace(SceneObject& row, const std::string& name,
+                                const std::string& caption, bool on) {
     ui::ButtonParts face = ui::MakeButton(row, {.name = name,
                                                 .caption = on ? "ON" : "OFF",
                                                 .size = kSwitch,
@@ -39,6 +43,7 @@ Ref<SceneObject> MakeSwitchFace(SceneObject& row, const std::string& name, bool 
                                  .position = {knobX, 0},
                                  .color = look::kPanel,
                                  .shape = SpriteShape::Circle});
+    face.button->label = caption + (on ? ": on" : ": off");
     ui::AddClickSound(face);
     return face.object;
 }
@@ -53,17 +58,17 @@ Switch MakeSwitchRow(SceneObject& canvas, const std::string& name, const std::st
                      float y, std::function<void()> turnOn, std::function<void()> turnOff) {
     Ref<SceneObject> row =
         ui::MakeImage(
-            canvas, {.name = name, .size = {900, 190}, .position = {0, y}, .color = look::kButton})
+            canvas, {.name = name, .size = {900, 170}, .position = {0, y}, .color = look::kButton})
             .object;
     ui::MakeText(*row, {.name = "Caption",
                         .text = caption,
-                        .size = {460, 100},
-                        .position = {-170, 0},
-                        .fontSize = 58,
+                        .size = {500, 100},
+                        .position = {-150, 0},
+                        .fontSize = 52,
                         .alignment = engine::TextAlignment::MiddleLeft,
                         .bold = true});
-    Switch faces{MakeSwitchFace(*row, name + "On", true),
-                 MakeSwitchFace(*row, name + "Off", false)};
+    Switch faces{MakeSwitchFace(*row, name + "On", caption, true),
+                 MakeSwitchFace(*row, name + "Off", caption, false)};
     faces.on->GetComponent<engine::Button>()->onClick.AddPersistentListener([faces, turnOff] {
         turnOff();
         faces.on->SetActive(false);
@@ -123,34 +128,48 @@ Ref<SceneObject> MakeConfirm(SceneObject& canvas, const Ref<SettingsController>&
 }  // namespace
 
 void BuildSettingsScene(engine::Engine& engine, const DesignerData& data) {
-    Ref<SceneObject> canvas = ui::MakeScreen(
-        engine, data,
-        {.name = "SettingsCanvas", .title = "SETTINGS", .subtitle = "Sound and saved results"});
+    Ref<SceneObject> canvas = ui::MakeScreen(engine, data,
+                                             {.name = "SettingsCanvas",
+                                              .title = "SETTINGS",
+                                              .subtitle = "Sound, sight and saved results",
+                                              .spoken = "Settings. Tab moves through the "
+                                                        "switches, Return turns one; Escape "
+                                                        "goes back."});
     Ref<SceneObject> controllerObject = engine.CreateObject("Settings");
     auto settings = controllerObject->AddComponent<SettingsController>();
 
     Switch sound = MakeSwitchRow(
-        *canvas, "Sound", "Sound", 420, [settings] { settings->SoundOn(); },
+        *canvas, "Sound", "Sound", 500, [settings] { settings->SoundOn(); },
         [settings] { settings->SoundOff(); });
     Switch vibration = MakeSwitchRow(
-        *canvas, "Vibration", "Vibration", 190, [settings] { settings->VibroOn(); },
+        *canvas, "Vibration", "Vibration", 300, [settings] { settings->VibroOn(); },
         [settings] { settings->VibroOff(); });
+    Switch contrast = MakeSwitchRow(
+        *canvas, "HighContrast", "High contrast", 100, [settings] { settings->ContrastOn(); },
+        [settings] { settings->ContrastOff(); });
+    Switch motion = MakeSwitchRow(
+        *canvas, "ReduceMotion", "Reduce motion", -100, [settings] { settings->MotionReduced(); },
+        [settings] { settings->MotionFull(); });
     settings->MusicOn = sound.on;
     settings->MusicOff = sound.off;
     settings->VibrationOn = vibration.on;
     settings->VibrationOff = vibration.off;
+    settings->HighContrastOn = contrast.on;
+    settings->HighContrastOff = contrast.off;
+    settings->ReduceMotionOn = motion.on;
+    settings->ReduceMotionOff = motion.off;
 
     ui::ButtonParts clear = ui::MakeButton(*canvas, {.name = "ClearResults",
                                                      .caption = "Clear results",
                                                      .size = {620, 130},
-                                                     .position = {0, -110},
+                                                     .position = {0, -340},
                                                      .fill = look::kDeadly,
                                                      .onClick = {}});
     ui::AddClickSound(clear);
     ui::MakeText(*canvas, {.name = "ClearHint",
                            .text = "Starts the game over from level 1.",
                            .size = {900, 60},
-                           .position = {0, -220},
+                           .position = {0, -450},
                            .fontSize = 36,
                            .color = look::kInkDim});
     ui::ButtonParts back = ui::MakeBackButton(*canvas);

@@ -96,7 +96,7 @@ Ref<engine::Image> MakePreview(SceneObject& canvas) {
     ui::MakeImage(*road, {.name = "Shadow",
                           .size = {236, 236},
                           .position = {12, -12},
-                          .color = {0.1f, 0.15f, 0.22f, 0.3f},
+                          .color = look::kShadow,
                           .shape = SpriteShape::Circle});
     ui::MakeImage(*road, {.name = "Rim",
                           .size = {232, 232},
@@ -130,7 +130,12 @@ Ref<SceneObject> MakeShelf(SceneObject& canvas) {
 
 void BuildShopScene(engine::Engine& engine, const DesignerData& data) {
     Ref<SceneObject> canvas = ui::MakeScreen(
-        engine, data, {.name = "ShopCanvas", .title = "SHOP", .subtitle = "Colour your ball"});
+        engine, data,
+        {.name = "ShopCanvas",
+         .title = "SHOP",
+         .subtitle = "Colour your ball",
+         .spoken = "Shop: colour your ball. Tab moves through the 15 colours, Return opens a "
+                   "colour or rides an open one; Escape goes back."});
     Ref<engine::Image> preview = MakePreview(*canvas);
     Ref<engine::Text> cash = MakeBalance(*canvas);
     Ref<SceneObject> container = MakeShelf(*canvas);

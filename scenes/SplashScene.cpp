@@ -6,6 +6,7 @@
 #include "game/menu/SplashController.h"
 #include "game/menu/SplashLoadBar.h"
 #include "game/menu/SplashPanel.h"
+#include "game/util/AccessSettings.h"
 #include "game/util/CanvasElementExpander.h"
 #include "game/util/TimeUtility.h"
 #include "scenes/DesignerData.h"
@@ -26,7 +27,10 @@ constexpr int kOverTheMenu = 500;  // the panel stays on top of the menu that lo
 constexpr float kCell = 64;
 constexpr int kRoadCells = 6;
 
+/// Plays on start, unless the player asked for calm motion: then the object stays as its
+/// builder left it, which is where the clip ends.
 void Animate(SceneObject& object, AnimationClip clip) {
+    if (AccessSettings::ReduceMotion()) return;
     auto animation = object.AddComponent<engine::Animation>();
     animation->playOnStart = clip.name;
     animation->AddClip(std::move(clip));
@@ -53,9 +57,12 @@ void MakeStrip(SceneObject& panel) {
                                                    .shape = engine::SpriteShape::Circle})
                                 .object;
     Animate(*coin, {.name = "Taken", .length = 0.7f, .alpha = {{0.42f, 1}, {0.5f, 0}}});
+    // Still, the picture is the end of the slide: the ball home, the coin taken.
+    const bool still = AccessSettings::ReduceMotion();
+    if (still) coin->SetActive(false);
     Ref<SceneObject> ball = ui::MakeImage(*strip, {.name = "Ball",
                                                    .size = {46, 46},
-                                                   .position = {first, 0},
+                                                   .position = {still ? last : first, 0},
                                                    .color = look::kBall,
                                                    .shape = engine::SpriteShape::Circle})
                                 .object;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RectTransform.h"
 
 namespace slipway::ui {
@@ -27,8 +28,11 @@ Ref<SceneObject> MakeCanvas(engine::Engine& engine, const CanvasOptions& options
     auto scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = options.referenceResolution;
     scaler->matchWidthOrHeight = 0.5f;
-    if (!engine.FindObjectOfType<engine::EventSystem>())
-        engine.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    if (!engine.FindObjectOfType<engine::EventSystem>()) {
+        Ref<SceneObject> events = engine.CreateObject("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::KeyboardFocus>();
+    }
     return canvas;
 }
 
@@ -64,7 +68,10 @@ ButtonParts MakeButton(SceneObject& parent, const ButtonOptions& options) {
                                                .size = options.size,
                                                .position = options.position,
                                                .color = options.fill});
+    face.image->edgeColor = look::kButtonEdge;
+    face.image->edgeWidth = look::kButtonEdgeWidth;
     auto button = face.object->AddComponent<engine::Button>();
+    button->disabledTint = look::kDisabledTint;
     if (options.onClick) button->onClick.AddPersistentListener(options.onClick);
     const TextParts caption =
         MakeText(*face.object, {.name = "Caption",

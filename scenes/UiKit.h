@@ -86,7 +86,7 @@ struct ButtonParts {
 };
 
 /// A full-screen canvas (720 x 1280 reference unless set, matching width and height halfway) with
-/// an event system beside it (one per scene).
+/// an event system and the keyboard's focus beside it (one per scene).
 engine::Ref<engine::SceneObject> MakeCanvas(engine::Engine& engine, const CanvasOptions& options);
 /// An empty rectangle, to group or lay out other widgets.
 engine::Ref<engine::SceneObject> MakeRect(engine::SceneObject& parent, const RectOptions& options);

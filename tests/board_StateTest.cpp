@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_states.h"
 #include "game/core/PlayObserver.h"
 #include "game/level/AsciiBoard.h"
 #include "game/level/BoardState.h"
@@ -17,11 +18,7 @@ namespace {
 using engine::Key;
 using testing::GameFixture;
 
-BoardState StateOf(const std::string& art) {
-    AsciiLevel level = ParseAsciiLevel(art);
-    const int32_t coins = CodeBoard(level.board);
-    return StartState(std::make_shared<const Board>(level.board), level.spawn, coins, coins == 0);
-}
+using testing::StateOf;
 
 TEST(BoardState, AMoveMakesTheNextStateByTheSlideRule) {
     struct Case {

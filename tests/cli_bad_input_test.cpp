@@ -167,6 +167,9 @@ const BadInput kRows[] = {
      Script(R"([{"release": [10, "y"]}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"keyUp\" must be one of left",
      Script(R"([{"keyUp": "meta"}])")},
+    // Shift+Tab is one "key" step; a held key goes down and up on its own
+    {"slipway", "--headless --script {data}/s.json", 2, "\"keyDown\" must be one of left",
+     Script(R"([{"keyDown": "backtab"}])")},
     {"slipway", "--headless --script {data}/s.json", 2, "\"scroll\" must be at most 1000 notches",
      Script(R"([{"scroll": [0, -5000]}])")},
     // a recorded session's start: first, in a scene and at a level the game has

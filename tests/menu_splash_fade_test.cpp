@@ -15,7 +15,9 @@ using engine::Engine;
 using engine::Ref;
 using engine::SceneObject;
 
-TEST(Fade, EachOperationPlaysTheOtherClipsName) {
+TEST(Fade, EachOperationPlaysTheOtherClipsNameAndNeitherWithCalmMotion) {
+    engine::MemoryPreferenceStore prefs;
+    testing::StoreInUse prefsInUse{prefs};
     Engine e({{"Test", [](Engine&) {}}});
     e.LoadSceneNow("Test");
     auto fade = testing::MakeTestFade(e);
@@ -24,6 +26,11 @@ TEST(Fade, EachOperationPlaysTheOtherClipsName) {
     EXPECT_TRUE(fade->FadeAnimation()->IsPlaying("FadeOut"));
     fade->FadeOut();
     EXPECT_TRUE(fade->FadeAnimation()->IsPlaying("FadeIn"));
+    fade->FadeAnimation()->Stop();
+    prefs.SetInt("ReduceMotion", 1);
+    fade->FadeIn();
+    fade->FadeOut();
+    EXPECT_FALSE(fade->FadeAnimation()->IsPlaying()) << "a cut";
 }
 
 TEST(Fade, TheNextScenesControllerTakesOverFromADestroyedOne) {

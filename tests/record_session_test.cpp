@@ -308,6 +308,8 @@ TEST(RecordedSession, EveryStepReadsBackAsItWasWritten) {
                            R"({"scroll": [0, -2]})",
                            R"({"keyDown": "ctrl"})",
                            R"({"key": "7"})",
+                           R"({"key": "tab"})",
+                           R"({"key": "backtab"})",
                            R"({"rightPress": [10, 20.5]})",
                            R"({"rightRelease": [11, 21]})",
                            R"({"type": "Hä \"b\""})",

@@ -1,6 +1,6 @@
 // record_window_test.cpp: a session played in a real window under Xvfb, started at level 5 and
 // killed without warning, replays headless from its file alone to the same scene, steps, stars
-// and stored progress.
+// and stored progress; level 1 won from the menu with the keyboard alone in a real window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,16 @@ using slipway::testing::RunCommand;
 constexpr const char* kKeys = "Up Right Left Down Right Left Up";
 constexpr int kKeyCount = 7;
 
+/// How the player plays: where the game starts (its flags), the keys in order (keys joined by
+/// commas are sent at once, as quickly as X sends them), how many there are in all, and the
+/// game time to let pass before the first and after each.
+struct Playing {
+    std::string start;
+    std::string keys;
+    int keyCount;
+    double first, after;
+};
+
 // Printed by the script once the X server runs it: without it, the server never started.
 constexpr const char* kServerUp = "window-test: the X server is up";
 
@@ -33,13 +43,14 @@ std::string SlipwayBinary() { return std::string(SLIPWAY_BINARY_DIR) + "/slipway
 // game has run a second of game time since the last input, so however slowly a loaded machine
 // runs the game, the ball is at rest before each key. SIGKILL after the last wait, so nothing of
 // the game ends cleanly.
-std::string PlayerScript() {
+std::string PlayerScript(const Playing& play) {
     return std::string(R"(
 say() { echo "window-test: $*"; }
 echo ")") + kServerUp +
            R"("
 env -u SDL_VIDEODRIVER ")" +
-           SlipwayBinary() + R"(" --level 5 --record session.json --data-dir played 2>game.err &
+           SlipwayBinary() + "\" " + play.start +
+           R"( --record session.json --data-dir played 2>game.err &
 pid=$!
 # The game is gone: say how it ended, with its own words.
 gone() {
@@ -52,18 +63,32 @@ SESSION=session.json
 window_shows() { xdotool search --onlyvisible --name Slipway >/dev/null 2>&1; }
 poll "before its window showed" window_shows
 xdotool mousemove 200 300
-poll "before its first second of play" settled '"keyDown"' 0 1
+poll "before its first second of play" settled '"keyDown"' 0 )" +
+           std::to_string(play.first) + R"(
 pressed=0
 for k in )" +
-           kKeys +
-           R"(; do
-    xdotool key $k; pressed=$((pressed + 1))
-    poll "after $pressed keys" settled '"keyDown"' $pressed 1
+           play.keys + R"(; do
+    xdotool key $(echo $k | tr , ' '); pressed=$((pressed + $(echo $k | tr , '\n' | wc -l)))
+    poll "after $pressed keys" settled '"keyDown"' $pressed )" +
+           std::to_string(play.after) + R"(
 done
 poll "after the last key" settled '"keyDown"' )" +
-           std::to_string(kKeyCount) + R"( 1.5
+           std::to_string(play.keyCount) + R"( 1.5
 kill -9 $pid
 )";
+}
+
+/// Plays in a real window under Xvfb, in `folder`; a failure says why.
+::testing::AssertionResult PlayInWindow(const fs::path& folder, const Playing& play) {
+    engine::testing::WriteFile(folder / "play.sh", PlayerScript(play));
+    const auto window =
+        RunCommand("cd " + folder.string() + " && timeout 600 xvfb-run -a sh play.sh");
+    if (window.out.find(kServerUp) == std::string::npos)
+        return ::testing::AssertionFailure()
+               << "the X server did not start (xvfb-run exited with " << window.code << "):\n"
+               << window.out;
+    if (window.code != 0) return ::testing::AssertionFailure() << window.out;
+    return ::testing::AssertionSuccess();
 }
 
 constexpr const char* kLevel5Won = R"({"index":5,"isComplete":true,"isLocked":false,"stars":3})";
@@ -72,13 +97,7 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     if (RunCommand("command -v xvfb-run && command -v xdotool").code != 0)
         GTEST_SKIP() << "needs xvfb-run and xdotool (./do test installs them)";
     engine::testing::TempFolder folder;
-    engine::testing::WriteFile(folder / "play.sh", PlayerScript());
-    const auto window =
-        RunCommand("cd " + folder.Path().string() + " && timeout 600 xvfb-run -a sh play.sh");
-    if (window.out.find(kServerUp) == std::string::npos)
-        FAIL() << "the X server did not start (xvfb-run exited with " << window.code << "):\n"
-               << window.out;
-    ASSERT_EQ(window.code, 0) << window.out;
+    ASSERT_TRUE(PlayInWindow(folder.Path(), {"--level 5", kKeys, kKeyCount, 1, 1}));
     const fs::path session = folder / "session.json";
 
     // Valid after the kill, starting where the game did and ending with the wait after the
@@ -102,6 +121,26 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     const std::string stored = StoredProgress(folder / "played");
     EXPECT_NE(stored.find(kLevel5Won), std::string::npos) << stored;
     EXPECT_EQ(StoredProgress(folder / "replayed"), stored);
+}
+
+TEST(RecordedWindow, LevelOneIsWonFromTheMenuWithKeysAloneAndMenuIsPressedByTheRing) {
+    if (RunCommand("command -v xvfb-run && command -v xdotool").code != 0)
+        GTEST_SKIP() << "needs xvfb-run and xdotool (./do test installs them)";
+    // From the splash: Tab to level 1's card and Return; Up and Right win; on the result panel
+    // three quick Tabs (Next level, Replay, Menu: they may fall in one frame) and Return.
+    engine::testing::TempFolder folder;
+    ASSERT_TRUE(
+        PlayInWindow(folder.Path(), {"", "Tab Return Up Right Tab,Tab,Tab Return", 8, 2.5, 2}));
+    const std::string stored = StoredProgress(folder / "played");
+    EXPECT_NE(stored.find(R"({"index":1,"isComplete":true,"isLocked":false,"stars":3})"),
+              std::string::npos)
+        << stored;
+    const auto replay = RunCommand(SlipwayBinary() + " --headless --report --script " +
+                                   (folder / "session.json").string() + " --data-dir " +
+                                   (folder / "replayed").string());
+    ASSERT_EQ(replay.code, 0) << replay.out;
+    EXPECT_EQ(engine::ParseJson(replay.out.substr(replay.out.find('{')))["scene"], "Menu")
+        << "the ring pressed Menu";
 }
 
 }  // namespace

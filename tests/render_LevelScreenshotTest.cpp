@@ -61,7 +61,9 @@ TEST(LevelScreenshot, EveryShippedLevelShowsSquaresCoinsBallAndLabels) {
             if (gen.ConvertToMatrix(at.y, at.x) ==
                 gen.ConvertToMatrix(gen.MetaPosition.y, gen.MetaPosition.x))
                 continue;  // under the ball
-            const uint32_t pixel = PixelAt(frame, camera, coin->transform().position());
+            // A coin is a ring: gold on its band, half way out from its hole.
+            const engine::Vec3 band = at + engine::Vec3{0.13f, 0, 0};
+            const uint32_t pixel = PixelAt(frame, camera, band);
             EXPECT_TRUE(Near(pixel, look::kGold)) << level << " coin pixel " << std::hex << pixel;
         }
         // Walls show the background; open cells away from the ball and coins show road.

@@ -18,6 +18,8 @@ struct DataPathTag;
 struct DataUnwritableTag;
 EngineValue<std::optional<std::filesystem::path>, DataPathTag> g_dataPath;
 EngineValue<bool, DataUnwritableTag> g_dataUnwritable;
+struct ReducedMotionTag;
+EngineValue<bool, ReducedMotionTag> g_reducedMotion;
 }  // namespace
 
 const std::string& Application::version() {
@@ -38,5 +40,8 @@ void Application::SetPersistentDataPath(std::filesystem::path folder) {
 
 bool Application::persistentDataWritable() { return !g_dataUnwritable; }
 void Application::SetPersistentDataUnwritable() { g_dataUnwritable = true; }
+
+bool Application::systemReducesMotion() { return g_reducedMotion; }
+void Application::SetSystemReducesMotion(bool reduce) { g_reducedMotion = reduce; }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Application.h: what the platform tells the game about the app: its version and its data folder.
+// Application.h: what the platform tells the game about the app: its version, its data folder
+// and what the player asked of the system.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,11 @@ public:
     /// quietly: the one error about the folder has said that nothing there is kept.
     static bool persistentDataWritable();
     static void SetPersistentDataUnwritable();
+
+    /// The player asked the system for less motion (a browser's prefers-reduced-motion); false
+    /// where the platform cannot tell. The front end sets it, again whenever it changes.
+    static bool systemReducesMotion();
+    static void SetSystemReducesMotion(bool reduce);
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 
 /// Control and Shift stand for either key of the pair; the digits are those of the main row and
 /// of the keypad; the letters are the keys that type them in the keyboard's layout (a letter
-/// held with Control is still that letter going down).
+/// held with Control is still that letter going down). Shift+Tab is Tab going down while Shift
+/// is held.
 enum class Key {
     Up,
     Down,
@@ -20,6 +21,7 @@ enum class Key {
     Space,
     Return,
     Escape,
+    Tab,
     Backspace,
     Control,
     Shift,
@@ -73,6 +75,8 @@ public:
 class Input {
 public:
     bool GetKeyDown(Key key) const { return down_[static_cast<int>(key)]; }
+    /// How many times the key went down this frame: a quick double Tab can fall in one frame.
+    int KeyPresses(Key key) const { return presses_[static_cast<int>(key)]; }
     /// The key is held down now.
     bool GetKey(Key key) const { return held_[static_cast<int>(key)]; }
     /// The key went down this frame while `held` was held: a chord (the editor's Control+Z),
@@ -80,6 +84,12 @@ public:
     bool GetKeyDownWith(Key key, Key held) const {
         return down_[static_cast<int>(key)] &&
                heldAtDown_[static_cast<int>(key)][static_cast<int>(held)];
+    }
+    /// The key's press this frame has been acted on: the handlers that run after this one see
+    /// it as not pressed (the key stays held). The keyboard focus takes Tab and Return so.
+    void UseKeyDown(Key key) {
+        down_[static_cast<int>(key)] = false;
+        presses_[static_cast<int>(key)] = 0;
     }
     int touchCount() const { return touchCount_; }
     /// The first touch; there is only ever one tracked (the first finger or the mouse).
@@ -114,6 +124,7 @@ public:
             heldAtDown_[k][other] = (down_[k] && heldAtDown_[k][other]) || held_[other];
         down_[k] = true;
         held_[k] = true;
+        ++presses_[k];
     }
     void ReleaseKey(Key key) {
         if (observer_) observer_->KeyReleased(key);
@@ -182,6 +193,7 @@ public:
     void EndFrame() {
         if (observer_) observer_->FrameEnded();
         down_.fill(false);
+        presses_.fill(0);
         pointerDown_ = pointerUp_ = pointerCanceled_ = false;
         secondaryDown_ = false;
         scroll_ = {0, 0};
@@ -218,6 +230,7 @@ private:
         pointerPosition_ = position;
     }
     std::array<bool, static_cast<int>(Key::Count)> down_{}, held_{};
+    std::array<int, static_cast<int>(Key::Count)> presses_{};
     // For each key that went down this frame, the keys held then.
     std::array<std::array<bool, static_cast<int>(Key::Count)>, static_cast<int>(Key::Count)>
         heldAtDown_{};

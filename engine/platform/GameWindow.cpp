@@ -33,6 +33,7 @@ bool KeyOf(SDL_Keycode code, Key& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: key = Key::Return; return true;
         case SDLK_ESCAPE: key = Key::Escape; return true;
+        case SDLK_TAB: key = Key::Tab; return true;
         case SDLK_BACKSPACE: key = Key::Backspace; return true;
         case SDLK_LCTRL:
         case SDLK_RCTRL: key = Key::Control; return true;

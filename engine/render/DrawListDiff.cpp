@@ -56,7 +56,8 @@ bool SameDrawing(const DrawOp& a, unsigned textureVersion, const DrawOp& b) {
         return false;
     switch (a.kind) {
         case DrawOp::Kind::Shape:
-            return a.shape == b.shape && a.rotation == b.rotation && a.fill == b.fill;
+            return a.shape == b.shape && a.rotation == b.rotation && a.fill == b.fill &&
+                   a.outline == b.outline;
         case DrawOp::Kind::Picture:
             return a.texture == b.texture && a.fill == b.fill &&
                    (!b.texture || b.texture->version() == textureVersion);

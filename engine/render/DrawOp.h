@@ -21,7 +21,8 @@ struct DrawOp {
     float rotation = 0;  ///< degrees, counter-clockwise as seen
     Color color;         ///< tint, alpha included
     SpriteShape shape = SpriteShape::Square;
-    float fill = 1;                          ///< shows only the left part, 0..1
+    float fill = 1;     ///< shows only the left part, 0..1
+    float outline = 0;  ///< Shape: only a band this many pixels wide inside the edge; 0 fills
     std::shared_ptr<const Texture> texture;  ///< Picture
     // Text: laid out inside the op's rectangle.
     std::string text;

@@ -125,13 +125,16 @@ void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
 
 void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
     const float turn = std::fmod(op.rotation, 360.0f);
-    if (op.shape == SpriteShape::Square && turn == 0) return DrawAxisAlignedSquare(op, centre);
+    const float band = op.outline;  // a ring: covered only where -band < distance < 0
     const float hw = op.size.x / 2, hh = op.size.y / 2;
-    // Upright rounded squares and true circles (which any turn leaves alone) go row by row.
-    if (op.fill >= 1 && op.shape == SpriteShape::Circle && hw == hh)
-        return DrawRoundShape(op, centre, hw);
-    if (op.fill >= 1 && op.shape == SpriteShape::RoundedSquare && turn == 0)
-        return DrawRoundShape(op, centre, kCornerRadius * 2 * std::min(hw, hh));
+    if (band <= 0) {
+        if (op.shape == SpriteShape::Square && turn == 0) return DrawAxisAlignedSquare(op, centre);
+        // Upright rounded squares and true circles (which any turn leaves alone) go row by row.
+        if (op.fill >= 1 && op.shape == SpriteShape::Circle && hw == hh)
+            return DrawRoundShape(op, centre, hw);
+        if (op.fill >= 1 && op.shape == SpriteShape::RoundedSquare && turn == 0)
+            return DrawRoundShape(op, centre, kCornerRadius * 2 * std::min(hw, hh));
+    }
     const float reach = std::sqrt(hw * hw + hh * hh) + 1;
     const int x0 = std::max(clip_.x, static_cast<int>(std::floor(centre.x - reach)));
     const int y0 = std::max(clip_.y, static_cast<int>(std::floor(centre.y - reach)));
@@ -156,10 +159,15 @@ void Rasterizer::DrawShape(const DrawOp& op, Vec2 centre) {
             const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
             const float d = distanceAt((bx + ex) * 0.5f, (by + ey) * 0.5f);
             if (d > kBlockReach) continue;
-            const bool inside = d < -kBlockReach;
+            if (band > 0 && d < -band - kBlockReach) continue;  // in the ring's hole
+            const bool inside = band <= 0 && d < -kBlockReach;
             for (int y = by; y < ey; ++y)
                 for (int x = bx; x < ex; ++x) {
-                    const float cover = inside ? 1.0f : Coverage(distanceAt(x + 0.5f, y + 0.5f));
+                    float cover = 1.0f;
+                    if (!inside) {
+                        const float at = distanceAt(x + 0.5f, y + 0.5f);
+                        cover = Coverage(at) - (band > 0 ? Coverage(at + band) : 0.0f);
+                    }
                     if (cover > 0) Blend(x, y, rgb, cover * op.color.a);
                 }
         }

@@ -1,7 +1,9 @@
 // Button.cpp: pressing, clicking and the looks of a button.
 #include "engine/ui/Button.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -36,8 +38,26 @@ void Button::OnPointerUp(const PointerEvent&) {
     ShowState();
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::OnPointerClick(const PointerEvent&) { Click(); }
+
+void Button::Click() {
     if (interactable && isActiveAndEnabled()) onClick.Invoke();
+}
+
+namespace {
+const Text* FirstLabel(const SceneObject& object) {
+    if (auto text = object.GetComponent<Text>(); text && !text->text.empty()) return text.Get();
+    for (auto& child : object.children())
+        if (child->activeSelf())
+            if (const Text* found = FirstLabel(*child)) return found;
+    return nullptr;
+}
+}  // namespace
+
+std::string Button::AccessibleName() const {
+    if (!label.empty()) return label;
+    if (const Text* text = FirstLabel(sceneObject())) return text->text;
+    return sceneObject().name;
 }
 
 void Button::OnStart() { ShowState(); }

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -61,8 +62,20 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
         } else {
             return;  // a graphic kind this renderer does not know
         }
+        const auto* image = dynamic_cast<Image*>(&g);
+        const bool edged =
+            image && !image->sprite && image->edgeWidth > 0 && image->edgeColor.a * alpha > 0;
         ops.push_back(std::move(op));
+        if (edged) {
+            DrawOp edge = ops.back();
+            const Color& e = image->edgeColor;
+            const Color& t = g.stateTint;
+            edge.color = {e.r * t.r, e.g * t.g, e.b * t.b, e.a * t.a * alpha};
+            edge.outline = image->edgeWidth;
+            ops.push_back(std::move(edge));
+        }
     });
+    if (auto focus = KeyboardFocus::Find(engine)) focus->AppendRing(ops);
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 
 class Engine;
 
-/// Appends every canvas graphic, back to front, in screen pixels.
+/// Appends every canvas graphic, back to front, in screen pixels, and over them the ring of the
+/// keyboard's focus.
 void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops);
 
 }  // namespace engine

@@ -41,10 +41,8 @@ bool UnderAnotherCanvas(const SceneObject& object) {
     return false;
 }
 
-}  // namespace
-
-void ForEachCanvasGraphic(const Engine& engine,
-                          const std::function<void(Graphic&, float alpha)>& visit) {
+/// The canvases that are not inside another one, back to front.
+std::vector<Ref<Canvas>> RootCanvases(const Engine& engine) {
     std::vector<Ref<Canvas>> roots;
     for (auto& canvas : engine.FindObjectsOfType<Canvas>())
         if (canvas->enabled() && !UnderAnotherCanvas(canvas->sceneObject()))
@@ -52,7 +50,27 @@ void ForEachCanvasGraphic(const Engine& engine,
     std::stable_sort(roots.begin(), roots.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    for (auto& canvas : roots) {
+    return roots;
+}
+
+void WalkObjects(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+    if (object.IsDestroyed() || !object.activeSelf()) return;
+    visit(object);
+    for (size_t i = 0; i < object.children().size(); ++i) {
+        const std::shared_ptr<SceneObject> child = object.children()[i];
+        WalkObjects(*child, visit);
+    }
+}
+
+}  // namespace
+
+void ForEachCanvasObject(const Engine& engine, const std::function<void(SceneObject&)>& visit) {
+    for (auto& canvas : RootCanvases(engine)) WalkObjects(canvas->sceneObject(), visit);
+}
+
+void ForEachCanvasGraphic(const Engine& engine,
+                          const std::function<void(Graphic&, float alpha)>& visit) {
+    for (auto& canvas : RootCanvases(engine)) {
         SceneObject& object = canvas->sceneObject();
         const SceneObject* parent = object.parent().Get();
         Walk(object, parent ? GroupAlpha(*parent) : 1.0f, visit);

@@ -49,6 +49,11 @@ EventSystem::Targets EventSystem::TargetsAt(const Engine& engine, Vec2 screen) {
             NearestTarget(hit->sceneObject(), &PointerTarget::HandlesDrag)};
 }
 
+Ref<Component> EventSystem::PressTargetAt(const Engine& engine, Vec2 screen) {
+    auto hit = RaycastTop(engine, screen);
+    return hit ? NearestTarget(hit->sceneObject(), &PointerTarget::HandlesPress) : Ref<Component>{};
+}
+
 bool EventSystem::WidgetAt(const Engine& engine, Vec2 screen) {
     const Targets targets = TargetsAt(engine, screen);
     return targets.pressTarget || targets.dragTarget;

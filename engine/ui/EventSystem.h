@@ -26,6 +26,8 @@ public:
     /// True when a press at this screen point goes to a widget (a button, a slider, a scroll
     /// view): a touch that begins there is the widget's for its whole life.
     static bool WidgetAt(const Engine& engine, Vec2 screen);
+    /// What a press at this screen point would press (a button, a slider), if anything.
+    static Ref<Component> PressTargetAt(const Engine& engine, Vec2 screen);
     /// True while a press or drag that started on a widget is held.
     bool isPointerOverWidget() const { return pressed_.has_value(); }
 

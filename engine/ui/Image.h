@@ -16,6 +16,10 @@ public:
     float fillAmount = 1;
     /// When set, the picture is drawn (tinted by `color`) in place of the shape.
     std::shared_ptr<Texture> sprite;
+    /// A band of `edgeWidth` screen points along the inside of the shape's edge, drawn over
+    /// it in `edgeColor` (none while its alpha is 0).
+    Color edgeColor{0, 0, 0, 0};
+    float edgeWidth = 0;
 };
 
 }  // namespace engine

@@ -85,6 +85,30 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     }
 }
 
+namespace {
+/// How far a span [lo, lo + size) must move to lie in [viewLo + margin, viewLo + viewSize -
+/// margin], or to start there when it is too long.
+float IntoView(float lo, float size, float viewLo, float viewSize, float margin) {
+    margin = std::min(margin, std::max(0.0f, (viewSize - size) / 2));
+    if (lo < viewLo + margin || size > viewSize - 2 * margin) return viewLo + margin - lo;
+    const float over = lo + size - (viewLo + viewSize - margin);
+    return over > 0 ? -over : 0;
+}
+}  // namespace
+
+void ScrollRect::Reveal(const RectTransform& target, float margin) {
+    auto view = GetComponent<RectTransform>();
+    if (!content || !view) return;
+    const Rect t = target.ScreenRect(), v = view->ScreenRect();
+    const float parentScale =
+        content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const float points = margin * view->ScreenScale();
+    const Vec2 move{horizontal ? IntoView(t.x, t.w, v.x, v.w, points) : 0,
+                    vertical ? IntoView(t.y, t.h, v.y, v.h, points) : 0};
+    velocity_ = {0, 0};
+    if (move.x != 0 || move.y != 0) ScrollBy(move * (1 / parentScale));
+}
+
 void ScrollRect::OnBeginDrag(const PointerEvent&) {
     dragging_ = true;
     velocity_ = {0, 0};

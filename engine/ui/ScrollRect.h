@@ -32,6 +32,10 @@ public:
 
     /// Moves the content by `delta` reference pixels, held inside its limits.
     void ScrollBy(Vec2 delta);
+    /// Scrolls as little as it takes for `target`, inside the content, to lie inside the
+    /// viewport, `margin` reference pixels clear of its edges where there is room (the
+    /// keyboard's focus moving onto a card out of sight). A glide stops.
+    void Reveal(const RectTransform& target, float margin = 0);
 
 private:
     bool dragging_ = false;

@@ -1,6 +1,8 @@
 // PlayerPrefsKeys.h: the names of the game's stored preference keys.
 #pragma once
 
+#include "game/util/AccessSettings.h"
+
 namespace slipway {
 
 /// Keys are used by value: a literal with the same text names the same stored value.
@@ -16,6 +18,8 @@ public:
     static constexpr const char* OPENEDCOLORS = "OpenedColors";
     static constexpr const char* SOUND = "Sound";
     static constexpr const char* VIBRATION = "Vibration";
+    static constexpr const char* HIGHCONTRAST = AccessSettings::kHighContrastKey;
+    static constexpr const char* REDUCEMOTION = AccessSettings::kReduceMotionKey;
     static constexpr const char* SAVEDDATA = "SavedData";  ///< never used
 };
 

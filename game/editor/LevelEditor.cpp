@@ -17,8 +17,6 @@ namespace {
 using engine::Color;
 using engine::Key;
 
-constexpr Color kGood = Color::Rgba8(46, 204, 113);
-constexpr Color kBad = Color::Rgba8(255, 160, 140);
 // Longer advice lines are cut, so each stays one line under the grid.
 constexpr size_t kLongestAdvice = 66;
 // The title's width in reference pixels over a bold character's width per point of type.
@@ -399,13 +397,13 @@ void LevelEditor::Refresh() {
     const std::vector<std::string> problems = s.SaveProblems();
     if (problems.empty()) {
         verdict->text = "Ready: winnable with 3 stars";
-        verdict->color = kGood;
+        verdict->color = palette.good;
     } else {
         const auto same = s.SameBoardAs();
         verdict->text = same ? "Same board as level " + std::to_string(*same) + ": not its own"
                         : analysis.CanWin() ? "Winnable, but not ready to save"
                                             : "Cannot be won yet";
-        verdict->color = kBad;
+        verdict->color = palette.bad;
     }
     steps->text = "Fewest moves   \u2605\u2605\u2605 " + StepsFor(analysis, 3) +
                   "    \u2605\u2605 " + StepsFor(analysis, 2) + "    \u2605 " +

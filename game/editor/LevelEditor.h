@@ -29,6 +29,19 @@ struct EditorPanel {
     bool shown() const { return panel && panel->activeSelf(); }
 };
 
+/// The colours the editor paints as it runs: its grid's numbers and the cells the grid painter
+/// has no colour for, the verdict, the pack's level buttons. The scene sets them from its look.
+struct EditorPalette {
+    using Color = engine::Color;
+    Color numbers = Color::Rgba8(140, 160, 184);
+    Color deadly = Color::Rgba8(231, 76, 60);
+    Color unknown = Color::Rgba8(255, 0, 255);  ///< a code of no kind
+    Color coinCore = Color::Rgba8(196, 142, 22);
+    Color good = Color::Rgba8(46, 204, 113), bad = Color::Rgba8(255, 160, 140);
+    Color thisLevel = Color::Rgba8(244, 196, 48), thisLevelInk = Color::Rgba8(36, 52, 71);
+    Color otherLevel = Color::Rgba8(58, 82, 108), otherLevelInk = Color::Rgba8(236, 240, 243);
+};
+
 class LevelEditor : public engine::Component {
 public:
     /// The advice lines shown at most; the rest are counted ("+ 9 more").
@@ -42,6 +55,7 @@ public:
     /// The tier the game plays and its progress records: a try puts the level there.
     std::shared_ptr<MapsTiers> tier;
     LevelsDBRef progress;
+    EditorPalette palette;
 
     engine::Ref<engine::ImmediateGui> grid;  ///< its rectangle is the drawing area
     engine::Ref<engine::Text> title, verdict, steps, stepsNote, advice, message, pointerCell;

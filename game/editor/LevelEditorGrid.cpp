@@ -18,9 +18,6 @@ constexpr float kGap = 3;     // between cells, reference pixels
 constexpr float kAxis = 30;   // the band above and left of the board for the cell numbers
 constexpr float kMargin = 6;  // the board's backing beyond its cells
 constexpr Color kBoardBack = Color::Rgba8(20, 30, 42);
-constexpr Color kNumbers = Color::Rgba8(140, 160, 184);
-constexpr Color kDeadly = Color::Rgba8(231, 76, 60);
-constexpr Color kUnknown = Color::Rgba8(255, 0, 255);
 constexpr Color kDeadEnd = Color::Rgba8(255, 140, 0);
 constexpr Color kBall = Color::Rgba8(255, 255, 255);
 constexpr Color kBallRim = Color::Rgba8(36, 52, 71);
@@ -67,11 +64,13 @@ void LevelEditor::DrawGrid() {
         const int font = static_cast<int>(std::min(18.0f, first.w * 0.42f));
         for (int32_t x = 0; x < s.width(); ++x) {
             const engine::Rect r = CellRect({x, 0});
-            Gui::Label({r.x, r.y - kAxis, r.w, kAxis - kMargin}, std::to_string(x), font, kNumbers);
+            Gui::Label({r.x, r.y - kAxis, r.w, kAxis - kMargin}, std::to_string(x), font,
+                       palette.numbers);
         }
         for (int32_t y = 0; y < s.height(); ++y) {
             const engine::Rect r = CellRect({0, y});
-            Gui::Label({r.x - kAxis, r.y, kAxis - kMargin, r.h}, std::to_string(y), font, kNumbers);
+            Gui::Label({r.x - kAxis, r.y, kAxis - kMargin, r.h}, std::to_string(y), font,
+                       palette.numbers);
         }
         const std::optional<engine::GridPoint> over = CellAt(event->mousePosition);
         if (over != hovered_) {
@@ -112,13 +111,12 @@ void LevelEditor::DrawCell(engine::GridPoint cell, int32_t code) {
     // may hold) has its own, so nothing is logged on every frame.
     const bool painted = code >= Road && code <= Coin;
     const Color fill = painted               ? GeneratorMatrix::PickCellColor(code)
-                       : code == kDeadlyCode ? kDeadly
-                                             : kUnknown;
+                       : code == kDeadlyCode ? palette.deadly
+                                             : palette.unknown;
     Gui::DrawRect(r, fill, engine::SpriteShape::RoundedSquare);
     const int font = static_cast<int>(side * 0.42f);
     if (code == Coin)
-        Gui::DrawRect(Inset(r, side * 0.28f), Color::Rgba8(196, 142, 22),
-                      engine::SpriteShape::Circle);
+        Gui::DrawRect(Inset(r, side * 0.28f), palette.coinCore, engine::SpriteShape::Circle);
     if (code == Exit) Gui::Label(r, "EXIT", static_cast<int>(side * 0.26f), {1, 1, 1, 1}, true);
     if (code == kDeadlyCode) Gui::Label(r, "\u2715", font, {1, 1, 1, 1}, true);
     if (!painted && code != kDeadlyCode)  // a code of no kind: it says which

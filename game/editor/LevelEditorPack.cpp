@@ -13,9 +13,6 @@
 namespace slipway {
 namespace {
 
-constexpr engine::Color kThisLevel = engine::Color::Rgba8(244, 196, 48);
-constexpr engine::Color kOtherLevel = engine::Color::Rgba8(58, 82, 108);
-
 engine::Ref<engine::Text> CaptionOf(const engine::Button& button) {
     return button.sceneObject().Find("Caption")->GetComponent<engine::Text>();
 }
@@ -74,8 +71,9 @@ void LevelEditor::ShowPage() {
         engine::Button& button = *levelButtons[slot];
         button.sceneObject().SetActive(number <= count);
         CaptionOf(button)->text = std::to_string(number);
+        CaptionOf(button)->color = here == number ? palette.thisLevelInk : palette.otherLevelInk;
         button.sceneObject().GetComponent<engine::Image>()->color =
-            here == number ? kThisLevel : kOtherLevel;
+            here == number ? palette.thisLevel : palette.otherLevel;
     }
     pageButton->sceneObject().SetActive(pages > 1);
     CaptionOf(*pageButton)->text =

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Announcer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/Generation.h"
+#include "game/level/BoardWords.h"
 
 namespace slipway {
 
@@ -26,10 +28,10 @@ float TurnOf(Direction d) {
 }
 
 // A button that cannot be used now fades, its caption with it.
-void ShowUsable(engine::Button& button, bool usable) {
+void ShowUsable(engine::Button& button, bool usable, float faded) {
     button.interactable = usable;
     if (auto caption = button.sceneObject().GetComponentInChildren<engine::Text>())
-        caption->color.a = usable ? 1.0f : 0.45f;
+        caption->color.a = usable ? 1.0f : faded;
 }
 
 engine::Vec2 StepOf(Direction d) {
@@ -65,9 +67,12 @@ void PlayHelp::OnFrame() {
     const bool resting = playing && !state.paused && gen->canPlay && gen->BallInTarget();
     pausedBanner->SetActive(state.paused);
     pauseCaption->text = state.paused ? "Resume" : "Pause";
-    deadEndNotice->SetActive(resting && gen->DeadEnd());
-    ShowUsable(*undoButton, gen->CanUndo());
-    ShowUsable(*hintButton, !state.paused && gen->CanHint());
+    const bool deadEnd = resting && gen->DeadEnd();
+    if (deadEnd && !deadEndNotice->activeSelf())
+        engine::Announcer::Say("No way out from here: Undo or Replay.");
+    deadEndNotice->SetActive(deadEnd);
+    ShowUsable(*undoButton, gen->CanUndo(), fadedCaptionAlpha);
+    ShowUsable(*hintButton, !state.paused && gen->CanHint(), fadedCaptionAlpha);
     DrawArrow(resting);
     DrawTarget();
 }
@@ -76,6 +81,7 @@ void PlayHelp::DrawArrow(bool resting) {
     if (hintAt_ && !hintAt_->SamePosition(gen->State())) hintAt_.reset();
     const std::optional<Direction> move = gen->HintMove();
     const bool shown = hintAt_ && move && resting;
+    if (shown && !hintArrow->activeSelf()) engine::Announcer::Say(HintWords(*move));
     hintArrow->SetActive(shown);
     if (!shown) return;
     const Cell ball = gen->State().ball;

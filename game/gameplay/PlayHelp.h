@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Text> steps, stepsTarget;
     float stepsColumn = 0;  ///< the middle of the step count's column, reference pixels
     engine::Ref<engine::Button> undoButton, hintButton;
+    float fadedCaptionAlpha = 0.45f;  ///< the caption of a help button that cannot be used now
 
     /// The Hint button (and H): the arrow shows the hint until the ball leaves its cell.
     void AskHint();

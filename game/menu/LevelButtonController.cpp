@@ -24,6 +24,9 @@ void LevelButtonController::SetLevelIndex(int32_t index) {
     levelIndex = index - 1;
     levelIndexText->text = std::to_string(index);
     if (levelIndex % 2 != 0) levelIndexText->alignment = engine::TextAlignment::LowerLeft;
+    // What a screen reader calls the card.
+    if (auto button = GetComponent<engine::Button>())
+        button->label = "Level " + std::to_string(index);
 }
 
 void LevelButtonController::SetIsLocked(bool isLocked) {

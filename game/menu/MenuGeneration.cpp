@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/core/GameControllerv2.h"
 #include "game/level/LevelsDBController.h"
@@ -68,6 +69,10 @@ void MenuGeneration::CreateLevel(int32_t ind) {
     clone->GetComponent<engine::RectTransform>()->SetSize({ScrRes / 2.4f, ScrRes / 1.7f});
     for (auto& child : clone->children())
         if (child->name == "Stars") ShowStars(*child, record.stars);
+    // A screen reader says the stars won with the card's name.
+    if (auto face = clone->GetComponent<engine::Button>(); face && record.stars > 0)
+        face->label +=
+            ", " + std::to_string(record.stars) + (record.stars == 1 ? " star" : " stars");
     previews_.push_back({button, nullptr, {}, true});
     try {
         loadJson(ind);

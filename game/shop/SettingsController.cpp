@@ -8,6 +8,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/menu/SpalshCanvas.h"
 #include "game/shop/SoundSwitch.h"
+#include "game/util/AccessSettings.h"
 
 namespace slipway {
 
@@ -32,6 +33,8 @@ void SettingsController::OnStart() {
     Show(MusicOn, MusicOff, sound);
     ApplySound(engine(), sound);
     Show(VibrationOn, VibrationOff, engine::PlayerPrefs::GetInt(PlayerPrefsKeys::VIBRATION) > 0);
+    if (HighContrastOn) Show(HighContrastOn, HighContrastOff, AccessSettings::HighContrast());
+    if (ReduceMotionOn) Show(ReduceMotionOn, ReduceMotionOff, AccessSettings::ReduceMotion());
 }
 
 void SettingsController::SoundOn() {
@@ -46,6 +49,19 @@ void SettingsController::SoundOff() {
 
 void SettingsController::VibroOn() { engine::PlayerPrefs::SetInt(PlayerPrefsKeys::VIBRATION, 1); }
 void SettingsController::VibroOff() { engine::PlayerPrefs::SetInt(PlayerPrefsKeys::VIBRATION, 0); }
+
+namespace {
+/// The screen is drawn in the look that was in use when it was built: it opens again.
+void SetContrast(engine::Engine& engine, bool on) {
+    AccessSettings::SetHighContrast(on);
+    engine.LoadScene(engine.activeScene()->name());
+}
+}  // namespace
+
+void SettingsController::ContrastOn() { SetContrast(engine(), true); }
+void SettingsController::ContrastOff() { SetContrast(engine(), false); }
+void SettingsController::MotionReduced() { AccessSettings::SetReduceMotion(true); }
+void SettingsController::MotionFull() { AccessSettings::SetReduceMotion(false); }
 
 void SettingsController::ClearResults() {
     if (SpalshCanvas::Instance) engine().Destroy(SpalshCanvas::Instance->sceneObjectRef());

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Announcer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/PlayerPrefsKeys.h"
 
 namespace slipway {
@@ -110,6 +112,30 @@ void ShopController::OnCreate() {
     SetOpenedColors();
     PlayerPrefs::SetInt(PlayerPrefsKeys::MONEY, kStartBalance);
     CashInShop->text = std::to_string(PlayerPrefs::GetInt(PlayerPrefsKeys::MONEY));
+    NameItems();
+}
+
+const char* ShopController::ColorName(int32_t index) {
+    static constexpr const char* kNames[kColorCount] = {
+        "white", "yellow", "red",       "green",    "blue",       "orange", "rose", "violet",
+        "cyan",  "olive",  "sea green", "sky blue", "dark green", "plum",   "black"};
+    return InTable(index) ? kNames[index] : "a colour";
+}
+
+void ShopController::NameItems() {
+    const int32_t riding = SelectedColorIndex();
+    for (int32_t i = 0; i < static_cast<int32_t>(shopColors.size()); ++i) {
+        auto button = shopColors[i]->GetComponent<engine::Button>();
+        if (!button) continue;
+        const bool open = std::find(openColorIndexes.begin(), openColorIndexes.end(), i) !=
+                          openColorIndexes.end();
+        std::string price;
+        if (auto label = shopColors[i]->Find("Closed/Price"))
+            if (auto text = label->GetComponent<engine::Text>()) price = text->text;
+        button->label = std::string(ColorName(i)) + (!open ? ", locked, " + price + " to open"
+                                                     : i == riding ? ", riding"
+                                                                   : ", open");
+    }
 }
 
 void ShopController::AddBallsToShop() {
@@ -178,6 +204,8 @@ void ShopController::BuyNewColor(int32_t index) {
         openColorIndexes.end()) {
         currentColor->color = BallColors::ballColors.at(index);
         PlayerPrefs::SetInt(PlayerPrefsKeys::COLOR, index);
+        NameItems();
+        engine::Announcer::Say(std::string("Riding ") + ColorName(index) + ".");
         return;
     }
     engine::Ref<engine::SceneObject> label = item->Find("Closed/Price");
@@ -190,11 +218,17 @@ void ShopController::BuyNewColor(int32_t index) {
         throw engine::ParseError("shop item '" + item->name + "': the price \"" + priceText +
                                  "\" is not a whole number");
     const int32_t balance = PlayerPrefs::GetInt(PlayerPrefsKeys::MONEY);
-    if (balance < *price) return;
+    if (balance < *price) {
+        engine::Announcer::Say(std::string(ColorName(index)) + " costs " + priceText + ": only " +
+                               std::to_string(balance) + " left.");
+        return;
+    }
     const int32_t left = balance - *price;
     CashInShop->text = std::to_string(left);
     PlayerPrefs::SetInt(PlayerPrefsKeys::MONEY, left);
     OpenNewColor(index);
+    engine::Announcer::Say(std::string("Opened ") + ColorName(index) + "; " + std::to_string(left) +
+                           " left. Return again to ride it.");
 }
 
 void ShopController::OpenNewColor(int32_t index) {
@@ -209,6 +243,7 @@ void ShopController::OpenNewColor(int32_t index) {
                                MergeOpenedLists);
     });
     for (int32_t other : openColorIndexes) Lock(shopColors.at(other)).SetActive(false);
+    NameItems();
 }
 
 void ShopController::SetColorsToBuy() {

@@ -64,6 +64,13 @@ public:
     static int32_t SelectedColorIndex();
     /// The stored form of a list: "0 5 2".
     static std::string StoredList(const std::vector<int32_t>& indexes);
+    /// What colour `index` is called: "white", ..., "black".
+    static const char* ColorName(int32_t index);
+
+private:
+    /// Each item's button is called by its colour and state, for a player who cannot see it
+    /// ("red, locked, 23 to open"; "green, open"; "white, riding").
+    void NameItems();
 };
 
 }  // namespace slipway

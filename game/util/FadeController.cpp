@@ -2,6 +2,7 @@
 #include "game/util/FadeController.h"
 
 #include "engine/core/Errors.h"
+#include "game/util/AccessSettings.h"
 #include "game/util/SingleInstance.h"
 
 namespace slipway {
@@ -18,6 +19,8 @@ void FadeController::PlayClip(const char* name) {
     engine::Ref<engine::Animation> animation = FadeAnimation();
     if (!animation)
         throw engine::NullReferenceError(DescribeForLog() + ": no animation to fade with");
+    // A player who asked for calm motion gets a cut: the next scene simply appears.
+    if (AccessSettings::ReduceMotion()) return;
     animation->Play(name);
 }
 

@@ -10,7 +10,8 @@ namespace slipway {
 
 /// Single instance. It never marks its object to outlive the scene: put one in every scene that
 /// starts levels (a destroyed one reads as absent, so the next scene's takes over), or put it on
-/// a persistent object so that one serves every scene.
+/// a persistent object so that one serves every scene. With reduced motion (AccessSettings)
+/// neither clip plays: the scene changes with a cut.
 class FadeController : public engine::Component {
 public:
     /// The registered fade controller, or absent.

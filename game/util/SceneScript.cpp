@@ -45,7 +45,8 @@ const std::pair<const char*, engine::Key> kKeys[] = {
     {"left", engine::Key::Left},     {"right", engine::Key::Right},
     {"up", engine::Key::Up},         {"down", engine::Key::Down},
     {"space", engine::Key::Space},   {"return", engine::Key::Return},
-    {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace},
+    {"escape", engine::Key::Escape}, {"tab", engine::Key::Tab},
+    {"backspace", engine::Key::Backspace},
     {"ctrl", engine::Key::Control},  {"shift", engine::Key::Shift},
     {"1", engine::Key::Digit1},      {"2", engine::Key::Digit2},
     {"3", engine::Key::Digit3},      {"4", engine::Key::Digit4},
@@ -54,6 +55,7 @@ const std::pair<const char*, engine::Key> kKeys[] = {
     {"s", engine::Key::S},           {"y", engine::Key::Y},
     {"z", engine::Key::Z}};
 // clang-format on
+constexpr const char* kBackTab = "backtab";  // a "key" step: Tab pressed with Shift held
 const std::pair<const char*, Direction> kDirectionNames[] = {{"left", Direction::Left},
                                                              {"right", Direction::Right},
                                                              {"up", Direction::Up},
@@ -159,8 +161,18 @@ ScriptStep ReadStep(const std::string& key, const Json& v, const std::string& wh
         }
     } else if (const auto keyStep = Lookup(kKeySteps, key)) {
         step.kind = *keyStep;
-        const auto found = Lookup(kKeys, Text(v, what));
-        if (!found) throw engine::ParseError(what + " must be one of " + Choices(kKeys));
+        const std::string name = Text(v, what);
+        // Shift+Tab in one step; a recorded session holds Shift down and up on its own.
+        if (name == kBackTab && step.kind == ScriptStep::Kind::Key) {
+            step.key = engine::Key::Tab;
+            step.withShift = true;
+            return step;
+        }
+        const auto found = Lookup(kKeys, name);
+        if (!found)
+            throw engine::ParseError(
+                what + " must be one of " + Choices(kKeys) +
+                (step.kind == ScriptStep::Kind::Key ? std::string(" or ") + kBackTab : ""));
         step.key = *found;
     } else if (key == "swipe") {
         step.kind = ScriptStep::Kind::Swipe;
@@ -203,7 +215,7 @@ std::string ScriptStepJson(const ScriptStep& step) {
     if (const char* name = NameOf(kPointSteps, step.kind))
         return one(name, "[" + Digits(step.x) + ", " + Digits(step.y) + "]");
     if (const char* name = NameOf(kKeySteps, step.kind))
-        return one(name, Quoted(NameOf(kKeys, step.key)));
+        return one(name, Quoted(step.withShift ? kBackTab : NameOf(kKeys, step.key)));
     switch (step.kind) {
         case ScriptStep::Kind::Start: {
             const std::string where = step.newLevel

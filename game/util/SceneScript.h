@@ -26,7 +26,8 @@ inline constexpr float kScriptCanvasWidth = 720, kScriptCanvasHeight = 1280;
 /// {"keyUp": "left"}, {"scroll": [X, Y]} (wheel notches), {"rightPress": [X, Y]} and
 /// {"rightRelease": [X, Y]} (the right mouse button), {"type": "text"} (typed text) and
 /// {"close": "window"} (the window's close button: the game may ask before its run ends). Key
-/// names: left, right, up, down, space, return, escape, backspace, ctrl, shift, 1 to 7, s, y, z.
+/// names: left, right, up, down, space, return, escape, tab, backspace, ctrl, shift, 1 to 7, h,
+/// s, y, z; a "key" step also takes backtab, Tab pressed while Shift is held.
 /// A recorded session begins with
 /// where the game started, {"start": {"scene": "Game", "level": 5}} (in the editor on a new
 /// level {"start": {"scene": "Editor", "new": [7, 9]}}): only as the first step, for the front
@@ -59,6 +60,7 @@ struct ScriptStep {
     /// that a recorded point comes back to the very screen point; scroll: notches
     double x = 0, y = 0;
     engine::Key key = engine::Key::Space;
+    bool withShift = false;                 ///< key: Shift is held around it (backtab)
     Direction direction = Direction::Down;  ///< swipe
     int level = 1;                          ///< start: the level number given to the game
     /// start: the editor's new level (`edit --new WxH`), width and height, instead of `level`

@@ -107,9 +107,11 @@ public:
                 input.Scroll({static_cast<float>(step.x), static_cast<float>(step.y)});
                 break;
             case ScriptStep::Kind::Key:
+                if (step.withShift) input.PressKey(engine::Key::Shift);
                 input.PressKey(step.key);
                 Frames(1);
                 input.ReleaseKey(step.key);
+                if (step.withShift) input.ReleaseKey(engine::Key::Shift);
                 Frames(1);
                 break;
             case ScriptStep::Kind::Swipe: Swipe(step.direction); break;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PageAddress.h"
+#include "engine/platform/web/BrowserAccess.h"
 #include "engine/platform/web/BrowserClipboard.h"
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserPreferenceStore.h"
@@ -38,6 +39,8 @@ int main() {
         }
     }
     try {
+        // The browser's wish for calm motion counts from the first scene on.
+        engine::WatchBrowserMotionWish();
         // The log file and the analytics outbox live in the folder kept in IndexedDB.
         game = StartGame({.assets = kAssets,
                           .fonts = std::make_shared<engine::PackedFonts>(),

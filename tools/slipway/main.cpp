@@ -19,6 +19,7 @@
 #include "game/gameplay/ScriptedPlay.h"
 #include "game/level/LevelFileText.h"
 #include "game/level/MapLoader.h"
+#include "game/util/AccessSettings.h"
 #include "game/util/SceneScript.h"
 #include "game/util/SessionRecorder.h"
 #include "scenes/GameStart.h"
@@ -64,8 +65,15 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const CommandLine& line,
                                                    const std::filesystem::path& dataFolder,
                                                    const std::error_code& unusable) {
     // Tries in the editor are played for real, but their wins are not the player's: the editor
-    // keeps its preferences in memory and leaves the stored ones alone.
-    if (line.edit) return std::make_unique<engine::MemoryPreferenceStore>();
+    // keeps its preferences in memory and leaves the stored ones alone. The player's way of
+    // seeing and of moving holds there too: those two settings are read, nothing else.
+    if (line.edit) {
+        auto editing = std::make_unique<engine::MemoryPreferenceStore>();
+        const auto stored = engine::SqlitePreferenceStore::CopyIntoMemory(PrefsFile(dataFolder));
+        for (const char* key : {AccessSettings::kHighContrastKey, AccessSettings::kReduceMotionKey})
+            if (stored->HasKey(key)) editing->SetInt(key, stored->GetInt(key));
+        return editing;
+    }
     if (!unusable) return engine::SqlitePreferenceStore::Open(PrefsFile(dataFolder));
     // One line for the one fact: the store and the log file would only fail on it again, or
     // write where another account can reach.

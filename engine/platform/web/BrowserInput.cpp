@@ -29,6 +29,8 @@ bool KeyOf(const char* name, Key& key) {
                  {" ", Key::Space},
                  {"Enter", Key::Return},
                  {"Escape", Key::Escape},
+                 {"Tab", Key::Tab},
+                 {"Shift", Key::Shift},
                  {"h", Key::H},
                  {"H", Key::H},
                  {"z", Key::Z},
@@ -113,7 +115,9 @@ struct BrowserInput::Callbacks {
         } else {
             self.engine_.input().ReleaseKey(key);
         }
-        return EM_TRUE;  // arrows and space would scroll the page
+        // Arrows and space would scroll the page, Tab and Return move its focus and press a
+        // button: the game does those itself (BrowserAccess gives the page's focus to its ring).
+        return EM_TRUE;
     }
 };
 

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/json/Json.h"
+#include "engine/platform/web/BrowserAccess.h"
 #include "engine/platform/web/BrowserCanvas.h"
 #include "engine/platform/web/BrowserDataFolder.h"
 #include "engine/platform/web/BrowserInput.h"
@@ -95,7 +96,10 @@ EM_JS(void, slipway_watch_page, (), {
 
 struct BrowserApp {
     explicit BrowserApp(Engine& e)
-        : engine(e), input(e, canvas, [this] { Wake(); }), painter(texts) {
+        : engine(e),
+          input(e, canvas, [this] { Wake(); }),
+          access(e, canvas, [this] { Wake(); }),
+          painter(texts) {
         AudioDevice::Use(&audio);
         Vibrator::Use(&vibrator);
     }
@@ -103,6 +107,7 @@ struct BrowserApp {
     Engine& engine;
     BrowserCanvas canvas;
     BrowserInput input;
+    BrowserAccess access;
     WebAudioDevice audio;
     WebVibrator vibrator;
     TextCache texts;
@@ -139,6 +144,7 @@ struct BrowserApp {
         engine.Frame(static_cast<float>(steps.frame));
         ++framesRun;
         const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
+        access.AfterFrame(now, changed.empty());
         if (!changed.empty()) {
             canvas.Present(*frame, changed);
             if (firstShown < 0) {
