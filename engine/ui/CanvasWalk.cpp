@@ -45,12 +45,18 @@ bool UnderAnotherCanvas(const SceneObject& object) {
 
 void ForEachCanvasGraphic(const Engine& engine,
                           const std::function<void(Graphic&, float alpha)>& visit) {
-    std::vector<Ref<Canvas>> roots;
-    for (auto& canvas : engine.FindObjectsOfType<Canvas>())
-        if (canvas->enabled() && !UnderAnotherCanvas(canvas->sceneObject()))
+    std::vector<std::shared_ptr<Canvas>> roots;
+    for (auto& canvas : engine.LiveComponentsOf<Canvas>())
+        if (canvas->enabled() && canvas->sceneObject().activeInHierarchy() &&
+            !UnderAnotherCanvas(canvas->sceneObject()))
             roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-        return a->sortingOrder < b->sortingOrder;
+    // By sorting order; in one order as a visit of the objects meets them.
+    std::sort(roots.begin(), roots.end(), [&](const auto& a, const auto& b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        const SceneObject& oa = a->sceneObject();
+        const SceneObject& ob = b->sceneObject();
+        if (&oa != &ob) return engine.VisitedBefore(oa, ob);
+        return a->creationIndex() < b->creationIndex();
     });
     for (auto& canvas : roots) {
         SceneObject& object = canvas->sceneObject();
