@@ -162,3 +162,90 @@ TEST_F(LifecycleTest, FrameTimeIsCappedAtAThirdOfASecond) {
     EXPECT_FLOAT_EQ(engine.deltaTime(), 1.0f / 3.0f);
     EXPECT_NEAR(engine.time(), 1.0 / 3.0, 1e-6);
 }
+
+namespace {
+struct Ticker : Component {
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ActivityInTheHierarchyFollowsEveryParentThroughChangesAndMoves) {
+    auto top = engine.CreateObject("top");
+    auto middle = top->CreateChild("middle");
+    auto own = middle->CreateChild("own");  // switched off by its own flag below
+    auto plain = middle->CreateChild("plain");
+    auto ticker = plain->AddComponent<Ticker>();
+    own->SetActive(false);
+    top->SetActive(false);
+    auto born = middle->CreateChild("born");  // made under an inactive parent
+    const auto activity = [&] {
+        return std::vector<bool>{middle->activeInHierarchy(), own->activeInHierarchy(),
+                                 plain->activeInHierarchy(), born->activeInHierarchy()};
+    };
+    EXPECT_EQ(activity(), (std::vector<bool>{false, false, false, false}));
+    engine.Frame(0.1f);
+    EXPECT_EQ(ticker->frames, 0);
+
+    top->SetActive(true);
+    EXPECT_EQ(activity(), (std::vector<bool>{true, false, true, true})) << "own keeps its flag";
+    own->SetActive(true);
+    EXPECT_TRUE(own->activeInHierarchy());
+    engine.Frame(0.1f);
+    EXPECT_EQ(ticker->frames, 1);
+
+    // Moved under an inactive object and back to the roots: it reads and runs as it stands.
+    auto off = engine.CreateObject("off");
+    off->SetActive(false);
+    middle->SetParent(off);
+    EXPECT_EQ(activity(), (std::vector<bool>{false, false, false, false}));
+    engine.Frame(0.1f);
+    EXPECT_EQ(ticker->frames, 1);
+    middle->SetParent({});
+    EXPECT_EQ(activity(), (std::vector<bool>{true, true, true, true}));
+    engine.Frame(0.1f);
+    EXPECT_EQ(ticker->frames, 2);
+}
+
+namespace {
+struct InheritsTicking : Ticker {};
+struct StartsOnly : Component {
+    bool started = false;
+    void OnStart() override { started = true; }
+};
+struct HandlesNoFrame : Component {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, StartAndFrameHandlersAreCalledWhateverClassDeclaresThem) {
+    auto o = engine.CreateObject("o");
+    auto inherits = o->AddComponent<InheritsTicking>();
+    auto starts = o->AddComponent<StartsOnly>();
+    auto plain = o->AddComponent<HandlesNoFrame>();
+    engine.Frame(0.1f);
+    engine.Frame(0.1f);
+    EXPECT_EQ(inherits->frames, 2);
+    EXPECT_TRUE(starts->started);
+    EXPECT_EQ(plain->enables, 1);
+}
+
+TEST_F(LifecycleTest, ASceneReplacedDuringAFrameHasNoneOfItsHandlersCalledAfterwards) {
+    struct Replacer : Component {
+        void OnFrame() override { engine().LoadSceneNow("Next"); }
+    };
+    Engine two({{"First",
+                 [](Engine& e) {
+                     e.CreateObject("replacer")->AddComponent<Replacer>();
+                     e.CreateObject("after")->AddComponent<Recorder>()->id = "old";
+                 }},
+                {"Next",
+                 [](Engine& e) { e.CreateObject("next")->AddComponent<Recorder>()->id = "new"; }}});
+    two.LoadSceneNow("First");
+    trace.clear();
+    two.Frame(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"old.start", "old.disable", "old.destroyed",
+                                               "new.create", "new.enable"}))
+        << "the old scene's later component is destroyed, and the new one waits for a frame";
+}

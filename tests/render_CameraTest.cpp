@@ -58,3 +58,21 @@ TEST(Camera, MainPrefersTheTaggedActiveCamera) {
     tagged->sceneObject().SetActive(false);
     EXPECT_FALSE(Camera::Main(scene.engine));
 }
+
+TEST(Camera, MainIsTheFirstAVisitOfTheScenesMeetsNotTheFirstMade) {
+    RenderScene scene;
+    auto madeFirst = scene.camera;
+    madeFirst->sceneObject().tag = "Untagged";
+    auto later = scene.engine.CreateObject("Later")->AddComponent<Camera>();
+    // The persistent scene is visited after the current one.
+    scene.engine.DontDestroyOnLoad(madeFirst->sceneObject());
+    EXPECT_EQ(Camera::Main(scene.engine), later);
+
+    // A tagged camera made last, under a root that comes before the other tagged one's.
+    auto front = scene.engine.CreateObject("Front");
+    auto tagged = scene.engine.CreateObject("Tagged")->AddComponent<Camera>();
+    tagged->sceneObject().tag = "MainCamera";
+    auto taggedLater = front->CreateChild("TaggedLater")->AddComponent<Camera>();
+    taggedLater->sceneObject().tag = "MainCamera";
+    EXPECT_EQ(Camera::Main(scene.engine), taggedLater);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -56,6 +57,9 @@ public:
     template <class T>
     Ref<T> GetComponent() const;
 
+    /// Its place in the order in which its engine's components were made (from 1).
+    unsigned long long creationIndex() const { return creationIndex_; }
+
     /// "TypeName on ObjectName", for log lines.
     std::string DescribeForLog() const;
     template <class T>
@@ -71,7 +75,16 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // the enable handler ran and no disable followed
+    unsigned long long creationIndex_ = 0;
 };
+
+/// Whether components of type T have a start or per-frame handler of their own (or of a base
+/// class between T and Component). The engine visits only those in each frame.
+template <class T>
+constexpr bool HasFrameHandlers() {
+    return !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()> ||
+           !std::is_same_v<decltype(&T::OnStart), void (Component::*)()>;
+}
 
 }  // namespace engine
 

@@ -49,7 +49,7 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
 }
 
 void ContactSystem::Step(Engine& engine) {
-    std::vector<std::shared_ptr<Collider2D>> colliders = engine.LiveColliders();
+    std::vector<std::shared_ptr<Collider2D>> colliders = engine.LiveComponentsOf<Collider2D>();
     std::erase_if(colliders, [](const auto& c) { return !c->isActiveAndEnabled(); });
     std::set<std::pair<unsigned long long, unsigned long long>> now;
     std::vector<std::pair<std::shared_ptr<Collider2D>, std::shared_ptr<Collider2D>>> entered;

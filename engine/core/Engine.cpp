@@ -31,7 +31,12 @@ void Engine::Frame(float seconds) {
     clock_.Advance(seconds);
     if (pendingScene_ >= 0) SwitchScene(std::exchange(pendingScene_, -1));
 
-    auto snapshot = LiveComponents();
+    // The components that exist now, each held while the frame runs; what the handlers make
+    // joins the list behind them and waits for the next frame.
+    std::vector<std::shared_ptr<Component>> snapshot;
+    snapshot.reserve(framed_.size());
+    for (auto& w : framed_)
+        if (auto c = w.lock(); c && !c->IsDestroyed()) snapshot.push_back(std::move(c));
     for (auto& c : snapshot)
         if (!c->started_ && c->created_ && c->isActiveAndEnabled()) {
             c->started_ = true;
@@ -44,25 +49,21 @@ void Engine::Frame(float seconds) {
     routines_.ResumeDue();
     ProcessDestroys();
     input_.EndFrame();
-    auto gone = [](const auto& w) {
-        auto c = w.lock();
-        return !c || c->IsDestroyed();
-    };
-    std::erase_if(components_, gone);
-    std::erase_if(colliders_, gone);
+    if (std::exchange(destroyedSincePrune_, false)) {
+        auto gone = [](const auto& w) {
+            auto c = w.lock();
+            return !c || c->IsDestroyed();
+        };
+        std::erase_if(components_, gone);
+        std::erase_if(framed_, gone);
+        kinds_.Prune();
+    }
 }
 
 std::vector<std::shared_ptr<Component>> Engine::LiveComponents() const {
     std::vector<std::shared_ptr<Component>> live;
     live.reserve(components_.size());
     for (auto& w : components_)
-        if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
-    return live;
-}
-
-std::vector<std::shared_ptr<Collider2D>> Engine::LiveColliders() const {
-    std::vector<std::shared_ptr<Collider2D>> live;
-    for (auto& w : colliders_)
         if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
     return live;
 }
@@ -76,13 +77,14 @@ struct ColliderCount {
 };
 }  // namespace
 
-void Engine::Register(const std::shared_ptr<Component>& component) {
+void Engine::Register(const std::shared_ptr<Component>& component, bool hasFrameHandlers) {
+    component->creationIndex_ = ++componentsMade_;
     components_.push_back(component);
-    if (auto collider = std::dynamic_pointer_cast<Collider2D>(component)) {
+    if (hasFrameHandlers) framed_.push_back(component);
+    kinds_.Offer(component);
+    if (auto* collider = dynamic_cast<Collider2D*>(component.get()))
         // Counted in this engine's context: another engine's colliders never move the count.
         collider->id_ = ++context_->Own<ColliderCount>().made;
-        colliders_.push_back(collider);
-    }
     if (batchDepth_ > 0)
         pendingCreation_.push_back(component);
     else
@@ -190,6 +192,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.created_) GuardedCall(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     routines_.StopAll(&c);
     c.destroyed_ = true;
+    destroyedSincePrune_ = true;
     if (c.owner_)
         std::erase_if(c.owner_->components_, [&](const auto& p) { return p.get() == &c; });
 }
@@ -206,6 +209,7 @@ void Engine::DestroyNow(SceneObject& object) {
         c->destroyed_ = true;
     }
     object.destroyed_ = true;
+    destroyedSincePrune_ = true;
     if (auto p = object.parent_.lock())
         p->Detach(object);
     else
@@ -287,17 +291,57 @@ void Engine::SubscribeSceneLoaded(const Component& owner,
 
 // ---- lookup ----
 
+namespace {
+/// Depth first through the active objects under `object`; false once `visit` asked to stop.
+/// Each child is held while it is visited, and the lists are read by index, not copied.
+bool VisitActive(SceneObject& object, const std::function<bool(SceneObject&)>& visit) {
+    if (object.IsDestroyed() || !object.activeSelf()) return true;
+    if (!visit(object)) return false;
+    for (size_t i = 0; i < object.children().size(); ++i) {
+        const std::shared_ptr<SceneObject> child = object.children()[i];
+        if (!VisitActive(*child, visit)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void Engine::ForEachActiveObject(const std::function<bool(SceneObject&)>& visit) const {
-    std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
-        if (o.IsDestroyed() || !o.activeSelf()) return true;
-        if (!visit(o)) return false;
-        for (auto& child : std::vector(o.children_))
-            if (!walk(*child)) return false;
-        return true;
-    };
     for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_})
-        for (auto& root : std::vector(s->roots_))
-            if (!walk(*root)) return;
+        for (size_t i = 0; i < s->roots_.size(); ++i) {
+            const std::shared_ptr<SceneObject> root = s->roots_[i];
+            if (!VisitActive(*root, visit)) return;
+        }
+}
+
+namespace {
+/// Where a depth-first visit meets `object`: its scene's rank, then its place among the roots
+/// and among each parent's children, from the root down.
+std::vector<size_t> VisitPlace(const SceneObject& object, const Scene* current,
+                               const Scene* persistent) {
+    std::vector<size_t> place;
+    const SceneObject* at = &object;
+    for (SceneObject* parent = at->parent().Get(); parent; parent = parent->parent().Get()) {
+        const auto& siblings = parent->children();
+        place.push_back(
+            static_cast<size_t>(std::find_if(siblings.begin(), siblings.end(),
+                                             [&](const auto& s) { return s.get() == at; }) -
+                                siblings.begin()));
+        at = parent;
+    }
+    const Scene* scene = at->scene();
+    const auto& roots = scene ? scene->roots() : std::vector<std::shared_ptr<SceneObject>>{};
+    place.push_back(static_cast<size_t>(
+        std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == at; }) -
+        roots.begin()));
+    place.push_back(scene == current ? 0 : scene == persistent ? 1 : 2);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+}  // namespace
+
+bool Engine::VisitedBefore(const SceneObject& a, const SceneObject& b) const {
+    if (&a == &b) return false;
+    return VisitPlace(a, active_.get(), &persistent_) < VisitPlace(b, active_.get(), &persistent_);
 }
 
 Ref<SceneObject> Engine::FindByName(std::string_view name) const {

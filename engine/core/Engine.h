@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentKinds.h"
 #include "engine/core/Contacts.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameClock.h"
@@ -135,13 +136,20 @@ public:
     void ForEachActiveObject(const std::function<bool(SceneObject&)>& visit) const;
     /// Every live component, in creation order.
     std::vector<std::shared_ptr<Component>> LiveComponents() const;
-    /// Every live trigger collider, in creation order (kept apart: contacts are tested each frame).
-    std::vector<std::shared_ptr<Collider2D>> LiveColliders() const;
+    /// Every live component of type T, in creation order, found without looking at the others
+    /// (kept apart for the kinds that each frame asks for: colliders, cameras, canvases, sprites).
+    template <class T>
+    std::vector<std::shared_ptr<T>> LiveComponentsOf() const {
+        return kinds_.Live<T>(components_);
+    }
+    /// Whether a depth-first visit of the loaded scenes (ForEachActiveObject: the current scene,
+    /// then the persistent one) comes to `a` before `b`; an object comes before its children.
+    bool VisitedBefore(const SceneObject& a, const SceneObject& b) const;
 
 private:
     friend class SceneObject;
     friend class Component;
-    void Register(const std::shared_ptr<Component>& component);
+    void Register(const std::shared_ptr<Component>& component, bool hasFrameHandlers);
     void CloseBatch();
     void Awaken(Component& component);
     void DisableComponent(Component& component);
@@ -164,7 +172,12 @@ private:
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad", -1};
     std::vector<std::weak_ptr<Component>> components_;
-    std::vector<std::weak_ptr<Collider2D>> colliders_;
+    // The components with start or per-frame handlers, in creation order: all that a frame
+    // visits, however many others the scenes hold.
+    std::vector<std::weak_ptr<Component>> framed_;
+    mutable ComponentKinds kinds_;
+    unsigned long long componentsMade_ = 0;
+    bool destroyedSincePrune_ = false;  // the lists above hold destroyed components
     std::vector<std::weak_ptr<Component>> pendingCreation_;
     int batchDepth_ = 0;
     std::vector<std::weak_ptr<EngineObject>> destroyQueue_;

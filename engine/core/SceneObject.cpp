@@ -12,18 +12,24 @@ SceneObject::SceneObject(Engine& engine, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    if (!activeSelf_ || destroyed_) return false;
-    auto p = parent_.lock();
-    return p ? p->activeInHierarchy() : true;
-}
+bool SceneObject::activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool before = activeInHierarchy();
     activeSelf_ = active;
+    const auto p = parent_.lock();
+    KeepActivity(!p || p->activeInHierarchy_);
     const bool after = activeInHierarchy();
+    // Every flag below is right before the first handler runs, as a handler may ask any of them.
     if (before != after) PropagateActivation(after);
+}
+
+void SceneObject::KeepActivity(bool parentActive) {
+    const bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;  // then it holds for everything below as well
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->KeepActivity(now);
 }
 
 void SceneObject::PropagateActivation(bool becameActive) {
@@ -70,6 +76,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const {
 Ref<SceneObject> SceneObject::CreateChild(std::string childName) {
     auto child = std::make_shared<SceneObject>(engine_, std::move(childName));
     child->parent_ = std::static_pointer_cast<SceneObject>(shared_from_this());
+    child->activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(child);
     return Ref<SceneObject>(child);
 }
@@ -92,6 +99,8 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent) {
         parent_.reset();
         engine_.AddRoot(me, home ? *home : *engine_.activeScene());
     }
+    // Moving changes no handler's state, only what the object reads as (as it always has).
+    KeepActivity(!newParent.Get() || newParent->activeInHierarchy_);
 }
 
 Scene* SceneObject::scene() const {
@@ -100,10 +109,10 @@ Scene* SceneObject::scene() const {
     return at->scene_;
 }
 
-void SceneObject::Attach(const std::shared_ptr<Component>& component) {
+void SceneObject::Attach(const std::shared_ptr<Component>& component, bool hasFrameHandlers) {
     component->owner_ = this;
     components_.push_back(component);
-    engine_.Register(component);
+    engine_.Register(component, hasFrameHandlers);
 }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ public:
     template <class T, class... Args>
     Ref<T> AddComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
-        Attach(c);
+        Attach(c, HasFrameHandlers<T>());
         return Ref<T>(c);
     }
     template <class T>
@@ -91,13 +91,18 @@ public:
 private:
     friend class Engine;
     friend class Scene;
-    void Attach(const std::shared_ptr<Component>& component);
+    void Attach(const std::shared_ptr<Component>& component, bool hasFrameHandlers);
+    /// Sets the kept activity in the hierarchy of this object and those below it.
+    void KeepActivity(bool parentActive);
     void PropagateActivation(bool becameActive);
     void Detach(SceneObject& child);
 
     Engine& engine_;
     Transform transform_{*this};
     bool activeSelf_ = true;
+    // Own flag and every parent's: kept up to date by SetActive, CreateChild and SetParent, so
+    // that a frame asks each component's object in one step, not by walking to the root.
+    bool activeInHierarchy_ = true;
     std::weak_ptr<SceneObject> parent_;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::shared_ptr<SceneObject>> children_;

@@ -28,16 +28,20 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
 }
 
 Ref<Camera> Camera::Main(const Engine& engine) {
-    Ref<Camera> first;
-    Ref<Camera> tagged;
-    engine.ForEachActiveObject([&](SceneObject& o) {
-        auto camera = o.GetComponent<Camera>();
-        if (!camera || !camera->enabled()) return true;
-        if (!first) first = camera;
-        if (o.tag == "MainCamera") tagged = camera;
-        return !tagged;
-    });
-    return tagged ? tagged : first;
+    // As a visit of the active objects finds it: the first enabled camera, or the first one
+    // tagged "MainCamera"; an object answers with its first camera only.
+    std::shared_ptr<Camera> first;
+    std::shared_ptr<Camera> tagged;
+    for (auto& camera : engine.LiveComponentsOf<Camera>()) {
+        const SceneObject& o = camera->sceneObject();
+        if (!camera->enabled() || !o.activeInHierarchy() ||
+            o.GetComponent<Camera>().Get() != camera.get())
+            continue;
+        if (!first || engine.VisitedBefore(o, first->sceneObject())) first = camera;
+        if (o.tag == "MainCamera" && (!tagged || engine.VisitedBefore(o, tagged->sceneObject())))
+            tagged = camera;
+    }
+    return tagged ? Ref<Camera>(tagged) : Ref<Camera>(first);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace {
 struct Drawable {
     int sortingOrder;
     float z;
-    size_t created;
+    unsigned long long created;
     const SpriteRenderer* sprite;
     const ParticleEffect* effect;
 };
@@ -61,15 +61,17 @@ private:
 
 void AppendWorldDraws(const Engine& engine, const Camera& camera, std::vector<DrawOp>& ops) {
     std::vector<Drawable> drawables;
-    const auto live = engine.LiveComponents();
-    for (size_t i = 0; i < live.size(); ++i) {
-        Component* c = live[i].get();
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c))
-            drawables.push_back({s->sortingOrder, s->transform().position().z, i, s, nullptr});
-        else if (auto* p = dynamic_cast<const ParticleEffect*>(c); p && !p->particles().empty())
-            drawables.push_back({p->sortingOrder, p->transform().position().z, i, nullptr, p});
-    }
+    // Held while they are drawn.
+    const auto sprites = engine.LiveComponentsOf<SpriteRenderer>();
+    const auto effects = engine.LiveComponentsOf<ParticleEffect>();
+    for (auto& s : sprites)
+        if (s->isActiveAndEnabled())
+            drawables.push_back({s->sortingOrder, s->transform().position().z, s->creationIndex(),
+                                 s.get(), nullptr});
+    for (auto& p : effects)
+        if (p->isActiveAndEnabled() && !p->particles().empty())
+            drawables.push_back({p->sortingOrder, p->transform().position().z, p->creationIndex(),
+                                 nullptr, p.get()});
     std::stable_sort(drawables.begin(), drawables.end(), DrawsBefore);
 
     Projector projector(camera, ops);

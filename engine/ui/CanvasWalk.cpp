@@ -42,13 +42,19 @@ bool UnderAnotherCanvas(const SceneObject& object) {
 }
 
 /// The canvases that are not inside another one, back to front.
-std::vector<Ref<Canvas>> RootCanvases(const Engine& engine) {
-    std::vector<Ref<Canvas>> roots;
-    for (auto& canvas : engine.FindObjectsOfType<Canvas>())
-        if (canvas->enabled() && !UnderAnotherCanvas(canvas->sceneObject()))
+std::vector<std::shared_ptr<Canvas>> RootCanvases(const Engine& engine) {
+    std::vector<std::shared_ptr<Canvas>> roots;
+    for (auto& canvas : engine.LiveComponentsOf<Canvas>())
+        if (canvas->enabled() && canvas->sceneObject().activeInHierarchy() &&
+            !UnderAnotherCanvas(canvas->sceneObject()))
             roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-        return a->sortingOrder < b->sortingOrder;
+    // By sorting order; in one order as a visit of the objects meets them.
+    std::sort(roots.begin(), roots.end(), [&](const auto& a, const auto& b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        const SceneObject& oa = a->sceneObject();
+        const SceneObject& ob = b->sceneObject();
+        if (&oa != &ob) return engine.VisitedBefore(oa, ob);
+        return a->creationIndex() < b->creationIndex();
     });
     return roots;
 }
