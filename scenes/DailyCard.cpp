@@ -14,7 +14,7 @@ void MakeDailyCard(engine::SceneObject& canvas, const DesignerData& data, engine
                                                    .size = size,
                                                    .position = position,
                                                    .fill = look::kAccent,
-                                                   .ink = look::kPanelInk,
+                                                   .ink = look::InkOn(look::kAccent),
                                                    .onClick = {}});
     ui::AddClickSound(card);
     auto daily = card.object->AddComponent<DailyCardController>();
@@ -22,7 +22,7 @@ void MakeDailyCard(engine::SceneObject& canvas, const DesignerData& data, engine
                                                .size = {size.x - 24, 56},
                                                .position = {0, 24},
                                                .fontSize = 40,
-                                               .color = look::kPanelInk,
+                                               .color = look::InkOn(look::kAccent),
                                                .bold = true})
                        .text;
     daily->title->wrap = false;  // one line, "Today · 30 Sep" the longest
@@ -30,7 +30,7 @@ void MakeDailyCard(engine::SceneObject& canvas, const DesignerData& data, engine
                                                 .size = {size.x - 24, 40},
                                                 .position = {0, -30},
                                                 .fontSize = 26,
-                                                .color = look::kPanelInk})
+                                                .color = look::InkOn(look::kAccent)})
                         .text;
     daily->detail->wrap = false;
     // Designer data without the coded tier (a test's) makes a card that cannot open its level.

@@ -87,16 +87,18 @@ void MakeSceneButton(SceneObject& canvas, const char* name, const char* caption,
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine, const DesignerData& data) {
-    Ref<SceneObject> canvas = ui::MakeScreen(engine, data,
-                                             {.name = "MenuCanvas",
-                                              .title = "SLIPWAY",
-                                              .subtitle = "Choose a level",
-                                              .titleY = 835,
-                                              .titleFontSize = 132,
-                                              .subtitleY = 728,
-                                              .spoken = "Level menu. Tab moves through the levels "
-                                                        "open to play, then Shop and Settings; "
-                                                        "Return opens one."});
+    Ref<SceneObject> canvas =
+        ui::MakeScreen(engine, data,
+                       {.name = "MenuCanvas",
+                        .title = "SLIPWAY",
+                        .subtitle = "Choose a level",
+                        .titleY = 835,
+                        .titleFontSize = 132,
+                        .subtitleY = 728,
+                        .spoken = "Level menu. Tab moves through the levels "
+                                  "open to play, then Shop, today's level and "
+                                  "Settings; "
+                                  "Return opens one."});
     engine.CreateObject("TimeUtility")->AddComponent<TimeUtility>();
     BuildFadeOverlay(engine);  // a level button fades
 

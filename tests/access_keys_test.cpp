@@ -35,7 +35,8 @@ std::string FocusedPath(const engine::Engine& engine) {
 TEST(KeysAlone, TheKeysRoadWinsLevelOneAndReachesTheShopAndTheSettings) {
     // Tab to the first card and Return; the arrows win; on the result panel Tab to Menu and
     // Return (the panel's own Return would open level 2: the focus takes the key first); Shift+Tab
-    // to the shop, Escape, Shift+Tab to the settings, Tab to the sound switch and Return.
+    // past Settings and today's card to the shop, Escape, Shift+Tab to the settings, Tab to the
+    // sound switch and Return.
     testing::ShippedGame game;
     std::vector<std::string> scenes;
     const SceneScriptReport report = RunSceneScript(
