@@ -88,6 +88,8 @@ kill -9 $pid
                << "the X server did not start (xvfb-run exited with " << window.code << "):\n"
                << window.out;
     if (window.code != 0) return ::testing::AssertionFailure() << window.out;
+    // What the player's side saw before each key, for a failure later in the test.
+    engine::testing::WriteFile(folder / "window.log", window.out);
     return ::testing::AssertionSuccess();
 }
 
@@ -116,7 +118,8 @@ TEST(RecordedWindow, AKilledSessionStartedAtALevelReplaysFromItsFileAlone) {
     EXPECT_EQ(report["scene"], "Game");
     EXPECT_EQ(report["steps"], kKeyCount) << "every key moved the ball, in the window and the "
                                           << "replay\n"
-                                          << steps.dump();
+                                          << steps.dump() << "\n"
+                                          << engine::testing::ReadFile(folder / "window.log");
     EXPECT_EQ(report["stars"], 3);
     const std::string stored = StoredProgress(folder / "played");
     EXPECT_NE(stored.find(kLevel5Won), std::string::npos) << stored;

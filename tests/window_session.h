@@ -7,29 +7,36 @@
 namespace slipway::testing {
 
 /// `settled PATTERN N S`: true once $SESSION holds N steps whose line matches PATTERN (an awk
-/// regular expression) and ends with a wait of at least S seconds of game time.
-/// `poll WHEN COMMAND...`: runs COMMAND every 0.1 s until it succeeds, for 240 s at the most;
-/// should the game ($pid) end first it calls `gone WHEN`, which the script defines, and should
-/// it stall it says so and exits 5.
+/// regular expression), as many key releases as key presses, and ends with a wait of at least S
+/// seconds of game time.
+/// `poll WHEN COMMAND...`: runs COMMAND every 0.1 s until it succeeds twice in a row, for 240 s
+/// at the most (one read of a file that the game rewrites every frame is not trusted alone); it
+/// says what the session ended with when it went on. Should the game ($pid) end first it calls
+/// `gone WHEN`, which the script defines, and should it stall it says so and exits 5.
 inline constexpr const char* kSessionShell = R"SH(
 settled() {
     awk -v pattern="$1" -v inputs="$2" -v least="$3" '
         $0 ~ pattern { seen++ }
+        /"keyDown"/ { pressed++ }
+        /"keyUp"/ { released++ }
         /^  [{]/ { last = $0 }
         END {
-            if (seen != inputs || last !~ /"wait"/) exit 1
+            if (seen != inputs || pressed != released || last !~ /"wait"/) exit 1
             sub(/.*"wait": /, "", last); sub(/[}].*/, "", last)
             exit !(last + 0 >= least)
         }' "$SESSION" 2>/dev/null
 }
 poll() {
-    when=$1; shift; tries=0
-    until "$@"; do
+    when=$1; shift; tries=0; passes=0
+    while [ $passes -lt 2 ]; do
+        if "$@"; then passes=$((passes + 1)); else passes=0; fi
         kill -0 $pid 2>/dev/null || gone "$when"
         tries=$((tries + 1))
         if [ $tries -gt 2400 ]; then echo "the game stalled $when for 240 s"; exit 5; fi
         sleep 0.1
     done
+    [ -f "$SESSION" ] && echo "went on $when: $(tail -n 3 "$SESSION" | tr -d '\n')"
+    return 0
 }
 )SH";
 
