@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/store/MemoryPreferenceStore.h"
@@ -120,15 +121,43 @@ TEST(DailyLevel, TheMiddleBandIsTheMiddleThirdOfThePack) {
     EXPECT_LT(kDailyDifficulty + 0.5, kDailyHardest);
 }
 
+// Drawing a day takes about a sixth of a second, a year a minute on one core: the days are
+// drawn side by side. Under the sanitizers, ten times slower, a month across the year's end
+// stands for the year.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDaysToDraw = 31;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDaysToDraw = 31;
+#else
+constexpr int kDaysToDraw = 365;
+#endif
+#else
+constexpr int kDaysToDraw = 365;
+#endif
+
+std::vector<DailyLevel> DrawDays(CalendarDate first, int count) {
+    std::vector<DailyLevel> days(static_cast<size_t>(count));
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> drawers;
+    for (int t = 0; t < threads; ++t)
+        drawers.emplace_back([&, t] {
+            for (int i = t; i < count; i += threads)
+                days[static_cast<size_t>(i)] = LevelOfTheDay(first.Plus(i));
+        });
+    for (std::thread& drawer : drawers) drawer.join();
+    return days;
+}
+
 TEST(DailyLevel, AYearOfDaysIsEachAGoodDay) {
-    const CalendarDate first = ParseCalendarDate("2026-01-01");
+    const CalendarDate first = ParseCalendarDate(kDaysToDraw < 365 ? "2026-12-15" : "2026-01-01");
+    const std::vector<DailyLevel> days = DrawDays(first, kDaysToDraw);
     std::set<Board> boards;
-    for (int i = 0; i < 365; ++i) {
-        const DailyLevel daily = LevelOfTheDay(first.Plus(i));
+    for (const DailyLevel& daily : days) {
         ExpectAGoodDay(daily);
         boards.insert(daily.level.board);
     }
-    EXPECT_EQ(boards.size(), 365u) << "two days of the year share a board";
+    EXPECT_EQ(boards.size(), days.size()) << "two days of the year share a board";
 }
 
 class DailyStreakTest : public ::testing::Test {
