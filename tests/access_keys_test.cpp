@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "editor_fixture.h"
+#include "engine/replay/SceneScript.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/KeyboardFocus.h"
-#include "game/util/SceneScript.h"
 #include "game_fixture.h"
 #include "shipped_game.h"
 
@@ -39,8 +39,8 @@ TEST(KeysAlone, TheKeysRoadWinsLevelOneAndReachesTheShopAndTheSettings) {
     // sound switch and Return.
     testing::ShippedGame game;
     std::vector<std::string> scenes;
-    const SceneScriptReport report = RunSceneScript(
-        *game.engine, ParseSceneScript(ReadScript("keys-road.json"), "keys-road.json"), 60,
+    const engine::SceneScriptReport report = engine::RunSceneScript(
+        *game.engine, engine::ParseSceneScript(ReadScript("keys-road.json"), "keys-road.json"), 60,
         [&](const std::string&) {
             scenes.push_back(game.SceneName() + " " + FocusedPath(*game.engine));
             return true;

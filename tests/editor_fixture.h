@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
+#include "engine/replay/SceneScript.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,6 @@
 #include "game/level/LevelFileText.h"
 #include "game/level/LevelsDBController.h"
 #include "game/level/TierFile.h"
-#include "game/util/SceneScript.h"
 #include "levels_run.h"
 #include "scenes/DesignerData.h"
 #include "store_temp_folder.h"
@@ -46,7 +46,7 @@ inline std::string CellPoint(int32_t width, int32_t height, engine::GridPoint ce
         const auto rt = editor.grid->GetComponent<engine::RectTransform>();
         const engine::Rect screen = rt->ScreenRect(), r = editor.CellRect(cell);
         const float scale = rt->ScreenScale();
-        ScreenToScriptCanvas(
+        engine::ScreenToScriptCanvas(
             {screen.x + (r.x + r.w / 2) * scale, screen.y + screen.h - (r.y + r.h / 2) * scale}, x,
             y);
     }

@@ -1,5 +1,5 @@
 // layers_includes_test.cpp: the includes of game/ keep to the one-way order between its folders
-// that docs/architecture.md gives in its table.
+// that docs/architecture.md gives in its table, and the engine includes none of the game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -36,6 +37,27 @@ std::map<std::string, std::set<std::string>> AllowedIncludes(const std::string& 
     return allowed;
 }
 
+/// Every include of the files under `folder`, as "file includes path".
+std::vector<std::pair<std::string, std::string>> IncludesUnder(const fs::path& root,
+                                                               const fs::path& folder) {
+    static const std::regex include(R"(#include\s+"([^"]+)\")");
+    std::vector<std::pair<std::string, std::string>> includes;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        const std::string text = ReadText(file.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it)
+            includes.emplace_back(fs::relative(file.path(), root).string(), (*it)[1].str());
+    }
+    return includes;
+}
+
+/// What is wrong with an include of the engine's, or nothing: the engine is the game's ground.
+std::string EngineFault(const std::string& included) {
+    for (const char* never : {"game/", "scenes/", "tools/"})
+        if (included.rfind(never, 0) == 0) return "the engine never includes " + std::string(never);
+    return "";
+}
+
 /// What is wrong with one include of a file in game/`folder`, or nothing.
 std::string Fault(const std::string& folder, const std::string& included,
                   const std::map<std::string, std::set<std::string>>& allowed) {
@@ -56,7 +78,6 @@ TEST(LayersIncludes, GameFoldersIncludeOnlyWhatTheArchitectureAllows) {
     const auto allowed = AllowedIncludes(ReadText(root / "docs/architecture.md"));
     ASSERT_FALSE(allowed.empty()) << "docs/architecture.md lost its table of game folders";
 
-    const std::regex include(R"(#include\s+"([^"]+)\")");
     std::vector<std::string> faults;
     for (const auto& dir : fs::directory_iterator(root / "game")) {
         if (!dir.is_directory()) continue;
@@ -65,17 +86,26 @@ TEST(LayersIncludes, GameFoldersIncludeOnlyWhatTheArchitectureAllows) {
             faults.push_back("game/" + folder + " has no row in the table");
             continue;
         }
-        for (const auto& file : fs::recursive_directory_iterator(dir.path())) {
-            const std::string text = ReadText(file.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it) {
-                const std::string fault = Fault(folder, (*it)[1].str(), allowed);
-                if (!fault.empty())
-                    faults.push_back(fs::relative(file.path(), root).string() + " includes " +
-                                     (*it)[1].str() + ": " + fault);
-            }
+        for (const auto& [file, included] : IncludesUnder(root, dir.path())) {
+            const std::string fault = Fault(folder, included, allowed);
+            if (!fault.empty()) faults.push_back(file + " includes " + included + ": " + fault);
         }
     }
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+TEST(LayersIncludes, TheEngineIncludesNothingOfTheGame) {
+    const fs::path root = SLIPWAY_SOURCE_DIR;
+    std::vector<std::string> faults;
+    for (const auto& [file, included] : IncludesUnder(root, root / "engine")) {
+        const std::string fault = EngineFault(included);
+        if (!fault.empty()) faults.push_back(file + " includes " + included + ": " + fault);
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    // The rule itself, so that a misread path cannot pass every include unseen.
+    EXPECT_NE(EngineFault("game/level/Slide.h"), "");
+    EXPECT_NE(EngineFault("scenes/Look.h"), "");
+    EXPECT_EQ(EngineFault("engine/core/Engine.h"), "");
 }
 
 TEST(LayersIncludes, TheRuleReadsTheTableAsWritten) {

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
+#include "engine/replay/SceneScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FramePainter.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,6 @@
 #include "game/menu/SpalshCanvas.h"
 #include "game/menu/SplashPanel.h"
 #include "game/shop/ShopController.h"
-#include "game/util/SceneScript.h"
 #include "game_fixture.h"
 #include "in_use.h"
 #include "levels_pack.h"
@@ -286,12 +286,12 @@ std::string ReadScript(const std::string& name) {
 TEST_F(ShippedScenes, TheWholeRoadFromTheSplashToANewlyOpenedLevel) {
     Open("Splash");
     std::vector<std::string> shots;
-    const SceneScriptReport report =
-        RunSceneScript(*engine, ParseSceneScript(ReadScript("whole-road.json"), "whole-road.json"),
-                       60, [&shots](const std::string& path) {
-                           shots.push_back(path);
-                           return true;
-                       });
+    const engine::SceneScriptReport report = engine::RunSceneScript(
+        *engine, engine::ParseSceneScript(ReadScript("whole-road.json"), "whole-road.json"), 60,
+        [&shots](const std::string& path) {
+            shots.push_back(path);
+            return true;
+        });
     ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(report.scene, "Menu");
@@ -316,17 +316,17 @@ TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
     Open("Splash");
     std::vector<std::string> shots;
     engine::Color ballAtShot{};
-    const SceneScriptReport report =
-        RunSceneScript(*engine, ParseSceneScript(ReadScript("shop-road.json"), "shop-road.json"),
-                       60, [&](const std::string& path) {
-                           shots.push_back(path);
-                           if (path == "level1-orange-ball.png")
-                               ballAtShot = engine->FindByName("Pers")
-                                                ->Find("Body")
-                                                ->GetComponent<engine::SpriteRenderer>()
-                                                ->color;
-                           return true;
-                       });
+    const engine::SceneScriptReport report = engine::RunSceneScript(
+        *engine, engine::ParseSceneScript(ReadScript("shop-road.json"), "shop-road.json"), 60,
+        [&](const std::string& path) {
+            shots.push_back(path);
+            if (path == "level1-orange-ball.png")
+                ballAtShot = engine->FindByName("Pers")
+                                 ->Find("Body")
+                                 ->GetComponent<engine::SpriteRenderer>()
+                                 ->color;
+            return true;
+        });
     ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(shots.size(), 4u);
@@ -339,9 +339,9 @@ TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
 
 TEST_F(ShippedScenes, TheSettingsRoadTurnsTheSoundOnAndLeavesTheResults) {
     Open("Splash");
-    const SceneScriptReport report = RunSceneScript(
-        *engine, ParseSceneScript(ReadScript("settings-road.json"), "settings-road.json"), 60,
-        [](const std::string&) { return true; });
+    const engine::SceneScriptReport report = engine::RunSceneScript(
+        *engine, engine::ParseSceneScript(ReadScript("settings-road.json"), "settings-road.json"),
+        60, [](const std::string&) { return true; });
     ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Sound"), 1);

@@ -14,13 +14,14 @@
 #include "engine/core/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/platform/App.h"
+#include "engine/replay/SceneScript.h"
+#include "engine/replay/SessionRecorder.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/gameplay/Generation.h"
 #include "game/level/LevelsDBController.h"
-#include "game/util/SceneScript.h"
-#include "game/util/SessionRecorder.h"
+#include "game/util/ScriptStart.h"
 #include "game_fixture.h"
 #include "in_use.h"
 #include "levels_run.h"
@@ -101,7 +102,7 @@ TEST(RecordedSession, ReplaysToTheSameSceneStepsStarsAndPicture) {
     End played;
     {
         ShippedGame game;
-        SessionRecorder recorder(file.string(), 60);
+        engine::SessionRecorder recorder(file.string(), 60);
         game.engine->input().Watch(&recorder);
         Hand hand(*game.engine);
         hand.Frames(100);
@@ -131,8 +132,8 @@ TEST(RecordedSession, ReplaysToTheSameSceneStepsStarsAndPicture) {
 
     ShippedGame fresh;
     const std::string text = engine::testing::ReadFile(file);
-    const SceneScriptReport report =
-        RunSceneScript(*fresh.engine, ParseSceneScript(text, file.string()), 60, nullptr);
+    const engine::SceneScriptReport report =
+        engine::RunSceneScript(*fresh.engine, ParseGameScript(text, file.string()), 60, nullptr);
     ASSERT_FALSE(report.failedStep) << report.failure;
     EXPECT_EQ(report.frames, 100 + 40 + 40 + 1 + 5 + 2 + 30 + 3 + 150) << text;
     const End replayed = EndOf(fresh, folder / "replayed.png");
@@ -147,10 +148,10 @@ TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused
     engine::testing::TempFolder folder;
     const auto file = folder / "session.json";
     engine::Input input;
-    SessionRecorder recorder(file.string(), 60);
+    engine::SessionRecorder recorder(file.string(), 60);
     input.Watch(&recorder);
     auto stepsOnDisc = [&] {
-        return ParseSceneScript(engine::testing::ReadFile(file), file.string()).size();
+        return ParseGameScript(engine::testing::ReadFile(file), file.string()).size();
     };
     EXPECT_EQ(stepsOnDisc(), 0u);
     input.EndFrame();
@@ -162,25 +163,26 @@ TEST(RecordedSession, TheFileIsAScriptAfterEveryInputAndAnUnwritableOneIsRefused
     input.EndFrame();
     EXPECT_EQ(stepsOnDisc(), 4u) << "only the frame's last move, and the frame since it";
     input.PressKey(engine::Key::Escape);
-    const std::vector<ScriptStep> steps =
-        ParseSceneScript(engine::testing::ReadFile(file), file.string());
+    const std::vector<engine::ScriptStep> steps =
+        ParseGameScript(engine::testing::ReadFile(file), file.string());
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_DOUBLE_EQ(steps[0].seconds * 60, 2);
-    EXPECT_EQ(steps[2].kind, ScriptStep::Kind::Move);
-    const engine::Vec2 moved = ScriptCanvasToScreen(steps[2].x, steps[2].y);
+    EXPECT_EQ(steps[2].kind, engine::ScriptStep::Kind::Move);
+    const engine::Vec2 moved = engine::ScriptCanvasToScreen(steps[2].x, steps[2].y);
     EXPECT_EQ(moved.x, 12);
     EXPECT_EQ(moved.y, 20);
     EXPECT_DOUBLE_EQ(steps[3].seconds * 60, 1);
-    EXPECT_EQ(steps[4].kind, ScriptStep::Kind::KeyDown);
+    EXPECT_EQ(steps[4].kind, engine::ScriptStep::Kind::KeyDown);
     input.Watch(nullptr);
 
-    EXPECT_THROW(SessionRecorder((folder / "missing/session.json").string(), 60),
+    EXPECT_THROW(engine::SessionRecorder((folder / "missing/session.json").string(), 60),
                  engine::ArgumentError);
     // An earlier session is written over; any other file (the store, a level) is left alone.
     engine::testing::WriteFile(folder / "earlier.json", "[\n  {\"wait\": 1}\n]\n");
-    EXPECT_NO_THROW(SessionRecorder((folder / "earlier.json").string(), 60));
+    EXPECT_NO_THROW(engine::SessionRecorder((folder / "earlier.json").string(), 60));
     engine::testing::WriteFile(folder / "tier0.json", "{\"levels\":[]}");
-    EXPECT_THROW(SessionRecorder((folder / "tier0.json").string(), 60), engine::ArgumentError);
+    EXPECT_THROW(engine::SessionRecorder((folder / "tier0.json").string(), 60),
+                 engine::ArgumentError);
     EXPECT_EQ(engine::testing::ReadFile(folder / "tier0.json"), "{\"levels\":[]}");
 }
 
@@ -197,7 +199,7 @@ TEST(RecordedSession, ADiscThatFillsUpLeavesAScriptOfTheStepsWrittenBeforeIt) {
         const rlimit room{kRoom, kRoom};
         setrlimit(RLIMIT_FSIZE, &room);
         engine::Input input;
-        SessionRecorder recorder(file.string(), 60);
+        engine::SessionRecorder recorder(file.string(), 60);
         input.Watch(&recorder);
         for (int i = 0; i < 200; ++i) {
             input.PressKey(engine::Key::Left);
@@ -213,10 +215,10 @@ TEST(RecordedSession, ADiscThatFillsUpLeavesAScriptOfTheStepsWrittenBeforeIt) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const std::string text = engine::testing::ReadFile(file);
     EXPECT_LE(text.size(), kRoom);
-    std::vector<ScriptStep> steps;
-    ASSERT_NO_THROW(steps = ParseSceneScript(text, file.string())) << text;
+    std::vector<engine::ScriptStep> steps;
+    ASSERT_NO_THROW(steps = ParseGameScript(text, file.string())) << text;
     ASSERT_GT(steps.size(), 10u);
-    EXPECT_EQ(steps[0].kind, ScriptStep::Kind::KeyDown);
+    EXPECT_EQ(steps[0].kind, engine::ScriptStep::Kind::KeyDown);
 }
 
 TEST(RecordedSession, TheStartComesFirstAndTheWaitSinceTheLastInputIsOnDiscEveryFrame) {
@@ -225,33 +227,29 @@ TEST(RecordedSession, TheStartComesFirstAndTheWaitSinceTheLastInputIsOnDiscEvery
     engine::testing::TempFolder folder;
     const auto file = folder / "session.json";
     engine::Input input;
-    SessionRecorder recorder(file.string(), 60);
-    ScriptStep start;
-    start.kind = ScriptStep::Kind::Start;
-    start.text = "Game";
-    start.level = 5;
-    recorder.RecordStart(start);
+    engine::SessionRecorder recorder(file.string(), 60);
+    recorder.RecordStart(ScriptStartStep({.scene = "Game", .level = 5, .newLevel = std::nullopt}));
     input.Watch(&recorder);
-    auto onDisc = [&] { return ParseSceneScript(engine::testing::ReadFile(file), file.string()); };
+    auto onDisc = [&] { return ParseGameScript(engine::testing::ReadFile(file), file.string()); };
     input.PressKey(engine::Key::Up);
     for (int frames = 1; frames <= 3; ++frames) {
         // 1/60 s and 2/60 s: the second is a digit shorter, and the file must not keep the
         // first one's last digit.
         input.EndFrame();
-        const std::vector<ScriptStep> steps = onDisc();
+        const std::vector<engine::ScriptStep> steps = onDisc();
         ASSERT_EQ(steps.size(), 3u) << "the wait is replaced, not added";
-        EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Start);
-        EXPECT_EQ(steps[0].text, "Game");
-        EXPECT_EQ(steps[0].level, 5);
-        EXPECT_EQ(steps[1].kind, ScriptStep::Kind::KeyDown);
-        EXPECT_EQ(steps[2].kind, ScriptStep::Kind::Wait);
+        EXPECT_EQ(steps[0].kind, engine::ScriptStep::Kind::Start);
+        EXPECT_EQ(ReadScriptStart(steps[0]).scene, "Game");
+        EXPECT_EQ(ReadScriptStart(steps[0]).level, 5);
+        EXPECT_EQ(steps[1].kind, engine::ScriptStep::Kind::KeyDown);
+        EXPECT_EQ(steps[2].kind, engine::ScriptStep::Kind::Wait);
         EXPECT_DOUBLE_EQ(steps[2].seconds * 60, frames);
     }
     input.ReleaseKey(engine::Key::Up);
-    const std::vector<ScriptStep> steps = onDisc();
+    const std::vector<engine::ScriptStep> steps = onDisc();
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_DOUBLE_EQ(steps[2].seconds * 60, 3);
-    EXPECT_EQ(steps[3].kind, ScriptStep::Kind::KeyUp);
+    EXPECT_EQ(steps[3].kind, engine::ScriptStep::Kind::KeyUp);
     input.Watch(nullptr);
 }
 
@@ -315,9 +313,9 @@ TEST(RecordedSession, EveryStepReadsBackAsItWasWritten) {
                            R"({"type": "Hä \"b\""})",
                            R"({"close": "window"})"};
     for (const char* line : lines) {
-        const auto steps = ParseSceneScript(std::string("[") + line + "]", "line");
+        const auto steps = ParseGameScript(std::string("[") + line + "]", "line");
         ASSERT_EQ(steps.size(), 1u) << line;
-        EXPECT_EQ(ScriptStepJson(steps[0]), line);
+        EXPECT_EQ(engine::ScriptStepJson(steps[0]), line);
     }
 }
 
@@ -326,7 +324,7 @@ TEST(RecordedSession, TheEditorsInputIsWrittenAsItCame) {
     const auto file = folder / "session.json";
     {
         engine::Input input;
-        SessionRecorder recorder(file.string(), 60);
+        engine::SessionRecorder recorder(file.string(), 60);
         input.Watch(&recorder);
         input.PressKey(engine::Key::Control);
         input.PressKey(engine::Key::Z);
@@ -337,10 +335,10 @@ TEST(RecordedSession, TheEditorsInputIsWrittenAsItCame) {
         input.AskedToQuit();
         recorder.Finish();
     }
-    const auto steps = ParseSceneScript(engine::testing::ReadFile(file), file.string());
-    using K = ScriptStep::Kind;
+    const auto steps = ParseGameScript(engine::testing::ReadFile(file), file.string());
+    using K = engine::ScriptStep::Kind;
     std::vector<K> kinds;
-    for (const ScriptStep& step : steps) kinds.push_back(step.kind);
+    for (const engine::ScriptStep& step : steps) kinds.push_back(step.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::KeyDown, K::KeyDown, K::RightPress, K::Wait,
                                      K::RightRelease, K::Type, K::Close}));
     EXPECT_EQ(steps[1].key, engine::Key::Z);

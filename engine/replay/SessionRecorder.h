@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/Input.h"
-#include "game/util/SceneScript.h"
+#include "engine/replay/SceneScript.h"
 
-namespace slipway {
+namespace engine {
 
-/// Watches the engine's input (engine::Input::Watch) and writes every press, move, release,
+/// Watches the engine's input (Input::Watch) and writes every press, move, release,
 /// key, wheel turn, right button, typed text and close of the window as a script step, with the
 /// game time between them as waits, so that `slipway --headless --script FILE` run at the same
 /// frame rate feeds the same input before the same frames. The session must run at a fixed frame
@@ -20,9 +20,9 @@ namespace slipway {
 /// flushed as it comes, followed by the wait since it and the closing bracket, which the next
 /// frame or step overwrites. A session cut short by a crash or a kill still replays up to its
 /// last frame. Deleted copies: it owns an open file.
-class SessionRecorder : public engine::InputObserver {
+class SessionRecorder : public InputObserver {
 public:
-    /// Creates (or empties) `path`; throws engine::ArgumentError naming it when it cannot, or
+    /// Creates (or empties) `path`; throws ArgumentError naming it when it cannot, or
     /// when it holds something other than an earlier session.
     SessionRecorder(const std::string& path, double fps);
     ~SessionRecorder() override;
@@ -38,20 +38,20 @@ public:
 
     void KeyPressed(engine::Key key) override { Key(ScriptStep::Kind::KeyDown, key); }
     void KeyReleased(engine::Key key) override { Key(ScriptStep::Kind::KeyUp, key); }
-    void TouchBegan(engine::Vec2 at) override { Point(ScriptStep::Kind::Press, at); }
-    void TouchMoved(engine::Vec2 at) override { Point(ScriptStep::Kind::Move, at); }
-    void TouchEnded(engine::Vec2 at) override { Point(ScriptStep::Kind::Release, at); }
-    void PointerMoved(engine::Vec2 at) override { Point(ScriptStep::Kind::Point, at); }
-    void Scrolled(engine::Vec2 notches) override;
+    void TouchBegan(Vec2 at) override { Point(ScriptStep::Kind::Press, at); }
+    void TouchMoved(Vec2 at) override { Point(ScriptStep::Kind::Move, at); }
+    void TouchEnded(Vec2 at) override { Point(ScriptStep::Kind::Release, at); }
+    void PointerMoved(Vec2 at) override { Point(ScriptStep::Kind::Point, at); }
+    void Scrolled(Vec2 notches) override;
     void QuitAsked() override;
-    void SecondaryPressed(engine::Vec2 at) override { Point(ScriptStep::Kind::RightPress, at); }
-    void SecondaryReleased(engine::Vec2 at) override { Point(ScriptStep::Kind::RightRelease, at); }
+    void SecondaryPressed(Vec2 at) override { Point(ScriptStep::Kind::RightPress, at); }
+    void SecondaryReleased(Vec2 at) override { Point(ScriptStep::Kind::RightRelease, at); }
     void TextTyped(const std::string& text) override;
     void FrameEnded() override;
 
 private:
     void Key(ScriptStep::Kind kind, engine::Key key);
-    void Point(ScriptStep::Kind kind, engine::Vec2 at);
+    void Point(ScriptStep::Kind kind, Vec2 at);
     /// Writes the wait since the last step written, if any, then the held move, if any.
     void CatchUp();
     void Write(const ScriptStep& step);
@@ -76,4 +76,4 @@ private:
     std::optional<ScriptStep> heldMove_;
 };
 
-}  // namespace slipway
+}  // namespace engine

@@ -1,5 +1,5 @@
 // SessionRecorder.cpp: writing input steps and waits, and keeping the file a valid script.
-#include "game/util/SessionRecorder.h"
+#include "engine/replay/SessionRecorder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
-namespace slipway {
+namespace engine {
 
 namespace {
 // A path given by mistake (the preference store, a level file) must not be emptied: only an
@@ -25,15 +25,15 @@ void RefuseOtherFile(const std::string& path) {
     struct stat info {};
     // (A folder fails at the open below, which says so.)
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        throw engine::ArgumentError("--record: '" + path +
-                                    "' is not a regular file; a session is written to a file");
+        throw ArgumentError("--record: '" + path +
+                            "' is not a regular file; a session is written to a file");
     std::ifstream in(path, std::ios::binary);
     char first = 0;
     while (in.get(first) && std::isspace(static_cast<unsigned char>(first))) {
     }
     if (in && first != '[')
-        throw engine::ArgumentError("--record: '" + path +
-                                    "' is not a recorded session; it is not written over");
+        throw ArgumentError("--record: '" + path +
+                            "' is not a recorded session; it is not written over");
 }
 }  // namespace
 
@@ -41,8 +41,7 @@ SessionRecorder::SessionRecorder(const std::string& path, double fps) : path_(pa
     RefuseOtherFile(path);
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_)
-        throw engine::ArgumentError("--record: cannot write '" + path +
-                                    "': " + std::strerror(errno));
+        throw ArgumentError("--record: cannot write '" + path + "': " + std::strerror(errno));
     // Unbuffered: what a failed write leaves is on disc to be cut, not in a buffer that fclose
     // would try again.
     std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -51,7 +50,7 @@ SessionRecorder::SessionRecorder(const std::string& path, double fps) : path_(pa
         const std::string why = std::strerror(errno);
         std::fclose(file_);
         file_ = nullptr;
-        throw engine::ArgumentError("--record: cannot write '" + path + "': " + why);
+        throw ArgumentError("--record: cannot write '" + path + "': " + why);
     }
     fileLength_ = std::ftell(file_);
 }
@@ -62,11 +61,11 @@ void SessionRecorder::Finish() {
     if (!file_) return;
     CatchUp();
     if (std::fclose(std::exchange(file_, nullptr)) != 0)
-        engine::Log::Error("the recorded session '" + path_ +
-                           "' may be incomplete: " + std::strerror(errno));
+        Log::Error("the recorded session '" + path_ +
+                   "' may be incomplete: " + std::strerror(errno));
 }
 
-void SessionRecorder::Scrolled(engine::Vec2 notches) {
+void SessionRecorder::Scrolled(Vec2 notches) {
     ScriptStep step;
     step.kind = ScriptStep::Kind::Scroll;
     step.x = notches.x;
@@ -108,7 +107,7 @@ void SessionRecorder::Key(ScriptStep::Kind kind, engine::Key key) {
     Write(step);
 }
 
-void SessionRecorder::Point(ScriptStep::Kind kind, engine::Vec2 at) {
+void SessionRecorder::Point(ScriptStep::Kind kind, Vec2 at) {
     ScriptStep step;
     step.kind = kind;
     ScreenToScriptCanvas(at, step.x, step.y);
@@ -171,9 +170,9 @@ void SessionRecorder::Stop() {
     const bool mended =
         ::ftruncate(fd, closeAt_) == 0 &&
         ::pwrite(fd, kClose.data(), kClose.size(), closeAt_) == static_cast<ssize_t>(kClose.size());
-    engine::Log::Error("the recorded session '" + path_ + "' stops here: " + why +
-                       (mended ? "" : "; the file is left unfinished"));
+    Log::Error("the recorded session '" + path_ + "' stops here: " + why +
+               (mended ? "" : "; the file is left unfinished"));
     std::fclose(std::exchange(file_, nullptr));
 }
 
-}  // namespace slipway
+}  // namespace engine

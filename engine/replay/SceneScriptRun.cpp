@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/render/Screen.h"
+#include "engine/replay/SceneScript.h"
 #include "engine/ui/RectTransform.h"
-#include "game/util/SceneScript.h"
 
-namespace slipway {
+namespace engine {
 
 namespace {
 constexpr float kSwipeHalfLength = 160;  // screen points either side of the middle
@@ -19,22 +19,20 @@ struct StepFailure {
     std::string why;
 };
 
-engine::Vec2 ScreenCentre() {
-    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
-}
+Vec2 ScreenCentre() { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
 
 /// The active object at "Root/Child/..." from the current scene's roots, then the persistent ones.
-engine::SceneObject& FindActive(const engine::Engine& engine, const std::string& path) {
+SceneObject& FindActive(const Engine& engine, const std::string& path) {
     const size_t slash = path.find('/');
     const std::string root = path.substr(0, slash);
-    engine::SceneObject* found = nullptr;
+    SceneObject* found = nullptr;
     bool inactive = false;
-    for (const engine::Scene* scene :
-         {static_cast<const engine::Scene*>(engine.activeScene()), &engine.persistentScene()}) {
+    for (const Scene* scene :
+         {static_cast<const Scene*>(engine.activeScene()), &engine.persistentScene()}) {
         if (!scene) continue;
         for (auto& candidate : scene->roots()) {
             if (candidate->IsDestroyed() || candidate->name != root) continue;
-            engine::SceneObject* object = candidate.get();
+            SceneObject* object = candidate.get();
             if (slash != std::string::npos)
                 object = candidate->Find(std::string_view(path).substr(slash + 1)).Get();
             if (!object) continue;
@@ -48,24 +46,23 @@ engine::SceneObject& FindActive(const engine::Engine& engine, const std::string&
                       "'"};
 }
 
-engine::Vec2 CentreOf(const engine::Engine& engine, const std::string& path) {
-    engine::SceneObject& object = FindActive(engine, path);
-    auto rect = engine::RectTransform::Of(object);
+Vec2 CentreOf(const Engine& engine, const std::string& path) {
+    SceneObject& object = FindActive(engine, path);
+    auto rect = RectTransform::Of(object);
     if (!rect) throw StepFailure{"'" + path + "' has no rectangle to tap"};
-    const engine::Vec2 centre = rect->ScreenCentre();
-    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() ||
-        centre.y > engine::Screen::height())
+    const Vec2 centre = rect->ScreenCentre();
+    if (centre.x < 0 || centre.y < 0 || centre.x > Screen::width() || centre.y > Screen::height())
         throw StepFailure{"'" + path + "' is off the screen"};
     return centre;
 }
 
 class Runner {
 public:
-    Runner(engine::Engine& engine, float fps, SceneScriptReport& report)
+    Runner(Engine& engine, float fps, SceneScriptReport& report)
         : engine_(engine), fps_(fps), frame_(1.0f / fps), report_(report) {}
 
     void Run(const ScriptStep& step, const std::function<bool(const std::string&)>& screenshot) {
-        engine::Input& input = engine_.input();
+        Input& input = engine_.input();
         switch (step.kind) {
             // The front end started the game there; a run that is elsewhere would replay
             // the input on the wrong screen.
@@ -107,11 +104,11 @@ public:
                 input.Scroll({static_cast<float>(step.x), static_cast<float>(step.y)});
                 break;
             case ScriptStep::Kind::Key:
-                if (step.withShift) input.PressKey(engine::Key::Shift);
+                if (step.withShift) input.PressKey(Key::Shift);
                 input.PressKey(step.key);
                 Frames(1);
                 input.ReleaseKey(step.key);
-                if (step.withShift) input.ReleaseKey(engine::Key::Shift);
+                if (step.withShift) input.ReleaseKey(Key::Shift);
                 Frames(1);
                 break;
             case ScriptStep::Kind::Swipe: Swipe(step.direction); break;
@@ -135,17 +132,16 @@ private:
         }
     }
     /// Press, release, and one frame for what the click started (a scene load happens then).
-    void Tap(engine::Vec2 at) {
+    void Tap(Vec2 at) {
         engine_.input().TouchBegan(at);
         Frames(1);
         engine_.input().TouchEnded(at);
         Frames(2);
     }
-    void Swipe(Direction d) {
-        static constexpr engine::Vec2 kWays[] = {
-            {0, -1}, {0, 1}, {1, 0}, {-1, 0}};  // Direction order
-        const engine::Vec2 way = kWays[static_cast<int>(d)];
-        const engine::Vec2 from = ScreenCentre() - way * kSwipeHalfLength;
+    void Swipe(SwipeDirection d) {
+        static constexpr Vec2 kWays[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};  // SwipeDirection order
+        const Vec2 way = kWays[static_cast<int>(d)];
+        const Vec2 from = ScreenCentre() - way * kSwipeHalfLength;
         engine_.input().TouchBegan(from);
         Frames(1);
         for (int i = 1; i <= kSwipeMoves; ++i) {
@@ -156,18 +152,17 @@ private:
         Frames(2);
     }
 
-    engine::Engine& engine_;
+    Engine& engine_;
     double fps_;
     float frame_;
     SceneScriptReport& report_;
 };
 }  // namespace
 
-SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<ScriptStep>& steps,
-                                 float fps,
+SceneScriptReport RunSceneScript(Engine& engine, const std::vector<ScriptStep>& steps, float fps,
                                  const std::function<bool(const std::string&)>& screenshot) {
     SceneScriptReport report;
-    engine::LogCapture log;
+    LogCapture log;
     Runner runner(engine, fps, report);
     for (size_t i = 0; i < steps.size(); ++i) {
         if (engine.runEnded()) {
@@ -183,10 +178,10 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
             break;
         }
     }
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error)
+    for (const LogLine& line : log.Lines())
+        if (line.level == LogLevel::Error)
             report.errors.push_back(line.text);
-        else if (line.level == engine::LogLevel::Warning)
+        else if (line.level == LogLevel::Warning)
             report.warnings.push_back(line.text);
     report.scene = engine.activeScene()->name();
     report.ended = engine.runEnded();
@@ -194,16 +189,16 @@ SceneScriptReport RunSceneScript(engine::Engine& engine, const std::vector<Scrip
 }
 
 std::string SceneScriptReportJson(const SceneScriptReport& r) {
-    engine::Json j;
+    Json j;
     j["scene"] = r.scene;
     j["frames"] = r.frames;
     j["errors"] = r.errors;
-    j["failedStep"] = engine::OrNull(r.failedStep);
+    j["failedStep"] = OrNull(r.failedStep);
     if (r.failedStep) j["failure"] = r.failure;
-    for (const auto& [name, value] : r.board.items()) j[name] = value;
+    for (const auto& [name, value] : r.extra.items()) j[name] = value;
     if (!r.warnings.empty()) j["warnings"] = r.warnings;
     if (r.ended) j["ended"] = true;
-    return engine::JsonText(j);
+    return JsonText(j);
 }
 
-}  // namespace slipway
+}  // namespace engine
