@@ -50,7 +50,7 @@
 #include "engine/ui/FramePainter.h"
 #include "game/level/LevelsDBController.h"
 #include "scenes/DesignerData.h"
-#include "tests/in_use.h"
+#include "tests/support/in_use.h"
 
 namespace {
 using namespace slipway;

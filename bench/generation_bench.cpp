@@ -9,7 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/gameplay/Generation.h"
 #include "scenes/DesignerData.h"
-#include "tests/in_use.h"
+#include "tests/support/in_use.h"
 
 namespace {
 using namespace slipway;

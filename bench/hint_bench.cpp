@@ -24,7 +24,7 @@
 #include "game/level/AsciiBoard.h"
 #include "game/level/Solver.h"
 #include "scenes/DesignerData.h"
-#include "tests/levels_pack.h"
+#include "tests/support/levels_pack.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/level/TierFile.h"
 #include "scenes/DesignerData.h"
-#include "tests/in_use.h"
+#include "tests/support/in_use.h"
 
 namespace {
 using namespace slipway;

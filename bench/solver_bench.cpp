@@ -6,7 +6,7 @@
 
 #include "game/level/AsciiBoard.h"
 #include "game/level/Solver.h"
-#include "tests/levels_pack.h"
+#include "tests/support/levels_pack.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::array<int32_t, 2>, 7> kSizes = {
     {{8, 9}, {8, 10}, {9, 10}, {9, 11}, {10, 11}, {9, 12}, {10, 12}}};
 // Tries with the next seed when a seed's attempts find nothing; none has needed more than a
-// few (tests/daily_level_test.cpp walks two years).
+// few (tests/game/level/DailyLevelTest.cpp walks two years).
 constexpr int32_t kSeeds = 64;
 // Seeds tried before a board gets fewer deadly cells (or coins).
 constexpr int32_t kSeedsBeforeFewer = 8;

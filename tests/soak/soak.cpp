@@ -28,10 +28,10 @@
 #include "engine/core/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/render/Screen.h"
+#include "engine/replay/SceneScript.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/ui/RectTransform.h"
-#include "game/util/SceneScript.h"
 #include "scenes/GameStart.h"
 
 using namespace slipway;
@@ -65,29 +65,30 @@ long LiveHeapKiB() {
 /// Starts a new peak: the kernel resets VmHWM to the present size.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-ScriptStep Step(ScriptStep::Kind kind) {
-    ScriptStep step;
+engine::ScriptStep Step(engine::ScriptStep::Kind kind) {
+    engine::ScriptStep step;
     step.kind = kind;
     return step;
 }
 
-ScriptStep Wait(double seconds) {
-    ScriptStep step = Step(ScriptStep::Kind::Wait);
+engine::ScriptStep Wait(double seconds) {
+    engine::ScriptStep step = Step(engine::ScriptStep::Kind::Wait);
     step.seconds = seconds;
     return step;
 }
 
-ScriptStep Move(int direction, bool bySwipe) {
+engine::ScriptStep Move(int direction, bool bySwipe) {
     static constexpr engine::Key kKeys[] = {engine::Key::Down, engine::Key::Up, engine::Key::Right,
                                             engine::Key::Left};
-    ScriptStep step = Step(bySwipe ? ScriptStep::Kind::Swipe : ScriptStep::Kind::Key);
-    step.direction = static_cast<Direction>(direction);
+    engine::ScriptStep step =
+        Step(bySwipe ? engine::ScriptStep::Kind::Swipe : engine::ScriptStep::Kind::Key);
+    step.direction = static_cast<engine::SwipeDirection>(direction);
     step.key = kKeys[direction];
     return step;
 }
 
-ScriptStep Escape() {
-    ScriptStep step = Step(ScriptStep::Kind::Key);
+engine::ScriptStep Escape() {
+    engine::ScriptStep step = Step(engine::ScriptStep::Kind::Key);
     step.key = engine::Key::Escape;
     return step;
 }
@@ -108,8 +109,8 @@ std::vector<int> CardsInSight(const engine::Engine& engine, int levelCount) {
 }
 
 /// A tap on a random card in sight, or on level 1's when none is.
-std::vector<ScriptStep> OpenSteps(std::mt19937& random, const std::vector<int>& cards) {
-    ScriptStep tap = Step(ScriptStep::Kind::Tap);
+std::vector<engine::ScriptStep> OpenSteps(std::mt19937& random, const std::vector<int>& cards) {
+    engine::ScriptStep tap = Step(engine::ScriptStep::Kind::Tap);
     const int level = cards.empty() ? 1 : cards[random() % cards.size()];
     tap.text = "MenuCanvas/Levels/Container/Level" + std::to_string(level);
     return {tap, Wait(0.6)};
@@ -117,10 +118,10 @@ std::vector<ScriptStep> OpenSteps(std::mt19937& random, const std::vector<int>& 
 
 /// A few random moves, by key or swipe, with pauses of random length (some cut a slide short),
 /// then Escape back to the menu.
-std::vector<ScriptStep> PlaySteps(std::mt19937& random) {
+std::vector<engine::ScriptStep> PlaySteps(std::mt19937& random) {
     std::uniform_int_distribution<int> moves(1, 12), direction(0, 3), how(0, 1);
     std::uniform_real_distribution<double> pause(0.05, 0.7);
-    std::vector<ScriptStep> steps;
+    std::vector<engine::ScriptStep> steps;
     for (int m = moves(random); m > 0; --m) {
         steps.push_back(Move(direction(random), how(random) == 1));
         steps.push_back(Wait(pause(random)));
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
         log.Clear();
     };
 
-    long long frames = RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
+    long long frames = engine::RunSceneScript(*engine, {Wait(3)}, kFps, noShots).frames;
     long firstPeak = -1, lastPeak = -1, heapPeak = 0, firstHeapPeak = -1, lastHeapPeak = -1;
     engine::Json peaks = engine::Json::array(), heapPeaks = engine::Json::array();
     int played = 0, missed = 0, strayBoards = 0;
@@ -181,20 +182,21 @@ int main(int argc, char** argv) {
         return true;
     };
     while (played < levels && !strayBoard()) {
-        const SceneScriptReport open = RunSceneScript(
+        const engine::SceneScriptReport open = engine::RunSceneScript(
             *engine, OpenSteps(random, CardsInSight(*engine, levelCount)), kFps, noShots);
         frames += open.frames;
         heapPeak = std::max(heapPeak, LiveHeapKiB());  // on the board, before the moves
         if (open.failedStep || open.scene != "Game") {
             // A locked card, or one out of sight: scroll the list a little either way.
-            const Direction way = random() % 2 ? Direction::Right : Direction::Left;
-            frames += RunSceneScript(*engine, {Move(static_cast<int>(way), true), Wait(0.5)}, kFps,
-                                     noShots)
+            const engine::SwipeDirection way =
+                random() % 2 ? engine::SwipeDirection::Right : engine::SwipeDirection::Left;
+            frames += engine::RunSceneScript(
+                          *engine, {Move(static_cast<int>(way), true), Wait(0.5)}, kFps, noShots)
                           .frames;
             if (++missed > 100 * (played + 10)) break;  // the menu stopped opening levels
             continue;
         }
-        frames += RunSceneScript(*engine, PlaySteps(random), kFps, noShots).frames;
+        frames += engine::RunSceneScript(*engine, PlaySteps(random), kFps, noShots).frames;
         ++played;
         drainLog();
         heapPeak = std::max(heapPeak, LiveHeapKiB());

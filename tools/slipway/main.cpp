@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/App.h"
 #include "engine/platform/FontFolders.h"
+#include "engine/replay/SessionRecorder.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/editor/EditorSession.h"
@@ -20,8 +21,7 @@
 #include "game/level/LevelFileText.h"
 #include "game/level/MapLoader.h"
 #include "game/util/AccessSettings.h"
-#include "game/util/SceneScript.h"
-#include "game/util/SessionRecorder.h"
+#include "game/util/ScriptStart.h"
 #include "scenes/GameStart.h"
 #include "tools/cli/Output.h"
 #include "tools/slipway/CodedFlags.h"
@@ -115,41 +115,39 @@ Game Start(const CommandLine& line, const std::optional<CodedStart>& coded) {
 
 /// The steps of the script file. A recorded session's start step names the scene and level to
 /// start in, unless the command line names them.
-std::vector<ScriptStep> ReadScriptFile(CommandLine& line) {
+std::vector<engine::ScriptStep> ReadScriptFile(CommandLine& line) {
     const std::string text = ReadTextFile(*line.script, "the script");
-    std::vector<ScriptStep> steps = ParseSceneScript(text, *line.script);
-    if (steps.empty() || steps[0].kind != ScriptStep::Kind::Start) return steps;
-    const ScriptStep& start = steps[0];
-    if (start.text == "Editor" && !line.edit) {
+    std::vector<engine::ScriptStep> steps = ParseGameScript(text, *line.script);
+    if (steps.empty() || steps[0].kind != engine::ScriptStep::Kind::Start) return steps;
+    const ScriptStart start = ReadScriptStart(steps[0]);
+    if (start.scene == "Editor" && !line.edit) {
         // The editor opens as `slipway edit` opened it, with its preferences in memory.
         line.edit = true;
         if (start.newLevel && !line.level) line.newSize = start.newLevel;
     }
-    if (!line.scene && !line.edit) line.scene = start.text;
+    if (!line.scene && !line.edit) line.scene = start.scene;
     if (!line.level && !line.newSize) line.level = start.level;
     return steps;
 }
 
 /// Where the game started, for a recorded session to begin with.
-ScriptStep StartStep(const CommandLine& line, const engine::Engine& engine) {
-    ScriptStep start;
-    start.kind = ScriptStep::Kind::Start;
-    start.text = engine.activeScene()->name();
-    start.level = line.level.value_or(1);
-    start.newLevel = line.newSize;
-    return start;
+engine::ScriptStep StartStep(const CommandLine& line, const engine::Engine& engine) {
+    return ScriptStartStep({.scene = engine.activeScene()->name(),
+                            .level = line.level.value_or(1),
+                            .newLevel = line.newSize});
 }
 
 /// A scripted run through the scenes: 0 when every step ran, 1 when one could not.
-int RunScriptFile(const CommandLine& line, const std::vector<ScriptStep>& steps, Game& game) {
-    SceneScriptReport report = RunSceneScript(
+int RunScriptFile(const CommandLine& line, const std::vector<engine::ScriptStep>& steps,
+                  Game& game) {
+    engine::SceneScriptReport report = engine::RunSceneScript(
         *game.engine, steps, line.fps.value_or(60),
         [&game](const std::string& path) { return engine::SaveScreenshot(*game.engine, path); });
     if (auto board = game.engine->FindObjectOfType<Generation>())
-        report.board = BoardReportJson(*board);
+        report.extra = BoardReportJson(*board);
     if (const int code = engine::EndRun(*game.engine, {.screenshot = line.screenshot})) return code;
     if (line.report) {
-        std::cout << SceneScriptReportJson(report) << std::endl;
+        std::cout << engine::SceneScriptReportJson(report) << std::endl;
     } else {
         for (const std::string& error : report.errors)
             std::cerr << "slipway: logged: " << error << '\n';
@@ -233,13 +231,14 @@ int Run(int argc, char** argv) {
     }
     if (line.headless) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     // Opened first, so that a file it cannot write stops the game before it is played.
-    std::unique_ptr<SessionRecorder> recorder;
+    std::unique_ptr<engine::SessionRecorder> recorder;
     try {
-        if (line.record) recorder = std::make_unique<SessionRecorder>(*line.record, kRecordedFps);
+        if (line.record)
+            recorder = std::make_unique<engine::SessionRecorder>(*line.record, kRecordedFps);
     } catch (const engine::EngineError& e) {
         return Fail(e.what());
     }
-    std::vector<ScriptStep> steps;
+    std::vector<engine::ScriptStep> steps;
     std::optional<CodedStart> coded;
     Game game;
     try {
@@ -251,7 +250,7 @@ int Run(int argc, char** argv) {
     }
     // A scene or level that the game cannot open came from the script's start step, when it has
     // one: the message names the file.
-    const bool scriptStarts = !steps.empty() && steps[0].kind == ScriptStep::Kind::Start;
+    const bool scriptStarts = !steps.empty() && steps[0].kind == engine::ScriptStep::Kind::Start;
     try {
         game = Start(line, coded);
         // Where the session starts, so that its replay starts there too.

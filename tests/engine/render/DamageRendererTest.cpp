@@ -1,0 +1,264 @@
+// DamageRendererTest.cpp: drawing only what changed gives the same pixels as drawing everything.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Input.h"
+#include "engine/core/Resources.h"
+#include "engine/render/DamageRenderer.h"
+#include "engine/render/PixelView.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/TextCache.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/FramePainter.h"
+#include "game/level/LevelsDBController.h"
+#include "scenes/DesignerData.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/render_scene.h"
+
+using namespace engine;
+using slipway::testing::GameFixture;
+using slipway::testing::kBackground;
+using slipway::testing::kGreen;
+using slipway::testing::kRed;
+using slipway::testing::Near;
+using slipway::testing::RenderScene;
+using Key = engine::Key;
+
+namespace {
+
+constexpr uint32_t kPoke = 0xFFFF00FFu;
+
+Color At(const Texture& t, int x, int y) {
+    return Texture::Unpack(t.pixels[static_cast<size_t>(y) * t.width + x]);
+}
+
+long long AreaOf(const std::vector<PixelRect>& rects) {
+    long long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    return area;
+}
+
+/// A window-sized target painted frame after frame, each frame checked against a whole
+/// drawing of it by a second painter that is made to forget everything it drew before.
+struct DamagedTarget {
+    DamagedTarget(int w, int h) : kept(w, h), whole(w, h) {}
+    void Check(const Engine& engine, const std::string& when) {
+        const std::vector<PixelRect> rects = painter.Paint(engine, PixelView::Of(kept));
+        fresh.Invalidate();
+        fresh.Paint(engine, PixelView::Of(whole));
+        size_t different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += kept.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(different, 0u) << kept.width << "x" << kept.height << ", " << when;
+        const long long area = AreaOf(rects);
+        if (area == 0)
+            ++still;
+        else if (area < static_cast<long long>(kept.width) * kept.height)
+            ++partial;
+    }
+    TextCache texts, wholeTexts;
+    FramePainter painter{texts}, fresh{wholeTexts};
+    Texture kept, whole;
+    int still = 0, partial = 0;
+};
+
+}  // namespace
+
+TEST(FramePainter, AnUnchangedFrameDrawsAndPresentsNothing) {
+    RenderScene scene;
+    auto sprite = scene.Sprite({-2, 2, 0}, 1, kRed);
+    scene.Sprite({2, -2, 0}, 1, kGreen);
+    TextCache texts;
+    FramePainter painter(texts);
+    Texture target(720, 1280);
+    EXPECT_EQ(painter.Paint(scene.engine, PixelView::Of(target)),
+              (std::vector<PixelRect>{{0, 0, 720, 1280}}));
+
+    target.pixels[10] = kPoke;  // anything drawn again would cover it
+    scene.engine.Frame(1 / 60.f);
+    EXPECT_TRUE(painter.Paint(scene.engine, PixelView::Of(target)).empty());
+    EXPECT_EQ(target.pixels[10], kPoke);
+
+    // One sprite changes colour: only around it is drawn, and the far corner stays as it was.
+    sprite->color = kGreen;
+    const std::vector<PixelRect> rects = painter.Paint(scene.engine, PixelView::Of(target));
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_LT(rects[0].area(), 720 * 1280 / 50);
+    EXPECT_TRUE(rects[0].Intersect({104, 384, 1, 1}) ==
+                (PixelRect{104, 384, 1, 1}));  // the sprite's centre
+    EXPECT_TRUE(Near(At(target, 104, 384), kGreen));
+    EXPECT_EQ(target.pixels[10], kPoke);
+
+    // A target the painter has not drawn into is drawn whole.
+    target.pixels[10] = kPoke;
+    painter.Invalidate();
+    EXPECT_EQ(AreaOf(painter.Paint(scene.engine, PixelView::Of(target))), 720 * 1280);
+    EXPECT_NE(target.pixels[10], kPoke);
+}
+
+TEST(FramePainter, AResizedWindowIsDrawnAtItsOwnSizeWithTheScreenLetterboxed) {
+    RenderScene scene;
+    scene.Sprite({0, 0, 0}, 1, kRed);  // one world unit: 128 pixels on the 1280-pixel screen
+    TextCache texts;
+    FramePainter painter(texts);
+    Texture first(720, 1280);
+    painter.Paint(scene.engine, PixelView::Of(first));
+
+    struct Case {
+        int w, h;
+        PixelRect screen;  // where the letterboxed screen lands
+    };
+    for (const Case& c : {Case{360, 640, {0, 0, 360, 640}}, Case{1000, 640, {320, 0, 360, 640}},
+                          Case{1440, 2560, {0, 0, 1440, 2560}}}) {
+        Texture resized(c.w, c.h);
+        EXPECT_EQ(painter.Paint(scene.engine, PixelView::Of(resized)),
+                  (std::vector<PixelRect>{{0, 0, c.w, c.h}}));
+        const float scale = c.screen.w / 720.0f;
+        const int cx = c.screen.x + c.screen.w / 2, cy = c.screen.y + c.screen.h / 2;
+        const int half = static_cast<int>(64 * scale);
+        EXPECT_TRUE(Near(At(resized, cx, cy), kRed)) << c.w;
+        EXPECT_TRUE(Near(At(resized, cx + half - 2, cy - half + 2), kRed))
+            << c.w;  // sharp to the edge
+        EXPECT_TRUE(Near(At(resized, cx + half + 2, cy), kBackground)) << c.w;
+        if (c.screen.x > 0) {
+            EXPECT_TRUE(Near(At(resized, c.screen.x - 1, cy), {0, 0, 0, 1})) << c.w;  // a bar
+        }
+    }
+}
+
+TEST(FramePainter, DamageDrawsWhatAWholeFrameDrawsThroughAWonAndALostLevel) {
+    using engine::Key;
+    // 720x1280 draws the screen as it is; 500x760 scales it by an odd factor, with bars.
+    DamagedTarget exact(720, 1280), scaled(500, 760);
+    auto check = [&](GameFixture& game, int frames, const std::string& when) {
+        for (int i = 0; i < frames; ++i) {
+            game.engine->Frame(1 / 60.f);
+            exact.Check(*game.engine, when + " " + std::to_string(i));
+            scaled.Check(*game.engine, when + " " + std::to_string(i));
+        }
+    };
+    {
+        GameFixture game(
+            {{"###E#\n"
+              "#c.o#\n"
+              "#####\n"}});
+        check(game, 30, "start");
+        game.engine->input().PressKey(Key::Left);
+        check(game, 40, "slide onto the coin");
+        game.engine->input().PressKey(Key::Right);
+        check(game, 40, "slide back");
+        game.engine->input().PressKey(Key::Up);
+        check(game, 120, "fireworks, then the result panel");
+        ASSERT_TRUE(game.gen().WinScreen->activeSelf());
+    }
+    {
+        GameFixture game(
+            {{"#####\n"
+              "#o.x#\n"
+              "##E##\n"}});
+        check(game, 20, "start");
+        game.engine->input().PressKey(Key::Right);
+        check(game, 70, "the fade on a loss, then the restart");
+    }
+    // Some frames must really have been drawn in part, or the comparison proves nothing.
+    EXPECT_GT(exact.partial, 20);
+    EXPECT_GT(scaled.partial, 20);
+}
+
+TEST(FramePainter, AScrolledMenuIsMovedByACopyAndMatchesAWholeDrawing) {
+    engine::MemoryPreferenceStore prefs;
+    engine::PlayerPrefs::Use(&prefs);
+    slipway::LevelsDBController::SetDataFolder({});
+    const std::filesystem::path savedRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
+    {
+        engine::Engine engine(slipway::MakeBuildList(slipway::LoadDesignerData()));
+        engine.LoadSceneNow("Menu");
+        // The window's own size, and twice it, as a phone's screen would be; and an odd scale
+        // with bars, where nothing moves by whole pixels.
+        DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
+        auto run = [&](int frames, const std::string& when) {
+            for (int i = 0; i < frames; ++i) {
+                engine.Frame(1 / 60.f);
+                exact.Check(engine, when + " " + std::to_string(i));
+                doubled.Check(engine, when + " " + std::to_string(i));
+                odd.Check(engine, when + " " + std::to_string(i));
+            }
+        };
+        run(20, "open");
+        for (int i = 0; i < 3; ++i) {
+            engine.input().PressKey(Key::Right);  // a glide of one column
+            run(25, "key " + std::to_string(i));
+        }
+        engine.input().Scroll({0, 3});  // back, by the wheel
+        run(40, "wheel");
+        engine.input().TouchBegan({600, 640});
+        run(1, "press");
+        for (int x = 590; x >= 200; x -= 13) {
+            engine.input().TouchMoved({static_cast<float>(x), 640});
+            run(1, "drag to " + std::to_string(x));
+        }
+        engine.input().TouchEnded({200, 640});
+        run(60, "fling");
+        // The comparison proves something only if most moving frames were copies.
+        EXPECT_GT(exact.painter.scrolls(), 60);
+        EXPECT_GT(doubled.painter.scrolls(), 60);
+    }
+    engine::PlayerPrefs::Use(nullptr);
+    engine::Resources::SetRoot(savedRoot);
+}
+
+TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) {
+    // A row of cards that moves, with a bar that stands still drawn under it and a veil drawn
+    // over it: the copy carries the old pixels of both along, which must be drawn again.
+    auto frame = [](float shiftX, float shiftY) {
+        DrawList list;
+        list.background = {0.1f, 0.2f, 0.3f, 1};
+        DrawOp title;  // well away from the row, and off the whole-pixel grid
+        title.centre = {200.3f, 40.7f};
+        title.size = {120.1f, 30};
+        title.color = {1, 1, 1, 1};
+        list.ops.push_back(title);
+        DrawOp bar;
+        bar.centre = {200, 300};
+        bar.size = {380, 8};
+        bar.color = {0.9f, 0.5f, 0.1f, 1};
+        list.ops.push_back(bar);
+        for (int i = 0; i < 8; ++i) {
+            DrawOp card;
+            card.shape = i % 2 ? SpriteShape::RoundedSquare : SpriteShape::Circle;
+            card.centre = {30.25f + 50 * i + shiftX, 300.5f + shiftY};
+            card.size = {40, 190};
+            card.color = {0.2f + 0.1f * i, 0.8f, 0.4f, i == 3 ? 0.5f : 1};
+            list.ops.push_back(card);
+        }
+        DrawOp veil;
+        veil.centre = {150, 280};
+        veil.size = {24, 40};
+        veil.color = {0, 0, 0, 0.4f};
+        list.ops.push_back(veil);
+        return list;
+    };
+    struct Case {
+        float dx, dy;
+    };
+    for (const Case& c : std::vector<Case>{{-7, 0}, {23, 0}, {0, -5}, {4, 6}}) {
+        TextCache texts;
+        DamageRenderer kept;
+        Texture target(400, 600), whole(400, 600);
+        kept.Draw(frame(0, 0), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        const std::vector<PixelRect> shown =
+            kept.Draw(frame(c.dx, c.dy), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        Rasterizer(whole, texts).Draw(frame(c.dx, c.dy));
+        EXPECT_EQ(kept.scrolls(), 1) << c.dx << "," << c.dy;
+        size_t different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += target.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(different, 0u) << c.dx << "," << c.dy;
+        EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
+        for (const PixelRect& r : shown)
+            EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
+    }
+}
