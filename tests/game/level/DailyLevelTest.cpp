@@ -122,16 +122,10 @@ TEST(DailyLevel, TheMiddleBandIsTheMiddleThirdOfThePack) {
 }
 
 // Drawing a day takes about a sixth of a second, a year a minute on one core: the days are
-// drawn side by side. Under the sanitizers, ten times slower, a month across the year's end
-// stands for the year.
-#if defined(__SANITIZE_ADDRESS__)
+// drawn side by side. Under the sanitizers or coverage, ten times slower and more, a month across
+// the year's end stands for the year.
+#ifdef SLIPWAY_INSTRUMENTED
 constexpr int kDaysToDraw = 31;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kDaysToDraw = 31;
-#else
-constexpr int kDaysToDraw = 365;
-#endif
 #else
 constexpr int kDaysToDraw = 365;
 #endif
