@@ -35,7 +35,7 @@ Ref<SceneObject> MakeCoinSlots(SceneObject& canvas) {
         // An empty socket; the first child, shown when the coin is taken, is a coin drawn over
         // it with a rim, so a taken slot reads at a glance.
         const ui::ImageParts slot = ui::MakeImage(
-            *holder, {.name = "Slot", .size = {34, 34}, .color = look::kButton, .shape = kCircle});
+            *holder, {.name = "Slot", .size = {34, 34}, .color = look::kSocket, .shape = kCircle});
         const ui::ImageParts taken = ui::MakeImage(*slot.object, {.name = "Taken",
                                                                   .size = {34, 34},
                                                                   .color = look::kGoldRim,

@@ -50,6 +50,9 @@ inline constexpr Shade kPanelInk{Color::Rgba8(36, 52, 71), kBlack};  // text on 
 inline constexpr Shade kPanelInkDim{Color::Rgba8(140, 160, 184), Color::Rgba8(70, 70, 70)};
 inline constexpr Shade kDim{Color::Rgba8(12, 18, 26, 180), Color::Rgba8(0, 0, 0, 230)};
 inline constexpr Shade kButton{Color::Rgba8(58, 82, 108), Color::Rgba8(0, 38, 100)};
+/// A coin's empty socket in the HUD: the buttons' colour, or in high contrast a grey that stands
+/// 8:1 against the black screen (the buttons' deep blue would all but vanish there).
+inline constexpr Shade kSocket{Color::Rgba8(58, 82, 108), Color::Rgba8(160, 160, 160)};
 inline constexpr Shade kAccent{Color::Rgba8(46, 204, 113), Color::Rgba8(0, 90, 0)};
 /// What marks the one chosen among several (the editor's tool), bright on the dark screens.
 inline constexpr Shade kChosen{Color::Rgba8(46, 204, 113), kWhite};
