@@ -228,6 +228,50 @@ TEST(RenderFrame, ATranslucentSquareBlendsEachChannelInIntegersOverWhateverLiesU
     }
 }
 
+TEST(RenderFrame, AnOpaqueSquareOverTheWholeClipHidesWhatLiesUnderItAndNothingElse) {
+    // A circle under a square and a circle over it, drawn as a list and op by op over a cleared
+    // target: the same pixels whether the square hides the circle under it or only nearly does
+    // (a pixel short, a little see-through, turned, a ring), in a whole target or a clip of it.
+    const struct {
+        const char* what;
+        Vec2 size;
+        float alpha, rotation, outline;
+        PixelRect clip;
+    } cases[] = {
+        {"covers", {64, 48}, 1, 0, 0, {0, 0, 64, 48}},
+        {"a pixel short", {63, 48}, 1, 0, 0, {0, 0, 64, 48}},
+        {"see-through", {64, 48}, 0.99f, 0, 0, {0, 0, 64, 48}},
+        {"turned", {80, 80}, 1, 10, 0, {0, 0, 64, 48}},
+        {"a ring", {64, 48}, 1, 0, 6, {0, 0, 64, 48}},
+        {"covers the clip", {40, 30}, 1, 0, 0, {12, 9, 40, 30}},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.background = {0.2f, 0.3f, 0.4f, 1};
+        DrawOp under, square, over;
+        under.shape = over.shape = SpriteShape::Circle;
+        under.centre = {20, 20};
+        under.size = {30, 30};
+        under.color = kRed;
+        square.centre = {32, 24};
+        square.size = c.size;
+        square.rotation = c.rotation;
+        square.outline = c.outline;
+        square.color = {0, 0, 1, c.alpha};
+        over.centre = {40, 30};
+        over.size = {12, 12};
+        over.color = kGreen;
+        list.ops = {under, square, over};
+        TextCache texts;
+        Texture drawn(64, 48), byOps(64, 48);
+        Rasterizer(PixelView::Of(drawn), texts, c.clip).Draw(list);
+        Rasterizer reference(PixelView::Of(byOps), texts, c.clip);
+        reference.Clear(list.background);
+        reference.DrawOps(list.ops);
+        EXPECT_EQ(drawn.pixels, byOps.pixels) << c.what;
+    }
+}
+
 TEST(RenderFrame, ATextLabelDrawsInkInsideItsRectangleOnly) {
     RenderScene scene;
     auto label = scene.Widget({400, 100})->AddComponent<Text>();

@@ -78,9 +78,23 @@ float Overlap(float p, float lo, float hi) {
 
 }  // namespace
 
+bool Rasterizer::Covers(const DrawOp& op) const {
+    if (op.kind != DrawOp::Kind::Shape || op.shape != SpriteShape::Square ||
+        std::fmod(op.rotation, 360.0f) != 0 || op.outline > 0 || op.fill < 1 ||
+        op.color.a < 0.999f || op.size.x <= 0 || op.size.y <= 0)
+        return false;
+    const float left = op.centre.x - op.size.x / 2, right = left + op.size.x;
+    const float top = op.centre.y - firstRow_ - op.size.y / 2, bottom = top + op.size.y;
+    return left <= clip_.x && right >= clip_.right() && top <= clip_.y && bottom >= clip_.bottom();
+}
+
 void Rasterizer::Draw(const DrawList& list) {
-    Clear(list.background);
-    DrawOps(list.ops);
+    // What an opaque square over the whole clip hides is not drawn (a splash over the menu
+    // that loads behind it): the square sets every pixel, whatever lay under it.
+    size_t first = list.ops.size();
+    while (first > 0 && !Covers(list.ops[first - 1])) --first;
+    if (first == 0) Clear(list.background);
+    for (size_t i = first == 0 ? 0 : first - 1; i < list.ops.size(); ++i) Draw(list.ops[i]);
 }
 
 void Rasterizer::DrawOps(const std::vector<DrawOp>& ops) {
