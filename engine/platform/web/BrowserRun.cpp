@@ -323,9 +323,11 @@ void RunInBrowser(Engine& engine) {
         return true;
     });
     slipway_watch_page();
-    // The first frame goes onto the canvas now, for the browser's next paint, rather than a
-    // whole animation frame later.
-    BrowserApp::OnAnimationFrame(emscripten_get_now(), app);
+    // The first frame goes onto the canvas in a task of its own right after this one, for the
+    // browser's next paint rather than a whole animation frame later: the start-up and the
+    // first frame, each long, hold the page up one after the other, not as one.
+    emscripten_set_timeout(
+        [](void* data) { BrowserApp::OnAnimationFrame(emscripten_get_now(), data); }, 0, app);
 }
 
 }  // namespace engine
