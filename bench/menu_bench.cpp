@@ -110,7 +110,11 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
 /// core while scrolling and median / longest ms a frame: 720 x 1280 before 56.7% and 13.3 / 16.1
 /// (wheel), after 9-14% and 1.9-3.0 / 4.4-6.5 (wheel), 10-15% and 1.7-2.9 / 2.7-5.3 (drag);
 /// 1440 x 2560 before 67.8% and 46.7 / 68.2 (wheel), after 15-22% and 3.5-4.8 / 6.5-9.8
-/// (wheel), 13-26% and 2.7-4.9 / 5.0-7.5 (drag); at rest 0.4-1.0% before and after.
+/// (wheel), 13-26% and 2.7-4.9 / 5.0-7.5 (drag); at rest 0.4-1.0% before and after. Measured
+/// again once a frame visited only the components with handlers (load average 8 to 18):
+/// 720 x 1280 7.4-8.4% and 1.7-1.9 / 3.8-4.8 (wheel), 7.7-8.3% and 1.3-1.5 / 4.0-4.2 (drag);
+/// 1440 x 2560 14.4-14.7% and 3.4-3.5 / 6.0-6.1 (wheel), 8.0-9.0% and 1.8-1.9 / 4.1-4.7
+/// (drag); at rest 0.2-0.6%.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
     MenuOfLevels menu;
     std::shared_ptr<DesignerData>& data = menu.data;

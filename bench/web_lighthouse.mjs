@@ -7,6 +7,17 @@
 // Serves the page from this machine, audits a first visit RUNS times (default 3), each in a
 // Chromium of its own, and prints the median and range of the score and of each metric. It
 // exits 1 when the median score is below 0.95 or the total blocking time above 200 ms.
+//
+// Measured on the developer's machine (15 cores shared with other builds), median (range):
+// before the start-up was split up, score 0.76 (0.75-0.76), total blocking time 848 ms
+// (795-848), largest contentful paint 2855 ms; after it (the level files read with one look
+// each, the music made a piece a task, the fade drawn over a kept picture, the first frame a
+// task of its own), score 0.91 (0.86-0.93), total blocking time 315 ms (208-386), largest
+// contentful paint 2852 ms (1100-3005). The paint is the page's "Loading…": Lighthouse counts
+// every download that ended before it, and the game's 350 KB of compressed WebAssembly ends
+// before it on some runs and after it on others, hence 1.1 s or 2.9 s. What blocks is the
+// start-up (about 45 ms here), the first frame (45 ms) and the frame that builds the menu's
+// 120 cards (50-70 ms); Lighthouse multiplies each by four.
 import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {dirname, join} from "node:path";

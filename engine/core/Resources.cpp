@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
@@ -14,11 +16,19 @@ namespace {
 
 struct AssetsFolder {
     fs::path root;
+    // What following the links of a path costs is paid once a run: the root's real path, and
+    // the folders below it found to be plain folders (no link), by their names below it. The
+    // lock keeps both whole should two threads read at once.
+    std::optional<fs::path> realRoot;
+    std::set<fs::path> plainFolders;
+    std::mutex lock;
 };
+
+AssetsFolder* FolderNow() { return EngineContext::Current().Find<AssetsFolder>(); }
 
 const fs::path& RootNow() {
     static const fs::path none;
-    const AssetsFolder* folder = EngineContext::Current().Find<AssetsFolder>();
+    const AssetsFolder* folder = FolderNow();
     return folder ? folder->root : none;
 }
 
@@ -44,41 +54,77 @@ const char* Refusal(std::string_view name) {
 
 // True when `file`, with every link in it followed, is still inside the assets folder.
 bool StaysInside(const fs::path& file) {
+    AssetsFolder* folder = FolderNow();
+    if (!folder) return false;
     std::error_code error;
+    const std::lock_guard<std::mutex> held(folder->lock);
+    if (!folder->realRoot) {
+        fs::path real = fs::canonical(folder->root, error);
+        if (error) return false;
+        folder->realRoot = std::move(real);
+    }
     const fs::path real = fs::canonical(file, error);
     if (error) return false;
-    const fs::path root = fs::canonical(RootNow(), error);
-    if (error) return false;
+    const fs::path& root = *folder->realRoot;
     const auto [stop, unused] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     return stop == root.end();
 }
 
-std::optional<std::string> ReadIfFile(const fs::path& file) {
+// True when every folder between the root and `file` (named below the root as `name`) is a
+// plain folder, not a link: then a file there that is no link itself lies inside the root.
+bool InPlainFolders(AssetsFolder& folder, const fs::path& name) {
+    const std::lock_guard<std::mutex> held(folder.lock);
+    fs::path below;
+    for (const fs::path& part : name.parent_path()) {
+        below /= part;
+        if (folder.plainFolders.count(below)) continue;
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(folder.root / below, error))) return false;
+        folder.plainFolders.insert(below);
+    }
+    return true;
+}
+
+// The text of `file` (`name` below the root), or nothing when it is not a file.
+std::optional<std::string> ReadIfFile(const fs::path& file, const fs::path& name) {
     std::error_code error;
-    if (!fs::is_regular_file(file, error)) return std::nullopt;
-    // A link may point anywhere; what the game reads stays in its own folder.
-    if (!StaysInside(file))
-        throw ArgumentError("resource file " + Quoted(file) +
-                            " is refused: it is a link to a file outside the assets folder");
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (error || !fs::exists(status)) return std::nullopt;
+    // A link may point anywhere; what the game reads stays in its own folder. A plain file in
+    // plain folders is inside without following anything.
+    AssetsFolder* folder = FolderNow();
+    const bool plain = fs::is_regular_file(status) && folder && InPlainFolders(*folder, name);
+    if (!plain) {
+        if (!fs::is_regular_file(file, error)) return std::nullopt;
+        if (!StaysInside(file))
+            throw ArgumentError("resource file " + Quoted(file) +
+                                " is refused: it is a link to a file outside the assets folder");
+    }
     // Read in large pieces (a character at a time is slow in the web build), and held to the
     // cap as it is read: the file may grow after its size was looked at.
-    const auto size = fs::file_size(file, error);
-    if (auto tooLarge = error ? std::nullopt : TextFileTooLarge(size))
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (end >= 0) in.seekg(0);
+    const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(end, 0));
+    if (auto tooLarge = TextFileTooLarge(size))
         throw InvalidOperationError("resource file " + Quoted(file) + " is refused: " + *tooLarge);
-    std::ifstream in(file, std::ios::binary);
     std::string text;
-    if (in && !error)
-        if (auto tooLarge = ReadLimitedText(in, text))
+    if (in && end >= 0)
+        if (auto tooLarge = ReadLimitedText(in, text, size))
             throw InvalidOperationError("resource file " + Quoted(file) +
                                         " is refused: " + *tooLarge);
-    if (error || !in.is_open() || in.bad())
+    if (end < 0 || !in.is_open() || in.bad())
         throw InvalidOperationError("cannot read resource file " + Quoted(file));
     return text;
 }
 }  // namespace
 
 void Resources::SetRoot(fs::path assetsFolder) {
-    EngineContext::Current().Own<AssetsFolder>().root = std::move(assetsFolder);
+    AssetsFolder& folder = EngineContext::Current().Own<AssetsFolder>();
+    const std::lock_guard<std::mutex> held(folder.lock);
+    folder.root = std::move(assetsFolder);
+    folder.realRoot.reset();
+    folder.plainFolders.clear();
 }
 
 const fs::path& Resources::Root() { return RootNow(); }
@@ -93,11 +139,10 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     const fs::path& root = RootNow();
     if (root.empty())
         throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
-    const fs::path base = root / fs::path(name);
     for (const char* extension : {".json", ".txt", ""}) {
-        fs::path file = base;
-        file += extension;
-        if (auto text = ReadIfFile(file)) return text;
+        fs::path below(name);
+        below += extension;
+        if (auto text = ReadIfFile(root / below, below)) return text;
     }
     return std::nullopt;
 }

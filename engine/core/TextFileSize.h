@@ -20,14 +20,20 @@ inline std::optional<std::string> TextFileTooLarge(std::uintmax_t bytes) {
 }
 
 /// Reads `in` to its end into `text`, stopping once it holds more than kLargestTextFile: a
-/// device or a pipe has no size to check first, and may never end. Why it stopped, or nothing
-/// when it read everything (a read error shows in `in.bad()`).
-inline std::optional<std::string> ReadLimitedText(std::istream& in, std::string& text) {
+/// device or a pipe has no size to check first, and may never end. `expected`, the size the
+/// file had when it was looked at (0: not known), sizes the first read, so a small file is not
+/// read into a large cleared buffer. Why it stopped, or nothing when it read everything (a
+/// read error shows in `in.bad()`).
+inline std::optional<std::string> ReadLimitedText(std::istream& in, std::string& text,
+                                                  std::uintmax_t expected = 0) {
     constexpr size_t kPiece = size_t{1} << 16;  // read straight into the text, in large pieces
+    // One more than expected, so that a file read whole meets its end in the first read.
+    size_t piece = expected > 0 && expected < kLargestTextFile ? size_t(expected) + 1 : kPiece;
     size_t length = 0;
     while (in) {
-        text.resize(length + kPiece);
-        in.read(text.data() + length, static_cast<std::streamsize>(kPiece));
+        text.resize(length + piece);
+        in.read(text.data() + length, static_cast<std::streamsize>(piece));
+        piece = kPiece;
         length += static_cast<size_t>(in.gcount());
         if (length > kLargestTextFile) {
             text.clear();

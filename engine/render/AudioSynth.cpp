@@ -166,4 +166,9 @@ std::shared_ptr<const AudioClip> AudioSynth::ClipOnFirstPlay(
     return std::make_shared<const AudioClip>(std::move(name), std::move(make));
 }
 
+std::shared_ptr<const AudioClip> AudioSynth::ClipInPieces(std::string name,
+                                                          AudioClip::Piece piece) {
+    return std::make_shared<const AudioClip>(std::move(name), std::move(piece));
+}
+
 }  // namespace engine

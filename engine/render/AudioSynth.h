@@ -49,6 +49,8 @@ public:
     /// A clip whose samples `make` synthesises when it is first played.
     static std::shared_ptr<const AudioClip> ClipOnFirstPlay(
         std::string name, std::function<std::vector<float>()> make);
+    /// The same, the samples made by `piece` one piece at a time (see AudioClip::Piece).
+    static std::shared_ptr<const AudioClip> ClipInPieces(std::string name, AudioClip::Piece piece);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/DamageRenderer.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextCache.h"
@@ -28,6 +29,16 @@ void Copy(PixelView target, PixelRect to, int dx, int dy) {
             std::memmove(target.Row(y) + to.x, target.Row(y - dy) + (to.x - dx), bytes);
 }
 
+/// How many ops at the start of `next` draw as the same ops of `last` did.
+size_t UnchangedOps(const DrawnFrame& last, const DrawList& next) {
+    const std::vector<DrawOp>& a = last.list.ops;
+    size_t n = 0;
+    while (n < a.size() && n < next.ops.size() &&
+           SameDrawing(a[n], last.textureVersions[n], next.ops[n]))
+        ++n;
+    return n;
+}
+
 }  // namespace
 
 std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, PixelRect screen,
@@ -37,8 +48,14 @@ std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, Pix
                             target.width == lastTarget_.width &&
                             target.height == lastTarget_.height &&
                             target.stride == lastTarget_.stride && screen == lastScreen_;
-    if (!sameTarget || !(list.background == last_.list.background))
+    if (!sameTarget || !(list.background == last_.list.background)) {
+        ForgetKept();
         return DrawWhole(list, target, screen, texts, bars);
+    }
+    // The kept picture holds while the ops it was drawn from stay the same.
+    const size_t unchanged = UnchangedOps(last_, list);
+    const size_t wholeBefore = std::exchange(wholeUnchanged_, 0);
+    if (unchanged < keptOps_) ForgetKept();
 
     Rasterizer raster(target, texts, screen);
     const auto layOut = [&](DrawOp& op) { raster.PrepareText(op); };
@@ -66,11 +83,46 @@ std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, Pix
     std::vector<PixelRect> damage = DiffDrawLists(last_, list, layOut);
     for (PixelRect& r : damage) r = r.Intersect(screen);
     damage = MergeRects(std::move(damage), kMostRects);
-    if (AreaOf(damage) > kWholeShare * static_cast<double>(screen.area()))
+    if (AreaOf(damage) > kWholeShare * static_cast<double>(screen.area())) {
+        // From the second such frame in a row, the picture of the ops below is kept.
+        if (keptOps_ > 0 || (unchanged >= kFewestKeptOps && unchanged == wholeBefore))
+            return DrawOverKept(list, unchanged, target, screen, texts);
+        wholeUnchanged_ = unchanged;
         return DrawWhole(list, target, screen, texts, bars);
+    }
     for (const PixelRect& r : damage) Rasterizer(target, texts, r).Draw(list);
     last_ = DrawnFrame::Of(std::move(list));
     return damage;
+}
+
+std::vector<PixelRect> DamageRenderer::DrawOverKept(DrawList& list, size_t unchanged,
+                                                    PixelView target, PixelRect screen,
+                                                    TextCache& texts) {
+    const size_t width = static_cast<size_t>(target.width);
+    if (keptOps_ == 0) {
+        kept_.assign(width * static_cast<size_t>(target.height), 0);
+        Rasterizer below(PixelView{kept_.data(), target.width, target.height, target.width}, texts,
+                         screen);
+        below.Clear(list.background);
+        for (size_t i = 0; i < unchanged; ++i) {
+            below.PrepareText(list.ops[i]);
+            below.Draw(list.ops[i]);
+        }
+        keptOps_ = unchanged;
+    }
+    for (int y = screen.y; y < screen.bottom(); ++y)
+        std::memcpy(target.Row(y) + screen.x,
+                    kept_.data() + static_cast<size_t>(y) * width + screen.x,
+                    static_cast<size_t>(screen.w) * sizeof(uint32_t));
+    Rasterizer above(target, texts, screen);
+    for (size_t i = keptOps_; i < list.ops.size(); ++i) {
+        above.PrepareText(list.ops[i]);
+        above.Draw(list.ops[i]);
+    }
+    wholeUnchanged_ = unchanged;
+    ++keptFrames_;
+    last_ = DrawnFrame::Of(std::move(list));
+    return {screen};
 }
 
 std::vector<PixelRect> DamageRenderer::DrawWhole(DrawList& list, PixelView target, PixelRect screen,

@@ -78,9 +78,23 @@ float Overlap(float p, float lo, float hi) {
 
 }  // namespace
 
+bool Rasterizer::Covers(const DrawOp& op) const {
+    if (op.kind != DrawOp::Kind::Shape || op.shape != SpriteShape::Square ||
+        std::fmod(op.rotation, 360.0f) != 0 || op.outline > 0 || op.fill < 1 ||
+        op.color.a < 0.999f || op.size.x <= 0 || op.size.y <= 0)
+        return false;
+    const float left = op.centre.x - op.size.x / 2, right = left + op.size.x;
+    const float top = op.centre.y - firstRow_ - op.size.y / 2, bottom = top + op.size.y;
+    return left <= clip_.x && right >= clip_.right() && top <= clip_.y && bottom >= clip_.bottom();
+}
+
 void Rasterizer::Draw(const DrawList& list) {
-    Clear(list.background);
-    DrawOps(list.ops);
+    // What an opaque square over the whole clip hides is not drawn (a splash over the menu
+    // that loads behind it): the square sets every pixel, whatever lay under it.
+    size_t first = list.ops.size();
+    while (first > 0 && !Covers(list.ops[first - 1])) --first;
+    if (first == 0) Clear(list.background);
+    for (size_t i = first == 0 ? 0 : first - 1; i < list.ops.size(); ++i) Draw(list.ops[i]);
 }
 
 void Rasterizer::DrawOps(const std::vector<DrawOp>& ops) {
@@ -208,13 +222,18 @@ void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
         std::fill(span, span + count, 0xFF000000u | rgb);
         return;
     }
-    // The three channels side by side in 16-bit lanes of one 64-bit number: each lane's sum
-    // stays below 65536, so one multiply and add per pixel does what three did, to the bit.
+    // Red and blue of two pixels lie 16 bits apart in one 64-bit number, and so do their
+    // greens: each lane's sum stays below 65536, so two multiplies and adds do for two pixels
+    // what six did, to the bit.
     const uint64_t a = static_cast<uint64_t>(alpha * 256.0f), keep = 256 - a;
-    auto lanes = [](uint32_t c) {
-        return (static_cast<uint64_t>(c & 0xFF0000) << 16) | ((c & 0xFF00) << 8) | (c & 0xFF);
+    constexpr uint64_t kRedBlue = 0x00FF00FF00FF00FFull, kGreen = 0x0000FF000000FF00ull;
+    const uint64_t twice = static_cast<uint64_t>(rgb) << 32 | rgb;
+    const uint64_t sourceRedBlue = (twice & kRedBlue) * a, sourceGreen = (twice & kGreen) * a;
+    auto mixTwo = [&](uint64_t d) {
+        const uint64_t redBlue = ((d & kRedBlue) * keep + sourceRedBlue) >> 8 & kRedBlue;
+        const uint64_t green = ((d & kGreen) * keep + sourceGreen) >> 8 & kGreen;
+        return redBlue | green | 0xFF000000FF000000ull;
     };
-    const uint64_t source = lanes(rgb) * a;
     int i = 0;
 #if defined(__SSE2__)
     // Four pixels at a time, in 16-bit lanes as above: the same sums, so the same pixels.
@@ -234,11 +253,13 @@ void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
                          _mm_or_si128(_mm_packus_epi16(low, high), opaque));
     }
 #endif
-    for (; i < count; ++i) {
-        const uint64_t mixed = ((source + lanes(span[i]) * keep) >> 8) & 0x00FF00FF00FFull;
-        span[i] = 0xFF000000u | static_cast<uint32_t>(mixed >> 16 & 0xFF0000) |
-                  static_cast<uint32_t>(mixed >> 8 & 0xFF00) | static_cast<uint32_t>(mixed & 0xFF);
+    for (; i + 2 <= count; i += 2) {
+        uint64_t two;
+        std::memcpy(&two, span + i, sizeof two);
+        two = mixTwo(two);
+        std::memcpy(span + i, &two, sizeof two);
     }
+    if (i < count) span[i] = static_cast<uint32_t>(mixTwo(span[i]));
 }
 
 void Rasterizer::DrawAxisAlignedSquare(const DrawOp& op, Vec2 centre) {

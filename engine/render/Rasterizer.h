@@ -24,7 +24,8 @@ public:
     Rasterizer(PixelView target, TextCache& texts, PixelRect clip)
         : view_(target), clip_(clip.Intersect(target.bounds())), texts_(texts), firstRow_(0) {}
 
-    /// Clears (the clip) to the list's background, then draws its ops.
+    /// Clears (the clip) to the list's background, then draws its ops (from the last that
+    /// covers the whole clip opaquely, when one does).
     void Draw(const DrawList& list);
     /// Draws ops over what the target holds.
     void DrawOps(const std::vector<DrawOp>& ops);
@@ -46,6 +47,8 @@ private:
     void DrawPicture(const DrawOp& op, Vec2 centre);
     void DrawText(const DrawOp& op, Vec2 centre);
     std::shared_ptr<const TextBitmap> MaskFor(const DrawOp& op);
+    /// True when `op` is an opaque upright square over the whole clip: it sets every pixel.
+    bool Covers(const DrawOp& op) const;
     void Blend(int x, int y, uint32_t rgb, float alpha);
     /// Pixels [x0, x1) of row y, all at one alpha.
     void BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha);

@@ -118,6 +118,7 @@ struct BrowserApp {
     double lastBegin = -1;    // when the last frame began (ms of the page's clock), -1: none yet
     bool frameAsked = false;  // an animation frame is on its way
     long timer = 0;           // the timer of a sleep, 0 when none
+    long clipsTimer = 0;      // the timer of the next piece of the waiting clips, 0 when none
     bool sleeping = false;    // the last frame said: nothing more until an event or the timer
     int framesRun = 0;
     double lastFlush = 0;
@@ -153,9 +154,10 @@ struct BrowserApp {
             }
         }
         // The music waits for the player's first touch anyway: it is made once the screen
-        // rests, or after a while, rather than while the first frames are due.
+        // rests, or after a while, rather than while the first frames are due; a piece a task,
+        // between the frames, so that no task holds the page up for long.
         if (firstShown >= 0 && (changed.empty() || now - firstShown >= kClipsAfterMilliseconds))
-            audio.MakeWaitingClips();
+            MakeClipsSoon();
         if (now - lastFlush >= kFlushMilliseconds) {
             lastFlush = now;
             FlushBrowserDataFolder();
@@ -173,6 +175,12 @@ struct BrowserApp {
         const double delay = wait.seconds * 1000 - spentMs - FramePacer::kFrameSeconds * 1000;
         if (delay <= 0) return AskFrame();
         if (delay < kLongestTimerMs) timer = emscripten_set_timeout(OnTimer, delay, this);
+    }
+
+    /// The next piece of the waiting clips, in a task of its own, unless one is on its way.
+    void MakeClipsSoon() {
+        if (clipsTimer || !audio.ClipsWaiting()) return;
+        clipsTimer = emscripten_set_timeout(OnClipsTimer, 0, this);
     }
 
     void AskFrame() {
@@ -232,6 +240,14 @@ struct BrowserApp {
     static EM_BOOL OnAnimationFrame(double now, void* data) {
         Guarded("Frame", [&] { static_cast<BrowserApp*>(data)->RunFrame(now); });
         return EM_FALSE;  // each frame asks for the next itself
+    }
+
+    static void OnClipsTimer(void* data) {
+        auto* app = static_cast<BrowserApp*>(data);
+        app->clipsTimer = 0;
+        Guarded("Music", [&] {
+            if (app->audio.MakeWaitingClipsPiece()) app->MakeClipsSoon();
+        });
     }
 
     static void OnTimer(void* data) {
@@ -307,9 +323,11 @@ void RunInBrowser(Engine& engine) {
         return true;
     });
     slipway_watch_page();
-    // The first frame goes onto the canvas now, for the browser's next paint, rather than a
-    // whole animation frame later.
-    BrowserApp::OnAnimationFrame(emscripten_get_now(), app);
+    // The first frame goes onto the canvas in a task of its own right after this one, for the
+    // browser's next paint rather than a whole animation frame later: the start-up and the
+    // first frame, each long, hold the page up one after the other, not as one.
+    emscripten_set_timeout(
+        [](void* data) { BrowserApp::OnAnimationFrame(emscripten_get_now(), data); }, 0, app);
 }
 
 }  // namespace engine

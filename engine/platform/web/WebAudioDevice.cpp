@@ -167,9 +167,14 @@ int WebAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float vol
     return slipway_audio_play(buffer, volume, loop ? 1 : 0);
 }
 
-void WebAudioDevice::MakeWaitingClips() {
-    for (const auto& [voice, clip] : std::exchange(waiting_, {}))
-        slipway_audio_ready(voice, BufferFor(clip));
+bool WebAudioDevice::MakeWaitingClipsPiece() {
+    while (!waiting_.empty()) {
+        const Waiting next = waiting_.front();
+        if (!next.clip->MakePiece()) return true;
+        waiting_.erase(waiting_.begin());
+        slipway_audio_ready(next.voice, BufferFor(next.clip));
+    }
+    return false;
 }
 
 void WebAudioDevice::Stop(int voice) {

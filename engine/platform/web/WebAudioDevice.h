@@ -12,8 +12,9 @@ namespace engine {
 /// Each clip becomes one AudioBuffer the first time it plays; each voice is a buffer source
 /// through a gain node. Browsers keep sound off until the player touches the page or presses
 /// a key, so the audio context is made then: until then short sounds are skipped and looping
-/// ones (the music) wait to start. Their clips are made later too, by MakeWaitingClips, so
-/// that a long one does not hold up the page's first frame. With no Web Audio at all the
+/// ones (the music) wait to start. Their clips are made later too, a piece at a time by
+/// MakeWaitingClipsPiece, so that a long one holds up neither the page's first frame nor any
+/// other. With no Web Audio at all the
 /// game is silent, which is logged once.
 class WebAudioDevice final : public AudioDevice {
 public:
@@ -26,8 +27,10 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-    /// Makes the buffers of the looping voices that wait for the first gesture.
-    void MakeWaitingClips();
+    /// Makes one piece of the clips of the looping voices that wait for the first gesture, and
+    /// the buffers of those that are complete; true while some piece is left.
+    bool MakeWaitingClipsPiece();
+    bool ClipsWaiting() const { return !waiting_.empty(); }
 
 private:
     /// The browser's number for a clip's buffer, made on first use; 0 when it cannot be made.

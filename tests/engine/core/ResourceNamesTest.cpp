@@ -40,6 +40,8 @@ TEST_F(ResourcesOutside, PathsAndLinksOutAreRefusedLinksInsideAreRead) {
         {"Maps/out", "outside the assets folder"},
         {"Maps/up/secret", "outside the assets folder"},
     };
+    // Read first, so the folder "Maps" is known to be a plain one when the links in it are met.
+    EXPECT_EQ(Resources::LoadText("Maps/inside"), "{}");
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         slipway::testing::Thrown thrown =

@@ -142,6 +142,20 @@ TEST(AudioSource, SendsPlayStopAndMuteToTheDevice) {
     }
 }
 
+TEST(AudioClip, AClipInPiecesIsMadeAPieceAtATimeAndTheRestWholeWhenItsSamplesAreRead) {
+    int pieces = 0;
+    auto clip = AudioSynth::ClipInPieces("steps", [&](std::vector<float>& samples) {
+        samples.push_back(static_cast<float>(++pieces));
+        return pieces == 3;
+    });
+    EXPECT_FALSE(clip->MakePiece());
+    EXPECT_EQ(pieces, 1);
+    EXPECT_EQ(clip->samples(), (std::vector<float>{1, 2, 3}));
+    EXPECT_TRUE(clip->MakePiece());  // complete: nothing more is made
+    EXPECT_EQ(pieces, 3);
+    EXPECT_FLOAT_EQ(clip->length(), 3.0f / AudioClip::kSampleRate);
+}
+
 TEST(AudioClip, ASoundMadeOnFirstPlayIsSynthesisedOnceAndOnlyWhenItPlays) {
     int made = 0;
     auto clip = AudioSynth::ClipOnFirstPlay("beep", [&] {

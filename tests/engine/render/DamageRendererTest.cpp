@@ -262,3 +262,49 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
             EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
     }
 }
+
+TEST(DamageRenderer, APanelFadingOverAStillScreenIsDrawnOverAKeptPictureOfWhatLiesBelow) {
+    // Cards under a veil as large as the screen whose alpha falls frame by frame, with a dot on
+    // it; halfway a card below changes (the kept picture is then drawn again), and at the end
+    // the veil is gone. Every frame matches a whole drawing of it.
+    auto frame = [](float veilAlpha, float cardGreen) {
+        DrawList list;
+        list.background = {0.1f, 0.2f, 0.3f, 1};
+        for (int i = 0; i < 6; ++i) {
+            DrawOp card;
+            card.shape = i % 2 ? SpriteShape::RoundedSquare : SpriteShape::Circle;
+            card.centre = {35.5f + 65 * i, 200.25f + 30 * i};
+            card.size = {60, 150};
+            card.color = {0.2f + 0.1f * i, i == 2 ? cardGreen : 0.8f, 0.4f, i == 4 ? 0.5f : 1};
+            list.ops.push_back(card);
+        }
+        DrawOp veil, dot;
+        veil.centre = {200, 300};
+        veil.size = {400, 600};
+        veil.color = {0.9f, 0.9f, 0.85f, veilAlpha};
+        dot.shape = SpriteShape::Circle;
+        dot.centre = {200.5f, 100};
+        dot.size = {50, 50};
+        dot.color = {0.8f, 0.1f, 0.1f, veilAlpha};
+        if (veilAlpha > 0) list.ops.insert(list.ops.end(), {veil, dot});
+        return list;
+    };
+    TextCache texts;
+    DamageRenderer kept;
+    Texture target(400, 600), whole(400, 600);
+    const struct {
+        float veil, green;
+    } frames[] = {{1, 0.8f},    {0.8f, 0.8f}, {0.6f, 0.8f}, {0.45f, 0.8f},
+                  {0.3f, 0.5f}, {0.2f, 0.5f}, {0.1f, 0.5f}, {0, 0.5f}};
+    for (const auto& f : frames) {
+        kept.Draw(frame(f.veil, f.green), PixelView::Of(target), {0, 0, 400, 600}, texts);
+        Rasterizer(whole, texts).Draw(frame(f.veil, f.green));
+        size_t different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            different += target.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(different, 0u) << "veil " << f.veil << ", card green " << f.green;
+    }
+    // The third frame of the fade keeps the picture and the fourth uses it; the change below
+    // drops it, and two frames after the change it is kept again for the last two.
+    EXPECT_EQ(kept.keptFrames(), 4);
+}

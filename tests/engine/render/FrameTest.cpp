@@ -3,6 +3,7 @@
 
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -191,6 +192,84 @@ TEST(RenderFrame, APictureDrawnLargerIsTintedAndBlendedTexelByTexel) {
     }
     EXPECT_TRUE(Near(scene.PixelAt(kCx - 75, kCy - 30), over(kRed), 0.01f)) << "the stripe";
     EXPECT_TRUE(Near(scene.PixelAt(kCx - 25, kCy - 30), kRed)) << "the stripe";
+}
+
+TEST(RenderFrame, ATranslucentSquareBlendsEachChannelInIntegersOverWhateverLiesUnder) {
+    // Rows of every length from 1 to 9 pixels, so runs of four, of two and single pixels are
+    // all blended, over a background whose every pixel differs, at alphas from faint to nearly
+    // opaque: each channel comes out as (source * a + under * (256 - a)) / 256, rounded down.
+    const uint32_t rgb = 0x00C81E64;
+    for (const float alpha : {0.1f, 0.37f, 0.5f, 0.93f}) {
+        for (int length = 1; length <= 9; ++length) {
+            Texture target(12, 1);
+            for (int x = 0; x < 12; ++x)
+                target.pixels[x] = 0xFF000000u | static_cast<uint32_t>(x * 0x172B4D + 0x0305F1);
+            const std::vector<uint32_t> under = target.pixels;
+            TextCache texts;
+            DrawOp square;
+            square.centre = {2 + length / 2.0f, 0.5f};
+            square.size = {static_cast<float>(length), 1};
+            square.color = {200 / 255.0f, 30 / 255.0f, 100 / 255.0f, alpha};
+            Rasterizer(target, texts).Draw(square);
+            const uint32_t a = static_cast<uint32_t>(alpha * 256.0f);
+            for (int x = 0; x < 12; ++x) {
+                uint32_t expected = under[x];
+                if (x >= 2 && x < 2 + length) {
+                    expected = 0xFF000000u;
+                    for (int shift : {0, 8, 16}) {
+                        const uint32_t s = rgb >> shift & 0xFF, d = under[x] >> shift & 0xFF;
+                        expected |= ((s * a + d * (256 - a)) >> 8) << shift;
+                    }
+                }
+                EXPECT_EQ(target.pixels[x], expected)
+                    << "alpha " << alpha << ", length " << length << ", x " << x;
+            }
+        }
+    }
+}
+
+TEST(RenderFrame, AnOpaqueSquareOverTheWholeClipHidesWhatLiesUnderItAndNothingElse) {
+    // A circle under a square and a circle over it, drawn as a list and op by op over a cleared
+    // target: the same pixels whether the square hides the circle under it or only nearly does
+    // (a pixel short, a little see-through, turned, a ring), in a whole target or a clip of it.
+    const struct {
+        const char* what;
+        Vec2 size;
+        float alpha, rotation, outline;
+        PixelRect clip;
+    } cases[] = {
+        {"covers", {64, 48}, 1, 0, 0, {0, 0, 64, 48}},
+        {"a pixel short", {63, 48}, 1, 0, 0, {0, 0, 64, 48}},
+        {"see-through", {64, 48}, 0.99f, 0, 0, {0, 0, 64, 48}},
+        {"turned", {80, 80}, 1, 10, 0, {0, 0, 64, 48}},
+        {"a ring", {64, 48}, 1, 0, 6, {0, 0, 64, 48}},
+        {"covers the clip", {40, 30}, 1, 0, 0, {12, 9, 40, 30}},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.background = {0.2f, 0.3f, 0.4f, 1};
+        DrawOp under, square, over;
+        under.shape = over.shape = SpriteShape::Circle;
+        under.centre = {20, 20};
+        under.size = {30, 30};
+        under.color = kRed;
+        square.centre = {32, 24};
+        square.size = c.size;
+        square.rotation = c.rotation;
+        square.outline = c.outline;
+        square.color = {0, 0, 1, c.alpha};
+        over.centre = {40, 30};
+        over.size = {12, 12};
+        over.color = kGreen;
+        list.ops = {under, square, over};
+        TextCache texts;
+        Texture drawn(64, 48), byOps(64, 48);
+        Rasterizer(PixelView::Of(drawn), texts, c.clip).Draw(list);
+        Rasterizer reference(PixelView::Of(byOps), texts, c.clip);
+        reference.Clear(list.background);
+        reference.DrawOps(list.ops);
+        EXPECT_EQ(drawn.pixels, byOps.pixels) << c.what;
+    }
 }
 
 TEST(RenderFrame, ATextLabelDrawsInkInsideItsRectangleOnly) {
