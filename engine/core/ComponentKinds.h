@@ -12,6 +12,25 @@
 
 namespace engine {
 
+/// Each component of `list` that is still alive and not destroyed, held, in the list's order.
+template <class T>
+std::vector<std::shared_ptr<T>> LiveOf(const std::vector<std::weak_ptr<T>>& list) {
+    std::vector<std::shared_ptr<T>> live;
+    live.reserve(list.size());
+    for (auto& w : list)
+        if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
+    return live;
+}
+
+/// Drops from `list` the components that are gone or destroyed.
+template <class T>
+void DropDestroyed(std::vector<std::weak_ptr<T>>& list) {
+    std::erase_if(list, [](const std::weak_ptr<T>& w) {
+        auto c = w.lock();
+        return !c || c->IsDestroyed();
+    });
+}
+
 class ComponentKinds {
 public:
     /// Every live component of type T (or of a type derived from it), in creation order. The
@@ -28,11 +47,7 @@ public:
                 if (auto c = w.lock()) kind->Offer(c);
             kinds_.emplace_back(&typeid(T), std::move(made));
         }
-        std::vector<std::shared_ptr<T>> live;
-        live.reserve(kind->items.size());
-        for (auto& w : kind->items)
-            if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
-        return live;
+        return LiveOf(kind->items);
     }
 
     /// A component just made joins the list of each type it is of.
@@ -57,12 +72,7 @@ private:
         void Offer(const std::shared_ptr<Component>& component) override {
             if (auto t = std::dynamic_pointer_cast<T>(component)) items.push_back(std::move(t));
         }
-        void Prune() override {
-            std::erase_if(items, [](const auto& w) {
-                auto c = w.lock();
-                return !c || c->IsDestroyed();
-            });
-        }
+        void Prune() override { DropDestroyed(items); }
     };
     std::vector<std::pair<const std::type_info*, std::unique_ptr<Kind>>> kinds_;
 };

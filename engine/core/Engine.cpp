@@ -33,10 +33,7 @@ void Engine::Frame(float seconds) {
 
     // The components that exist now, each held while the frame runs; what the handlers make
     // joins the list behind them and waits for the next frame.
-    std::vector<std::shared_ptr<Component>> snapshot;
-    snapshot.reserve(framed_.size());
-    for (auto& w : framed_)
-        if (auto c = w.lock(); c && !c->IsDestroyed()) snapshot.push_back(std::move(c));
+    const std::vector<std::shared_ptr<Component>> snapshot = LiveOf(framed_);
     for (auto& c : snapshot)
         if (!c->started_ && c->created_ && c->isActiveAndEnabled()) {
             c->started_ = true;
@@ -50,22 +47,14 @@ void Engine::Frame(float seconds) {
     ProcessDestroys();
     input_.EndFrame();
     if (std::exchange(destroyedSincePrune_, false)) {
-        auto gone = [](const auto& w) {
-            auto c = w.lock();
-            return !c || c->IsDestroyed();
-        };
-        std::erase_if(components_, gone);
-        std::erase_if(framed_, gone);
+        DropDestroyed(components_);
+        DropDestroyed(framed_);
         kinds_.Prune();
     }
 }
 
 std::vector<std::shared_ptr<Component>> Engine::LiveComponents() const {
-    std::vector<std::shared_ptr<Component>> live;
-    live.reserve(components_.size());
-    for (auto& w : components_)
-        if (auto c = w.lock(); c && !c->IsDestroyed()) live.push_back(std::move(c));
-    return live;
+    return LiveOf(components_);
 }
 
 // ---- creation ----
