@@ -280,25 +280,11 @@ void Engine::SubscribeSceneLoaded(const Component& owner,
 
 // ---- lookup ----
 
-namespace {
-/// Depth first through the active objects under `object`; false once `visit` asked to stop.
-/// Each child is held while it is visited, and the lists are read by index, not copied.
-bool VisitActive(SceneObject& object, const std::function<bool(SceneObject&)>& visit) {
-    if (object.IsDestroyed() || !object.activeSelf()) return true;
-    if (!visit(object)) return false;
-    for (size_t i = 0; i < object.children().size(); ++i) {
-        const std::shared_ptr<SceneObject> child = object.children()[i];
-        if (!VisitActive(*child, visit)) return false;
-    }
-    return true;
-}
-}  // namespace
-
 void Engine::ForEachActiveObject(const std::function<bool(SceneObject&)>& visit) const {
     for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_})
         for (size_t i = 0; i < s->roots_.size(); ++i) {
             const std::shared_ptr<SceneObject> root = s->roots_[i];
-            if (!VisitActive(*root, visit)) return;
+            if (!root->VisitActive(visit)) return;
         }
 }
 

@@ -103,6 +103,17 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent) {
     KeepActivity(!newParent.Get() || newParent->activeInHierarchy_);
 }
 
+bool SceneObject::VisitActive(const std::function<bool(SceneObject&)>& visit) {
+    if (destroyed_ || !activeSelf_) return true;
+    if (!visit(*this)) return false;
+    // By index, not a copy of the list: no frame copies every list it walks.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const std::shared_ptr<SceneObject> child = children_[i];
+        if (!child->VisitActive(visit)) return false;
+    }
+    return true;
+}
+
 Scene* SceneObject::scene() const {
     const SceneObject* at = this;
     while (auto p = at->parent_.lock()) at = p.get();

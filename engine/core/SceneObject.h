@@ -1,6 +1,7 @@
 // SceneObject.h: a node of a scene: name, tag, active flag, children, transform, components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     /// values.
     void SetParent(const Ref<SceneObject>& newParent);
     const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
+    /// This object and those below it whose own flag is on (and whose parents' are), depth
+    /// first, parents before children; false once `visit` returned false, which stops it. Each
+    /// child is held while it is visited, so a visit may add or remove objects.
+    bool VisitActive(const std::function<bool(SceneObject&)>& visit);
     Ref<SceneObject> self() {
         return Ref<SceneObject>(std::static_pointer_cast<SceneObject>(shared_from_this()));
     }

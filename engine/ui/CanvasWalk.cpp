@@ -59,19 +59,14 @@ std::vector<std::shared_ptr<Canvas>> RootCanvases(const Engine& engine) {
     return roots;
 }
 
-void WalkObjects(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-    if (object.IsDestroyed() || !object.activeSelf()) return;
-    visit(object);
-    for (size_t i = 0; i < object.children().size(); ++i) {
-        const std::shared_ptr<SceneObject> child = object.children()[i];
-        WalkObjects(*child, visit);
-    }
-}
-
 }  // namespace
 
 void ForEachCanvasObject(const Engine& engine, const std::function<void(SceneObject&)>& visit) {
-    for (auto& canvas : RootCanvases(engine)) WalkObjects(canvas->sceneObject(), visit);
+    for (auto& canvas : RootCanvases(engine))
+        canvas->sceneObject().VisitActive([&](SceneObject& object) {
+            visit(object);
+            return true;
+        });
 }
 
 void ForEachCanvasGraphic(const Engine& engine,
