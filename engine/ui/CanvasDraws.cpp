@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-Color Tinted(const Graphic& g, float alpha) {
-    const Color& c = g.color;
+/// `c` as the graphic shows it: under its button's state tint and its group's alpha.
+Color Tinted(const Color& c, const Graphic& g, float alpha) {
     const Color& t = g.stateTint;
     return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * alpha};
 }
@@ -34,12 +34,13 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
         auto rt = g.GetComponent<RectTransform>();
         if (!rt) return;
         DrawOp op;
-        op.color = Tinted(g, alpha);
+        op.color = Tinted(g.color, g, alpha);
         if (op.color.a <= 0) return;
         const Rect r = rt->ScreenRect();
         op.centre = {r.x + r.w / 2, screenHeight - (r.y + r.h / 2)};
         op.size = {r.w, r.h};
-        if (auto* image = dynamic_cast<Image*>(&g)) {
+        const auto* image = dynamic_cast<const Image*>(&g);
+        if (image) {
             op.shape = image->shape;
             op.fill = image->fillAmount;
             if (image->sprite) {
@@ -62,15 +63,12 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
         } else {
             return;  // a graphic kind this renderer does not know
         }
-        const auto* image = dynamic_cast<Image*>(&g);
         const bool edged =
             image && !image->sprite && image->edgeWidth > 0 && image->edgeColor.a * alpha > 0;
         ops.push_back(std::move(op));
         if (edged) {
             DrawOp edge = ops.back();
-            const Color& e = image->edgeColor;
-            const Color& t = g.stateTint;
-            edge.color = {e.r * t.r, e.g * t.g, e.b * t.b, e.a * t.a * alpha};
+            edge.color = Tinted(image->edgeColor, g, alpha);
             edge.outline = image->edgeWidth;
             ops.push_back(std::move(edge));
         }
