@@ -43,6 +43,7 @@ struct GridPoint {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 
 }  // namespace engine

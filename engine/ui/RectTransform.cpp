@@ -156,10 +156,7 @@ void RectTransform::Stretch() {
     SetAnchoredPosition({0, 0});
 }
 
-Vec2 RectTransform::ScreenCentre() const {
-    const Rect r = ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
+Vec2 RectTransform::ScreenCentre() const { return ScreenRect().centre(); }
 
 Rect RectTransform::ScreenRect() const {
     const Frames both = FramesOf(*this);
