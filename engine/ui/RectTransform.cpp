@@ -110,6 +110,13 @@ Frames WorkOutFrames(const RectTransform& rt) {
 /// To 1/256 of a point: exact in a float anywhere on a screen, and so is adding whole points.
 float Quantised(double v) { return static_cast<float>(std::round(v * 256) / 256); }
 
+/// A screen point in the frame's local points, worked out in `T` (0 along an axis scaled to 0).
+template <class T>
+Vec2 LocalPoint(Vec2 screen, const Frame<T>& f) {
+    auto safeDiv = [](T a, T b) { return static_cast<float>(b == 0 ? T(0) : a / b); };
+    return {safeDiv(screen.x - f.originX, f.scaleX), safeDiv(screen.y - f.originY, f.scaleY)};
+}
+
 template <class T>
 Rect LocalRect(const Frame<T>& f) {
     return {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w),
@@ -175,15 +182,8 @@ float RectTransform::ScreenScale() const {
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
-    auto safeDiv = [](double a, double b) { return static_cast<float>(b == 0 ? 0.0 : a / b); };
     const Frames both = FramesOf(*this);
-    if (both.snapped) {
-        const Frame<double>& f = both.precise;
-        return {safeDiv(screen.x - f.originX, f.scaleX), safeDiv(screen.y - f.originY, f.scaleY)};
-    }
-    const Frame<float>& f = both.single;
-    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {div(screen.x - f.originX, f.scaleX), div(screen.y - f.originY, f.scaleY)};
+    return both.snapped ? LocalPoint(screen, both.precise) : LocalPoint(screen, both.single);
 }
 
 RectTransform::SameLayout::SameLayout() {
