@@ -2,6 +2,7 @@
 #include "engine/ui/KeyboardFocus.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -30,51 +31,61 @@ struct LeftFocus {
 struct LeftFocusTag {};
 EngineValue<LeftFocus, LeftFocusTag> leftFocus;
 
-/// The scroll view whose content holds `object`, if any.
-Ref<ScrollRect> ScrollViewAround(const SceneObject& object) {
-    for (const SceneObject* o = object.parent().Get(); o; o = o->parent().Get())
-        if (auto scroll = o->GetComponent<ScrollRect>(); scroll && scroll->content) {
-            for (const SceneObject* c = &object; c; c = c->parent().Get())
-                if (c == &scroll->content->sceneObject()) return scroll;
-        }
-    return {};
-}
-
+/// `object` is `ancestor` or lies somewhere below it.
 bool Under(const SceneObject& object, const SceneObject& ancestor) {
     for (const SceneObject* o = &object; o; o = o->parent().Get())
         if (o == &ancestor) return true;
     return false;
 }
 
-Vec2 Centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+/// The scroll view whose content holds `object`, if any.
+Ref<ScrollRect> ScrollViewAround(const SceneObject& object) {
+    for (const SceneObject* o = object.parent().Get(); o; o = o->parent().Get())
+        if (auto scroll = o->GetComponent<ScrollRect>();
+            scroll && scroll->content && Under(object, scroll->content->sceneObject()))
+            return scroll;
+    return {};
+}
 
 Rect ScreenBounds() {
     return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-/// A press could reach the button now. `inSight`: and it is on the screen, not only inside a
-/// scroll view that could bring it there.
-bool Reachable(const Engine& engine, Button& button, bool inSight) {
-    if (!button.interactable || !button.isActiveAndEnabled()) return false;
+/// Where a press would land on the button: its centre on the screen, when it can take a press.
+std::optional<Vec2> PressPoint(const Button& button) {
+    if (!button.interactable || !button.isActiveAndEnabled()) return std::nullopt;
     auto rect = RectTransform::Of(button.sceneObject());
-    if (!rect) return false;
-    const Vec2 centre = Centre(rect->ScreenRect());
-    const Rect screen = ScreenBounds();
-    if (screen.Contains(centre) &&
-        EventSystem::PressTargetAt(engine, centre).Get() == static_cast<Component*>(&button))
-        return true;
-    if (inSight) return false;
-    // Out of sight in a scroll view: reachable once scrolled, if nothing lies over the view.
+    if (!rect) return std::nullopt;
+    return rect->ScreenCentre();
+}
+
+/// A press on the screen reaches the button now: it is on top at its centre.
+bool InSight(const Engine& engine, const Button& button) {
+    const std::optional<Vec2> centre = PressPoint(button);
+    return centre && ScreenBounds().Contains(*centre) &&
+           EventSystem::PressTargetAt(engine, *centre).Get() == &button;
+}
+
+/// The button lies in a scroll view that nothing covers: a press reaches it once the view
+/// scrolls it into sight.
+bool InUncoveredScrollView(const Engine& engine, const Button& button) {
+    const std::optional<Vec2> centre = PressPoint(button);
+    if (!centre) return false;
     auto scroll = ScrollViewAround(button.sceneObject());
     if (!scroll) return false;
     auto view = RectTransform::Of(scroll->sceneObject());
     if (!view) return false;
     const Rect v = view->ScreenRect();
-    const Vec2 probe{std::clamp(centre.x, v.x + 1, v.x + v.w - 1),
-                     std::clamp(centre.y, v.y + 1, v.y + v.h - 1)};
-    if (!screen.Contains(probe)) return false;
+    const Vec2 probe{std::clamp(centre->x, v.x + 1, v.x + v.w - 1),
+                     std::clamp(centre->y, v.y + 1, v.y + v.h - 1)};
+    if (!ScreenBounds().Contains(probe)) return false;
     auto top = EventSystem::RaycastTop(engine, probe);
     return top && Under(top->sceneObject(), scroll->sceneObject());
+}
+
+/// A press could reach the button now, or once its scroll view brings it into sight.
+bool Reachable(const Engine& engine, const Button& button) {
+    return InSight(engine, button) || InUncoveredScrollView(engine, button);
 }
 
 std::string PathOf(const SceneObject& object) {
@@ -93,8 +104,7 @@ Ref<KeyboardFocus> KeyboardFocus::Find(const Engine& engine) {
 std::vector<Ref<Button>> KeyboardFocus::Order(const Engine& engine) {
     std::vector<Ref<Button>> order;
     ForEachCanvasObject(engine, [&](SceneObject& object) {
-        if (auto button = object.GetComponent<Button>();
-            button && Reachable(engine, *button, false))
+        if (auto button = object.GetComponent<Button>(); button && Reachable(engine, *button))
             order.push_back(button);
     });
     return order;
@@ -131,9 +141,10 @@ void KeyboardFocus::Focus(const Ref<Button>& button) {
     focusedPath_.clear();
     if (!button) return;
     focusedPath_ = PathOf(button->sceneObject());
-    if (auto scroll = ScrollViewAround(button->sceneObject()))
-        if (auto rect = RectTransform::Of(button->sceneObject())) scroll->Reveal(*rect, 20);
-    if (auto rect = RectTransform::Of(button->sceneObject())) lastRect_ = rect->ScreenRect();
+    if (auto rect = RectTransform::Of(button->sceneObject())) {
+        if (auto scroll = ScrollViewAround(button->sceneObject())) scroll->Reveal(*rect, 20);
+        lastRect_ = rect->ScreenRect();
+    }
 }
 
 void KeyboardFocus::Step(int by) {
@@ -145,7 +156,7 @@ void KeyboardFocus::Step(int by) {
         // From nothing: the first (or last) button in sight, else the first (or last) of all.
         std::vector<Ref<Button>> inSight;
         for (auto& button : order)
-            if (Reachable(engine(), *button, true)) inSight.push_back(button);
+            if (InSight(engine(), *button)) inSight.push_back(button);
         const auto& from = inSight.empty() ? order : inSight;
         return Focus(by > 0 ? from.front() : from.back());
     }
@@ -155,7 +166,7 @@ void KeyboardFocus::Step(int by) {
 
 void KeyboardFocus::Replace() {
     const std::vector<Ref<Button>> order = Order(engine());
-    const Vec2 was = Centre(lastRect_);
+    const Vec2 was = lastRect_.centre();
     for (auto& button : order)
         if (auto rect = RectTransform::Of(button->sceneObject());
             rect && rect->ScreenRect().Contains(was))
@@ -166,7 +177,7 @@ void KeyboardFocus::Replace() {
 void KeyboardFocus::OnFrame() {
     Input& input = engine().input();
     if (input.GetPointerDown()) Hide();
-    if (shown_ && (!focused_ || !Reachable(engine(), *focused_, false))) Replace();
+    if (shown_ && (!focused_ || !Reachable(engine(), *focused_))) Replace();
     if (input.GetKeyDown(Key::Tab)) {
         const int presses = input.KeyPresses(Key::Tab);
         const int way = input.GetKeyDownWith(Key::Tab, Key::Shift) ? -1 : 1;
