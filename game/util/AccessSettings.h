@@ -11,6 +11,9 @@ public:
 
     static constexpr const char* kHighContrastKey = "HighContrast";
     static constexpr const char* kReduceMotionKey = "ReduceMotion";
+    /// Every key of the two: all that the editor, whose preferences live in memory, takes over
+    /// from the player's store.
+    static constexpr const char* kKeys[] = {kHighContrastKey, kReduceMotionKey};
 
     /// The high-contrast look: off until the player sets it.
     static bool HighContrast();

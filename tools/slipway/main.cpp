@@ -70,7 +70,7 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const CommandLine& line,
     if (line.edit) {
         auto editing = std::make_unique<engine::MemoryPreferenceStore>();
         const auto stored = engine::SqlitePreferenceStore::CopyIntoMemory(PrefsFile(dataFolder));
-        for (const char* key : {AccessSettings::kHighContrastKey, AccessSettings::kReduceMotionKey})
+        for (const char* key : AccessSettings::kKeys)
             if (stored->HasKey(key)) editing->SetInt(key, stored->GetInt(key));
         return editing;
     }
