@@ -85,21 +85,25 @@ bool InPlainFolders(AssetsFolder& folder, const fs::path& name) {
     return true;
 }
 
-// The text of `file` (`name` below the root), or nothing when it is not a file.
-std::optional<std::string> ReadIfFile(const fs::path& file, const fs::path& name) {
+// True when `file` (`name` below the root) is a file, false when nothing or no file is there;
+// a link that leads out of the assets folder is refused.
+bool IsFileInside(const fs::path& file, const fs::path& name) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
-    if (error || !fs::exists(status)) return std::nullopt;
+    if (error || !fs::exists(status)) return false;
     // A link may point anywhere; what the game reads stays in its own folder. A plain file in
     // plain folders is inside without following anything.
     AssetsFolder* folder = FolderNow();
-    const bool plain = fs::is_regular_file(status) && folder && InPlainFolders(*folder, name);
-    if (!plain) {
-        if (!fs::is_regular_file(file, error)) return std::nullopt;
-        if (!StaysInside(file))
-            throw ArgumentError("resource file " + Quoted(file) +
-                                " is refused: it is a link to a file outside the assets folder");
-    }
+    if (fs::is_regular_file(status) && folder && InPlainFolders(*folder, name)) return true;
+    if (!fs::is_regular_file(file, error)) return false;
+    if (!StaysInside(file))
+        throw ArgumentError("resource file " + Quoted(file) +
+                            " is refused: it is a link to a file outside the assets folder");
+    return true;
+}
+
+// The whole text of the resource file `file`.
+std::string ReadResourceText(const fs::path& file) {
     // Read in large pieces (a character at a time is slow in the web build), and held to the
     // cap as it is read: the file may grow after its size was looked at.
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -116,6 +120,12 @@ std::optional<std::string> ReadIfFile(const fs::path& file, const fs::path& name
     if (end < 0 || !in.is_open() || in.bad())
         throw InvalidOperationError("cannot read resource file " + Quoted(file));
     return text;
+}
+
+// The text of `file` (`name` below the root), or nothing when it is not a file.
+std::optional<std::string> ReadIfFile(const fs::path& file, const fs::path& name) {
+    if (!IsFileInside(file, name)) return std::nullopt;
+    return ReadResourceText(file);
 }
 }  // namespace
 
