@@ -17,6 +17,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/level/MapLoader.h"
 #include "game/level/TierFile.h"
+#include "game/menu/CardRun.h"
 #include "game/menu/LevelButtonController.h"
 
 namespace slipway {
@@ -196,28 +197,9 @@ void MenuGeneration::CardsNear(float reach, size_t& first, size_t& last) {
         last = cards.size();
         return;
     }
-    size_t lo = 0, hi = cards.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        float left = 0, right = 0;
-        edges(mid, left, right);
-        if (right >= -reach)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    first = lo;
-    hi = cards.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        float left = 0, right = 0;
-        edges(mid, left, right);
-        if (left > screenWidth + reach)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    last = lo;
+    const CardRun near = CardsMeeting(cards.size(), -reach, screenWidth + reach, edges);
+    first = near.first;
+    last = near.last;
 }
 
 bool MenuGeneration::TakePreviewPixels(long long pixels) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/menu/CardRun.h"
 
 namespace slipway {
 
@@ -51,28 +52,9 @@ void OffscreenCards::OnFrame() {
     }
     // The cards run left to right, so the near ones are one run: its ends are found by halving,
     // and only the cards between the old run and the new change.
-    size_t lo = 0, hi = cards.size();
-    while (lo < hi) {  // the first card whose right edge reaches the view
-        const size_t mid = (lo + hi) / 2;
-        float left = 0, right = 0;
-        span(mid, left, right);
-        if (right >= view.x)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const size_t first = lo;
-    hi = cards.size();
-    while (lo < hi) {  // the first card whose left edge lies past the view
-        const size_t mid = (lo + hi) / 2;
-        float left = 0, right = 0;
-        span(mid, left, right);
-        if (left > view.x + view.w)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const size_t last = lo;
+    const auto [first, last] =
+        CardsMeeting(cards.size(), view.x, view.x + view.w,
+                     [&](size_t i, float& left, float& right) { span(i, left, right); });
     for (size_t i = first_; i < last_; ++i)
         if (i < first || i >= last) Show(i, false);
     for (size_t i = first; i < last; ++i)
