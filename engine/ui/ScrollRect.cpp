@@ -26,6 +26,12 @@ float Correction(float contentMin, float contentSize, float viewMin, float viewS
     return 0;
 }
 
+/// Screen points per reference pixel of the content's parent: what a move on the screen is
+/// divided by to move the content's anchored position as far.
+float ParentScale(const RectTransform& content) {
+    return content.ScreenScale() / std::max(1e-6f, content.transform().localScale().x);
+}
+
 }  // namespace
 
 void ScrollRect::ScrollBy(Vec2 delta) {
@@ -74,8 +80,7 @@ void ScrollRect::ScrollBy(Vec2 delta) {
     extent = Union(extent, {box.x + (x0 - own.x) * scale, box.y + (y0 - own.y) * scale,
                             (x1 - x0) * scale, (y1 - y0) * scale});
     const Rect v = view->ScreenRect();
-    const float parentScale =
-        content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const float parentScale = ParentScale(*content);
     Vec2 fix{horizontal ? Correction(extent.x, extent.w, v.x, v.w) : 0,
              vertical ? Correction(extent.y, extent.h, v.y, v.h) : 0};
     if (fix.x != 0 || fix.y != 0) {
@@ -100,8 +105,7 @@ void ScrollRect::Reveal(const RectTransform& target, float margin) {
     auto view = GetComponent<RectTransform>();
     if (!content || !view) return;
     const Rect t = target.ScreenRect(), v = view->ScreenRect();
-    const float parentScale =
-        content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const float parentScale = ParentScale(*content);
     const float points = margin * view->ScreenScale();
     const Vec2 move{horizontal ? IntoView(t.x, t.w, v.x, v.w, points) : 0,
                     vertical ? IntoView(t.y, t.h, v.y, v.h, points) : 0};
@@ -117,8 +121,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent&) {
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
     if (!content) return;
-    const float parentScale =
-        content->ScreenScale() / std::max(1e-6f, content->transform().localScale().x);
+    const float parentScale = ParentScale(*content);
     const Vec2 delta = event.delta * (1 / parentScale);
     frameDrag_ = frameDrag_ + delta;
     ScrollBy(delta);
