@@ -122,13 +122,17 @@ const char* ShopController::ColorName(int32_t index) {
     return InTable(index) ? kNames[index] : "a colour";
 }
 
+bool ShopController::IsOpen(int32_t index) const {
+    return std::find(openColorIndexes.begin(), openColorIndexes.end(), index) !=
+           openColorIndexes.end();
+}
+
 void ShopController::NameItems() {
     const int32_t riding = SelectedColorIndex();
     for (int32_t i = 0; i < static_cast<int32_t>(shopColors.size()); ++i) {
         auto button = shopColors[i]->GetComponent<engine::Button>();
         if (!button) continue;
-        const bool open = std::find(openColorIndexes.begin(), openColorIndexes.end(), i) !=
-                          openColorIndexes.end();
+        const bool open = IsOpen(i);
         std::string price;
         if (auto label = shopColors[i]->Find("Closed/Price"))
             if (auto text = label->GetComponent<engine::Text>()) price = text->text;
@@ -200,8 +204,7 @@ void ShopController::SetOpenedColors() {
 
 void ShopController::BuyNewColor(int32_t index) {
     const engine::Ref<engine::SceneObject>& item = shopColors.at(index);
-    if (std::find(openColorIndexes.begin(), openColorIndexes.end(), index) !=
-        openColorIndexes.end()) {
+    if (IsOpen(index)) {
         currentColor->color = BallColors::ballColors.at(index);
         PlayerPrefs::SetInt(PlayerPrefsKeys::COLOR, index);
         NameItems();

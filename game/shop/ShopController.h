@@ -68,6 +68,8 @@ public:
     static const char* ColorName(int32_t index);
 
 private:
+    /// Colour `index` is open to ride (in `openColorIndexes`).
+    bool IsOpen(int32_t index) const;
     /// Each item's button is called by its colour and state, for a player who cannot see it
     /// ("red, locked, 23 to open"; "green, open"; "white, riding").
     void NameItems();
