@@ -8,6 +8,7 @@
 #include "game/level/LevelsDBController.h"
 #include "game/menu/SpalshCanvas.h"
 #include "game/shop/SoundSwitch.h"
+#include "game/shop/VibrationSwitch.h"
 #include "game/util/AccessSettings.h"
 
 namespace slipway {
@@ -32,7 +33,7 @@ void SettingsController::OnStart() {
     const bool sound = engine::PlayerPrefs::GetInt(PlayerPrefsKeys::SOUND) > 0;
     Show(MusicOn, MusicOff, sound);
     ApplySound(engine(), sound);
-    Show(VibrationOn, VibrationOff, engine::PlayerPrefs::GetInt(PlayerPrefsKeys::VIBRATION) > 0);
+    Show(VibrationOn, VibrationOff, VibrationSwitch::On());
     if (HighContrastOn) Show(HighContrastOn, HighContrastOff, AccessSettings::HighContrast());
     if (ReduceMotionOn) Show(ReduceMotionOn, ReduceMotionOff, AccessSettings::ReduceMotion());
 }

@@ -10,7 +10,7 @@ namespace slipway {
 /// Stores the switches under "Sound" and "Vibration" (1 on, 0 off; missing or 0 or less reads
 /// as off). The controls' own bindings swap the four switch objects; the start handler shows
 /// the stored state. Sound goes through the run's SoundSwitch, so the music and every effect
-/// follow it. Nothing in the game vibrates: that switch only stores and shows its state.
+/// follow it. The vibration switch is read as VibrationSwitch reads it at each buzz.
 /// "HighContrast" and "ReduceMotion" are stored the same way (AccessSettings); the reduced
 /// motion switch shows what the game follows, the system's wish while nothing is stored. A
 /// change of contrast opens the settings again, so the screen itself takes the new look.
