@@ -148,9 +148,13 @@ void BrowserInput::FingerDown(long id, Vec2 at) {
     if (fingers_.size() == 1) engine_.input().TouchBegan(Screen(at));
 }
 
+std::vector<BrowserInput::Finger>::iterator BrowserInput::FingerOf(long id) {
+    return std::find_if(fingers_.begin(), fingers_.end(),
+                        [id](const Finger& f) { return f.id == id; });
+}
+
 void BrowserInput::FingerMoved(long id, Vec2 at) {
-    const auto finger = std::find_if(fingers_.begin(), fingers_.end(),
-                                     [id](const Finger& f) { return f.id == id; });
+    const auto finger = FingerOf(id);
     if (finger == fingers_.end()) return;
     finger->at = at;
     const Vec2 travel = at - finger->start;
@@ -159,8 +163,7 @@ void BrowserInput::FingerMoved(long id, Vec2 at) {
 }
 
 void BrowserInput::FingerUp(long id, Vec2 at, bool canceled) {
-    const auto finger = std::find_if(fingers_.begin(), fingers_.end(),
-                                     [id](const Finger& f) { return f.id == id; });
+    const auto finger = FingerOf(id);
     if (finger == fingers_.end()) return;
     const bool followed = finger == fingers_.begin();
     const Finger gone = *finger;

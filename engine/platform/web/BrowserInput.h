@@ -39,6 +39,8 @@ private:
         Vec2 start, at;  // CSS pixels of the page
         bool strayed;    // went further than kTapSlop from its start
     };
+    /// The finger of that id among those down, or the end of the list.
+    std::vector<Finger>::iterator FingerOf(long id);
     void FingerDown(long id, Vec2 at);
     void FingerMoved(long id, Vec2 at);
     /// The finger lifted (`canceled` false) or was taken away by the system.
