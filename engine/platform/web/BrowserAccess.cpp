@@ -139,22 +139,28 @@ void BrowserAccess::AfterFrame(double nowMs, bool still) {
     ringOn_ = ring;
 }
 
+Ref<Button> BrowserAccess::ButtonAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(order_.size())) return {};
+    return order_[index];
+}
+
 void BrowserAccess::Press(int index) {
-    if (index < 0 || index >= static_cast<int>(order_.size()) || !order_[index]) return;
+    const Ref<Button> button = ButtonAt(index);
+    if (!button) return;
     const CurrentContextScope scope(engine_.sharedContext());
-    const Ref<Button> button = order_[index];
     if (const Ref<KeyboardFocus> focus = KeyboardFocus::Find(engine_)) focus->Focus(button);
     button->Click();
     wake_();
 }
 
 void BrowserAccess::Focused(int index) {
-    if (index < 0 || index >= static_cast<int>(order_.size()) || !order_[index]) return;
+    const Ref<Button> button = ButtonAt(index);
+    if (!button) return;
     const CurrentContextScope scope(engine_.sharedContext());
     const Ref<KeyboardFocus> focus = KeyboardFocus::Find(engine_);
-    if (!focus || (focus->shown() && focus->focused() == order_[index])) return;
-    focus->Focus(order_[index]);
-    ringOn_ = order_[index];  // the page's focus is there already
+    if (!focus || (focus->shown() && focus->focused() == button)) return;
+    focus->Focus(button);
+    ringOn_ = button;  // the page's focus is there already
     wake_();
 }
 

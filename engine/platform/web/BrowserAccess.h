@@ -40,6 +40,10 @@ public:
     static constexpr double kLayoutMs = 250;
 
 private:
+    /// The button at `index` of the order as the page's buttons stand; absent when there is
+    /// none there now.
+    Ref<Button> ButtonAt(int index) const;
+
     Engine& engine_;
     const BrowserCanvas& canvas_;
     std::function<void()> wake_;
