@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "game/level/MoveList.h"
 
 namespace slipway {
 namespace {
 
 std::string Count(int32_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-const char* NameOf(Direction d) {
-    switch (d) {
-        case Direction::Up: return "up";
-        case Direction::Down: return "down";
-        case Direction::Left: return "left";
-        case Direction::Right: return "right";
-    }
-    return "";
 }
 
 /// The way from one cell to another in a line, and how many cells apart they are.
@@ -77,7 +68,7 @@ std::string WaysWords(const BoardState& state) {
     try {
         for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
             const BoardState next = Moved(free, d);
-            const std::string name = NameOf(d);
+            const std::string name = DirectionName(d);
             if (next.outcome == Outcome::Won) {
                 ways.push_back(name + " out through the exit");
             } else if (next.outcome == Outcome::Lost) {
@@ -97,7 +88,7 @@ std::string WaysWords(const BoardState& state) {
     return words + ".";
 }
 
-std::string HintWords(Direction d) { return std::string("Hint: slide ") + NameOf(d) + "."; }
+std::string HintWords(Direction d) { return std::string("Hint: slide ") + DirectionName(d) + "."; }
 
 std::string StartWords(int32_t levelNumber, const BoardState& state) {
     if (!state.cells) return "";
@@ -116,7 +107,8 @@ std::string ChangeWords(const BoardState& was, const BoardState& now) {
     if (now.ball == was.ball && now.outcome == Outcome::Playing)
         return "A wall: the ball did not move." + RestWords(now);
     const auto [way, cells] = Way(was.ball, now.ball);
-    std::string words = std::string("slid ") + NameOf(way) + " " + Count(cells, "cell", "cells");
+    std::string words =
+        std::string("slid ") + DirectionName(way) + " " + Count(cells, "cell", "cells");
     const int32_t taken = std::popcount(now.coinsTaken) - std::popcount(was.coinsTaken);
     if (taken > 0)
         words +=
