@@ -121,14 +121,12 @@ void BrowserAccess::AfterFrame(double nowMs, bool still) {
     for (size_t i = 0; i < order_.size(); ++i) {
         const Button& button = *order_[i];
         const Ref<RectTransform> rect = RectTransform::Of(button.sceneObject());
-        const Rect r = rect ? rect->ScreenRect() : Rect{};
-        const Vec2 topLeft = canvas_.ToPage({r.x, r.y + r.h});
-        const Vec2 bottomRight = canvas_.ToPage({r.x + r.w, r.y});
+        const Rect box = canvas_.ToPageBox(rect ? rect->ScreenRect() : Rect{});
         buttons.push_back({{"name", button.AccessibleName()},
-                           {"x", topLeft.x},
-                           {"y", topLeft.y},
-                           {"width", bottomRight.x - topLeft.x},
-                           {"height", bottomRight.y - topLeft.y}});
+                           {"x", box.x},
+                           {"y", box.y},
+                           {"width", box.w},
+                           {"height", box.h}});
         if (order_[i] == ring) ringAt = static_cast<int>(i);
     }
     if (std::string text = buttons.dump(); text != laidOut_) {

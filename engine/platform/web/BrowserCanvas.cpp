@@ -108,6 +108,12 @@ Vec2 BrowserCanvas::ToPage(Vec2 screen) const {
             box_.viewport.y + (logical_.y - screen.y) * box_.scale};
 }
 
+Rect BrowserCanvas::ToPageBox(const Rect& screen) const {
+    const Vec2 topLeft = ToPage(Vec2{screen.x, screen.y + screen.h});
+    const Vec2 bottomRight = ToPage(Vec2{screen.x + screen.w, screen.y});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
 void BrowserCanvas::Present(const Texture& frame, const std::vector<PixelRect>& changed) {
     if (rgbaSize_ != frame.pixels.size()) {
         rgba_.reset(new uint32_t[frame.pixels.size()]);

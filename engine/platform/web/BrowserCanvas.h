@@ -48,6 +48,9 @@ public:
     Vec2 ToScreen(Vec2 page) const;
     /// A logical screen point as a point of the page, the other way round.
     Vec2 ToPage(Vec2 screen) const;
+    /// A logical screen rectangle as the page places a box over it: its top-left corner and
+    /// its size, in CSS pixels.
+    Rect ToPageBox(const Rect& screen) const;
     /// Shows the `changed` rectangles of a frame of the logical screen's size.
     void Present(const Texture& frame, const std::vector<PixelRect>& changed);
 

@@ -302,12 +302,9 @@ EMSCRIPTEN_KEEPALIVE const char* slipway_locate(const char* name) {
     const Ref<SceneObject> object = theApp->engine.FindByName(name);
     const RectTransform* rect = object ? object->GetComponent<RectTransform>().Get() : nullptr;
     if (!rect) return answer.c_str();
-    const Rect r = rect->ScreenRect();
-    const Vec2 topLeft = theApp->canvas.ToPage({r.x, r.y + r.h});
-    const Vec2 bottomRight = theApp->canvas.ToPage({r.x + r.w, r.y});
-    answer = "{\"x\":" + std::to_string(topLeft.x) + ",\"y\":" + std::to_string(topLeft.y) +
-             ",\"width\":" + std::to_string(bottomRight.x - topLeft.x) +
-             ",\"height\":" + std::to_string(bottomRight.y - topLeft.y) + "}";
+    const Rect box = theApp->canvas.ToPageBox(rect->ScreenRect());
+    answer = "{\"x\":" + std::to_string(box.x) + ",\"y\":" + std::to_string(box.y) +
+             ",\"width\":" + std::to_string(box.w) + ",\"height\":" + std::to_string(box.h) + "}";
     return answer.c_str();
 }
 
