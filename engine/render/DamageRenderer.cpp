@@ -39,6 +39,14 @@ size_t UnchangedOps(const DrawnFrame& last, const DrawList& next) {
     return n;
 }
 
+/// Ops [first, end) of `ops`, each laid out (a text) and drawn, in order.
+void LayOutAndDraw(Rasterizer& raster, std::vector<DrawOp>& ops, size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+        raster.PrepareText(ops[i]);
+        raster.Draw(ops[i]);
+    }
+}
+
 }  // namespace
 
 std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, PixelRect screen,
@@ -104,10 +112,7 @@ std::vector<PixelRect> DamageRenderer::DrawOverKept(DrawList& list, size_t uncha
         Rasterizer below(PixelView{kept_.data(), target.width, target.height, target.width}, texts,
                          screen);
         below.Clear(list.background);
-        for (size_t i = 0; i < unchanged; ++i) {
-            below.PrepareText(list.ops[i]);
-            below.Draw(list.ops[i]);
-        }
+        LayOutAndDraw(below, list.ops, 0, unchanged);
         keptOps_ = unchanged;
     }
     for (int y = screen.y; y < screen.bottom(); ++y)
@@ -115,10 +120,7 @@ std::vector<PixelRect> DamageRenderer::DrawOverKept(DrawList& list, size_t uncha
                     kept_.data() + static_cast<size_t>(y) * width + screen.x,
                     static_cast<size_t>(screen.w) * sizeof(uint32_t));
     Rasterizer above(target, texts, screen);
-    for (size_t i = keptOps_; i < list.ops.size(); ++i) {
-        above.PrepareText(list.ops[i]);
-        above.Draw(list.ops[i]);
-    }
+    LayOutAndDraw(above, list.ops, keptOps_, list.ops.size());
     wholeUnchanged_ = unchanged;
     ++keptFrames_;
     last_ = DrawnFrame::Of(std::move(list));
