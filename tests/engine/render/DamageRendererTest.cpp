@@ -1,21 +1,15 @@
 // DamageRendererTest.cpp: drawing only what changed gives the same pixels as drawing everything.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/Input.h"
-#include "engine/core/Resources.h"
 #include "engine/render/DamageRenderer.h"
 #include "engine/render/PixelView.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextCache.h"
-#include "engine/store/MemoryPreferenceStore.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FramePainter.h"
-#include "game/level/LevelsDBController.h"
-#include "scenes/DesignerData.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/render_scene.h"
+#include "tests/support/shipped_game.h"
 
 using namespace engine;
 using slipway::testing::GameFixture;
@@ -168,46 +162,37 @@ TEST(FramePainter, DamageDrawsWhatAWholeFrameDrawsThroughAWonAndALostLevel) {
 }
 
 TEST(FramePainter, AScrolledMenuIsMovedByACopyAndMatchesAWholeDrawing) {
-    engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
-    slipway::LevelsDBController::SetDataFolder({});
-    const std::filesystem::path savedRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
-    {
-        engine::Engine engine(slipway::MakeBuildList(slipway::LoadDesignerData()));
-        engine.LoadSceneNow("Menu");
-        // The window's own size, and twice it, as a phone's screen would be; and an odd scale
-        // with bars, where nothing moves by whole pixels.
-        DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
-        auto run = [&](int frames, const std::string& when) {
-            for (int i = 0; i < frames; ++i) {
-                engine.Frame(1 / 60.f);
-                exact.Check(engine, when + " " + std::to_string(i));
-                doubled.Check(engine, when + " " + std::to_string(i));
-                odd.Check(engine, when + " " + std::to_string(i));
-            }
-        };
-        run(20, "open");
-        for (int i = 0; i < 3; ++i) {
-            engine.input().PressKey(Key::Right);  // a glide of one column
-            run(25, "key " + std::to_string(i));
+    slipway::testing::ShippedGame game("Menu");
+    engine::Engine& engine = *game.engine;
+    // The window's own size, and twice it, as a phone's screen would be; and an odd scale
+    // with bars, where nothing moves by whole pixels.
+    DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
+    auto run = [&](int frames, const std::string& when) {
+        for (int i = 0; i < frames; ++i) {
+            engine.Frame(1 / 60.f);
+            exact.Check(engine, when + " " + std::to_string(i));
+            doubled.Check(engine, when + " " + std::to_string(i));
+            odd.Check(engine, when + " " + std::to_string(i));
         }
-        engine.input().Scroll({0, 3});  // back, by the wheel
-        run(40, "wheel");
-        engine.input().TouchBegan({600, 640});
-        run(1, "press");
-        for (int x = 590; x >= 200; x -= 13) {
-            engine.input().TouchMoved({static_cast<float>(x), 640});
-            run(1, "drag to " + std::to_string(x));
-        }
-        engine.input().TouchEnded({200, 640});
-        run(60, "fling");
-        // The comparison proves something only if most moving frames were copies.
-        EXPECT_GT(exact.painter.scrolls(), 60);
-        EXPECT_GT(doubled.painter.scrolls(), 60);
+    };
+    run(20, "open");
+    for (int i = 0; i < 3; ++i) {
+        engine.input().PressKey(Key::Right);  // a glide of one column
+        run(25, "key " + std::to_string(i));
     }
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Resources::SetRoot(savedRoot);
+    engine.input().Scroll({0, 3});  // back, by the wheel
+    run(40, "wheel");
+    engine.input().TouchBegan({600, 640});
+    run(1, "press");
+    for (int x = 590; x >= 200; x -= 13) {
+        engine.input().TouchMoved({static_cast<float>(x), 640});
+        run(1, "drag to " + std::to_string(x));
+    }
+    engine.input().TouchEnded({200, 640});
+    run(60, "fling");
+    // The comparison proves something only if most moving frames were copies.
+    EXPECT_GT(exact.painter.scrolls(), 60);
+    EXPECT_GT(doubled.painter.scrolls(), 60);
 }
 
 TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) {
