@@ -25,6 +25,7 @@
 #include "tests/support/in_use.h"
 #include "tests/support/levels_pack.h"
 #include "tests/support/levels_run.h"
+#include "tests/support/render_scene.h"
 #include "tests/support/store_temp_folder.h"
 
 namespace slipway {
@@ -201,10 +202,8 @@ TEST_F(ShippedScenes, TheMenusFirstFrameIsAlreadyRight) {
     engine->Frame(1 / 60.f);
     engine->Frame(1 / 60.f);
     const engine::Texture third = Painted(*engine);
-    size_t different = 0;
-    for (size_t i = 0; i < first.pixels.size(); ++i)
-        different += first.pixels[i] != third.pixels[i];
-    EXPECT_EQ(different, 0u) << "the first frame changed after it was shown";
+    EXPECT_EQ(testing::DifferentPixels(first, third), 0u)
+        << "the first frame changed after it was shown";
 }
 
 // The cards of the menu as it stands: Level1, Level2, ... as many as the pack has.

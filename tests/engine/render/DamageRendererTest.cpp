@@ -12,6 +12,7 @@
 #include "tests/support/shipped_game.h"
 
 using namespace engine;
+using slipway::testing::DifferentPixels;
 using slipway::testing::GameFixture;
 using slipway::testing::kBackground;
 using slipway::testing::kGreen;
@@ -42,10 +43,8 @@ struct DamagedTarget {
         const std::vector<PixelRect> rects = painter.Paint(engine, PixelView::Of(kept));
         fresh.Invalidate();
         fresh.Paint(engine, PixelView::Of(whole));
-        size_t different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            different += kept.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(different, 0u) << kept.width << "x" << kept.height << ", " << when;
+        EXPECT_EQ(DifferentPixels(kept, whole), 0u)
+            << kept.width << "x" << kept.height << ", " << when;
         const long long area = AreaOf(rects);
         if (area == 0)
             ++still;
@@ -238,10 +237,7 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
             kept.Draw(frame(c.dx, c.dy), PixelView::Of(target), {0, 0, 400, 600}, texts);
         Rasterizer(whole, texts).Draw(frame(c.dx, c.dy));
         EXPECT_EQ(kept.scrolls(), 1) << c.dx << "," << c.dy;
-        size_t different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            different += target.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(different, 0u) << c.dx << "," << c.dy;
+        EXPECT_EQ(DifferentPixels(target, whole), 0u) << c.dx << "," << c.dy;
         EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
         for (const PixelRect& r : shown)
             EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
@@ -284,10 +280,8 @@ TEST(DamageRenderer, APanelFadingOverAStillScreenIsDrawnOverAKeptPictureOfWhatLi
     for (const auto& f : frames) {
         kept.Draw(frame(f.veil, f.green), PixelView::Of(target), {0, 0, 400, 600}, texts);
         Rasterizer(whole, texts).Draw(frame(f.veil, f.green));
-        size_t different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            different += target.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(different, 0u) << "veil " << f.veil << ", card green " << f.green;
+        EXPECT_EQ(DifferentPixels(target, whole), 0u)
+            << "veil " << f.veil << ", card green " << f.green;
     }
     // The third frame of the fade keeps the picture and the fourth uses it; the change below
     // drops it, and two frames after the change it is kept again for the last two.
