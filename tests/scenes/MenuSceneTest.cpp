@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -27,6 +26,7 @@
 #include "tests/support/levels_run.h"
 #include "tests/support/render_scene.h"
 #include "tests/support/store_temp_folder.h"
+#include "tests/support/test_scripts.h"
 
 namespace slipway {
 namespace {
@@ -275,19 +275,11 @@ TEST_F(ShippedScenes, CardsFarFromTheScreenPutTheirInsidesAwayAndGetThemBack) {
         << "its preview drawn once it came near";
 }
 
-std::string ReadScript(const std::string& name) {
-    std::ifstream in(std::string(SLIPWAY_SOURCE_DIR) + "/tests/scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(ShippedScenes, TheWholeRoadFromTheSplashToANewlyOpenedLevel) {
     Open("Splash");
     std::vector<std::string> shots;
     const engine::SceneScriptReport report = engine::RunSceneScript(
-        *engine, engine::ParseSceneScript(ReadScript("whole-road.json"), "whole-road.json"), 60,
-        [&shots](const std::string& path) {
+        *engine, testing::TestScript("whole-road.json"), 60, [&shots](const std::string& path) {
             shots.push_back(path);
             return true;
         });
@@ -316,8 +308,7 @@ TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
     std::vector<std::string> shots;
     engine::Color ballAtShot{};
     const engine::SceneScriptReport report = engine::RunSceneScript(
-        *engine, engine::ParseSceneScript(ReadScript("shop-road.json"), "shop-road.json"), 60,
-        [&](const std::string& path) {
+        *engine, testing::TestScript("shop-road.json"), 60, [&](const std::string& path) {
             shots.push_back(path);
             if (path == "level1-orange-ball.png")
                 ballAtShot = engine->FindByName("Pers")
@@ -338,9 +329,9 @@ TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
 
 TEST_F(ShippedScenes, TheSettingsRoadTurnsTheSoundOnAndLeavesTheResults) {
     Open("Splash");
-    const engine::SceneScriptReport report = engine::RunSceneScript(
-        *engine, engine::ParseSceneScript(ReadScript("settings-road.json"), "settings-road.json"),
-        60, [](const std::string&) { return true; });
+    const engine::SceneScriptReport report =
+        engine::RunSceneScript(*engine, testing::TestScript("settings-road.json"), 60,
+                               [](const std::string&) { return true; });
     ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Sound"), 1);
