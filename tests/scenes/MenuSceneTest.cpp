@@ -71,6 +71,14 @@ protected:
         return size;
     }
     float ListX() const { return Menu().levelsContainer->anchoredPosition().x; }
+    /// Right, a column at a time, until the list stands at its last card: a press a card is
+    /// more than enough.
+    void StepToTheLastCard() {
+        for (int i = 0; i < PackSize(); ++i) {
+            engine->input().PressKey(engine::Key::Right);
+            Seconds(0.3f);
+        }
+    }
 
     engine::MemoryPreferenceStore prefs;
     testing::StoreInUse prefsInUse{prefs};
@@ -206,13 +214,6 @@ TEST_F(ShippedScenes, TheMenusFirstFrameIsAlreadyRight) {
         << "the first frame changed after it was shown";
 }
 
-// The cards of the menu as it stands: Level1, Level2, ... as many as the pack has.
-int CardCount(engine::Engine& engine) {
-    int n = 0;
-    while (engine.FindByName("Level" + std::to_string(n + 1))) ++n;
-    return n;
-}
-
 TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
     Open("Menu");
     Seconds(0.2f);
@@ -221,11 +222,7 @@ TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
     };
     const engine::Rect track = edges("SliderTrack");
     EXPECT_NEAR(edges("Slider").x, track.x, 0.5f) << "at the first card";
-    // Right, a column at a time, until the list stands at its last card.
-    for (int i = 0; i < CardCount(*engine); ++i) {
-        engine->input().PressKey(engine::Key::Right);
-        Seconds(0.3f);
-    }
+    StepToTheLastCard();
     const engine::Rect thumb = edges("Slider");
     EXPECT_NEAR(thumb.x + thumb.w, track.x + track.w, 0.5f) << "at the last card";
 }
@@ -258,15 +255,11 @@ TEST_F(ShippedScenes, CardsFarFromTheScreenPutTheirInsidesAwayAndGetThemBack) {
     auto card = [&](int n) -> engine::SceneObject& {
         return *engine->FindByName("Level" + std::to_string(n));
     };
-    const int last = CardCount(*engine);
+    const int last = PackSize();
     EXPECT_TRUE(card(1).Find("Label")->activeSelf());
     EXPECT_FALSE(card(last).Find("Label")->activeSelf()) << "far along the list";
     EXPECT_TRUE(card(last).activeSelf()) << "the card itself stays, for the layout";
-    // Right, a column at a time, until the list stands at its last card.
-    for (int i = 0; i < CardCount(*engine); ++i) {
-        engine->input().PressKey(engine::Key::Right);
-        Seconds(0.3f);
-    }
+    StepToTheLastCard();
     EXPECT_FALSE(card(1).Find("Label")->activeSelf());
     EXPECT_TRUE(card(last).Find("Label")->activeSelf());
     EXPECT_TRUE(card(last).Find("Frame/Lock")->activeSelf()) << "still locked";
