@@ -9,8 +9,8 @@
 // rest should run almost none; a board with its clock running one frame per change of the
 // clock, each of them shown.
 import {
-    centre, launchBrowser, locate, makeProfile, openMenu, openScene, removeProfile, servePage,
-    sleep, tap, waitForStill,
+    centre, launchBrowser, locate, makeProfile, openMenu, openScene, pageCost, removeProfile,
+    servePage, tap, waitForStill,
 } from "../tests/web/page.mjs";
 
 const seconds = Number(process.argv[2] || 5);
@@ -20,23 +20,9 @@ const browser = await launchBrowser(profile);
 
 /// The page's cost over `seconds`: tasks and script in ms a second, frames run and shown a second.
 async function measure(page) {
-    const session = await page.createCDPSession();
-    await session.send("Performance.enable");
-    const read = async () => {
-        const {metrics} = await session.send("Performance.getMetrics");
-        const value = (name) => metrics.find((m) => m.name === name)?.value ?? 0;
-        const counts = await page.evaluate(() => [Module.slipwayFramesRun?.() ?? -1,
-                                                  Module.slipwayFrames]);
-        return {task: value("TaskDuration"), script: value("ScriptDuration"), run: counts[0],
-                shown: counts[1]};
-    };
-    const start = await read();
-    await sleep(seconds * 1000);
-    const end = await read();
-    await session.detach();
-    const rate = (key, scale = 1) => (end[key] - start[key]) * scale / seconds;
-    return {task: rate("task", 1000), script: rate("script", 1000),
-            run: start.run < 0 ? NaN : rate("run"), shown: rate("shown")};
+    const cost = await pageCost(page, seconds * 1000);
+    return {task: cost.tasksMs / seconds, script: cost.scriptMs / seconds, run: cost.run / seconds,
+            shown: cost.shown / seconds};
 }
 
 function report(name, m) {

@@ -3,25 +3,16 @@
 // questions answered by the focus.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/replay/SceneScript.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/shipped_game.h"
+#include "tests/support/test_scripts.h"
 
 namespace slipway {
 namespace {
-
-std::string ReadScript(const std::string& name) {
-    std::ifstream in(std::string(SLIPWAY_SOURCE_DIR) + "/tests/scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string FocusedPath(const engine::Engine& engine) {
     auto focus = engine::KeyboardFocus::Find(engine);
@@ -40,8 +31,7 @@ TEST(KeysAlone, TheKeysRoadWinsLevelOneAndReachesTheShopAndTheSettings) {
     testing::ShippedGame game;
     std::vector<std::string> scenes;
     const engine::SceneScriptReport report = engine::RunSceneScript(
-        *game.engine, engine::ParseSceneScript(ReadScript("keys-road.json"), "keys-road.json"), 60,
-        [&](const std::string&) {
+        *game.engine, testing::TestScript("keys-road.json"), 60, [&](const std::string&) {
             scenes.push_back(game.SceneName() + " " + FocusedPath(*game.engine));
             return true;
         });

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -25,7 +24,9 @@
 #include "tests/support/in_use.h"
 #include "tests/support/levels_pack.h"
 #include "tests/support/levels_run.h"
+#include "tests/support/render_scene.h"
 #include "tests/support/store_temp_folder.h"
+#include "tests/support/test_scripts.h"
 
 namespace slipway {
 namespace {
@@ -70,6 +71,14 @@ protected:
         return size;
     }
     float ListX() const { return Menu().levelsContainer->anchoredPosition().x; }
+    /// Right, a column at a time, until the list stands at its last card: a press a card is
+    /// more than enough.
+    void StepToTheLastCard() {
+        for (int i = 0; i < PackSize(); ++i) {
+            engine->input().PressKey(engine::Key::Right);
+            Seconds(0.3f);
+        }
+    }
 
     engine::MemoryPreferenceStore prefs;
     testing::StoreInUse prefsInUse{prefs};
@@ -201,17 +210,8 @@ TEST_F(ShippedScenes, TheMenusFirstFrameIsAlreadyRight) {
     engine->Frame(1 / 60.f);
     engine->Frame(1 / 60.f);
     const engine::Texture third = Painted(*engine);
-    size_t different = 0;
-    for (size_t i = 0; i < first.pixels.size(); ++i)
-        different += first.pixels[i] != third.pixels[i];
-    EXPECT_EQ(different, 0u) << "the first frame changed after it was shown";
-}
-
-// The cards of the menu as it stands: Level1, Level2, ... as many as the pack has.
-int CardCount(engine::Engine& engine) {
-    int n = 0;
-    while (engine.FindByName("Level" + std::to_string(n + 1))) ++n;
-    return n;
+    EXPECT_EQ(testing::DifferentPixels(first, third), 0u)
+        << "the first frame changed after it was shown";
 }
 
 TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
@@ -222,11 +222,7 @@ TEST_F(ShippedScenes, TheIndicatorsThumbRunsFromEndToEndOfItsTrack) {
     };
     const engine::Rect track = edges("SliderTrack");
     EXPECT_NEAR(edges("Slider").x, track.x, 0.5f) << "at the first card";
-    // Right, a column at a time, until the list stands at its last card.
-    for (int i = 0; i < CardCount(*engine); ++i) {
-        engine->input().PressKey(engine::Key::Right);
-        Seconds(0.3f);
-    }
+    StepToTheLastCard();
     const engine::Rect thumb = edges("Slider");
     EXPECT_NEAR(thumb.x + thumb.w, track.x + track.w, 0.5f) << "at the last card";
 }
@@ -259,15 +255,11 @@ TEST_F(ShippedScenes, CardsFarFromTheScreenPutTheirInsidesAwayAndGetThemBack) {
     auto card = [&](int n) -> engine::SceneObject& {
         return *engine->FindByName("Level" + std::to_string(n));
     };
-    const int last = CardCount(*engine);
+    const int last = PackSize();
     EXPECT_TRUE(card(1).Find("Label")->activeSelf());
     EXPECT_FALSE(card(last).Find("Label")->activeSelf()) << "far along the list";
     EXPECT_TRUE(card(last).activeSelf()) << "the card itself stays, for the layout";
-    // Right, a column at a time, until the list stands at its last card.
-    for (int i = 0; i < CardCount(*engine); ++i) {
-        engine->input().PressKey(engine::Key::Right);
-        Seconds(0.3f);
-    }
+    StepToTheLastCard();
     EXPECT_FALSE(card(1).Find("Label")->activeSelf());
     EXPECT_TRUE(card(last).Find("Label")->activeSelf());
     EXPECT_TRUE(card(last).Find("Frame/Lock")->activeSelf()) << "still locked";
@@ -276,19 +268,11 @@ TEST_F(ShippedScenes, CardsFarFromTheScreenPutTheirInsidesAwayAndGetThemBack) {
         << "its preview drawn once it came near";
 }
 
-std::string ReadScript(const std::string& name) {
-    std::ifstream in(std::string(SLIPWAY_SOURCE_DIR) + "/tests/scripts/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(ShippedScenes, TheWholeRoadFromTheSplashToANewlyOpenedLevel) {
     Open("Splash");
     std::vector<std::string> shots;
     const engine::SceneScriptReport report = engine::RunSceneScript(
-        *engine, engine::ParseSceneScript(ReadScript("whole-road.json"), "whole-road.json"), 60,
-        [&shots](const std::string& path) {
+        *engine, testing::TestScript("whole-road.json"), 60, [&shots](const std::string& path) {
             shots.push_back(path);
             return true;
         });
@@ -317,8 +301,7 @@ TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
     std::vector<std::string> shots;
     engine::Color ballAtShot{};
     const engine::SceneScriptReport report = engine::RunSceneScript(
-        *engine, engine::ParseSceneScript(ReadScript("shop-road.json"), "shop-road.json"), 60,
-        [&](const std::string& path) {
+        *engine, testing::TestScript("shop-road.json"), 60, [&](const std::string& path) {
             shots.push_back(path);
             if (path == "level1-orange-ball.png")
                 ballAtShot = engine->FindByName("Pers")
@@ -339,9 +322,9 @@ TEST_F(ShippedScenes, TheShopRoadBuysAndChoosesAColourThatTheBallWearsInPlay) {
 
 TEST_F(ShippedScenes, TheSettingsRoadTurnsTheSoundOnAndLeavesTheResults) {
     Open("Splash");
-    const engine::SceneScriptReport report = engine::RunSceneScript(
-        *engine, engine::ParseSceneScript(ReadScript("settings-road.json"), "settings-road.json"),
-        60, [](const std::string&) { return true; });
+    const engine::SceneScriptReport report =
+        engine::RunSceneScript(*engine, testing::TestScript("settings-road.json"), 60,
+                               [](const std::string&) { return true; });
     ASSERT_FALSE(report.failedStep) << "step " << *report.failedStep << ": " << report.failure;
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Sound"), 1);

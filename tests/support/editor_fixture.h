@@ -24,6 +24,7 @@
 #include "scenes/DesignerData.h"
 #include "tests/support/levels_run.h"
 #include "tests/support/store_temp_folder.h"
+#include "tests/support/window_session.h"
 
 namespace slipway::testing {
 
@@ -102,6 +103,41 @@ struct EditorRun {
         engine::testing::WriteFile(script, "[" + steps + "]");
         return "edit " + what + " --headless --report --script " + script.string() + " --assets " +
                assets.Path().string() + " --data-dir " + dataFolder.string();
+    }
+    /// What a run of the editor in a real window left: the output of the player's side, which
+    /// ends with "exit N" (the editor's status) once the editor left by itself, and for a
+    /// failure's message that output with what the editor printed and the session it recorded.
+    struct WindowRun {
+        ProgramRun window;
+        std::string said;
+    };
+    /// Runs `slipway edit WHAT` on the pack in a real window under Xvfb (720 x 1280), its
+    /// session recorded so that the shell `steps` wait on it: they drive it with kDriver's
+    /// functions once kFindWindow has found it ($W), and after them the editor is to leave by
+    /// itself (the sanitizers' check at the end may take a while on a loaded machine); one
+    /// still going after a minute fails. Under the sanitizers the run must end clean, but for
+    /// what the system's D-Bus library, which SDL opens with the window, keeps to the end.
+    WindowRun EditInWindow(const std::string& what, const std::string& steps) {
+        const std::filesystem::path suppressions = scripts / "lsan.supp";
+        engine::testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
+        const std::filesystem::path gameLog = scripts / "game.log";
+        const std::filesystem::path session = scripts / "session.json";
+        const std::string script =
+            "SESSION=" + session.string() + "\n" + kSessionShell + kDriver +
+            "env -u SDL_VIDEODRIVER LSAN_OPTIONS=suppressions=" + suppressions.string() + " " +
+            SLIPWAY_BINARY_DIR + "/slipway edit " + what + " --assets " + assets.Path().string() +
+            " --data-dir " + data.Path().string() + " --record \"$SESSION\" >" + gameLog.string() +
+            " 2>&1 & pid=$!\n" + kFindWindow + steps +
+            "for i in $(seq 600); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
+            "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; exit 4; fi\n"
+            "wait $pid; echo exit $?\n";
+        engine::testing::WriteFile(scripts / "window.sh", script);
+        WindowRun run;
+        run.window = RunCommand("timeout 600 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
+                                (scripts / "window.sh").string());
+        run.said = run.window.out + "\nthe game:\n" + engine::testing::ReadFile(gameLog) +
+                   "\nits record:\n" + engine::testing::ReadFile(session);
+        return run;
     }
     /// The level check of the pack as it stands.
     ProgramRun Check() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -93,6 +94,14 @@ public:
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.03f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+/// How many pixels of two pictures of one size differ: a count a failure can print, where the
+/// pixels themselves would fill the screen.
+inline size_t DifferentPixels(const engine::Texture& a, const engine::Texture& b) {
+    size_t different = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) different += a.pixels[i] != b.pixels[i];
+    return different;
 }
 
 }  // namespace slipway::testing

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import {join} from "node:path";
 import {test} from "node:test";
 
-import {SHOTS, openPhonePage, pageSuite, sleep, waitForScene, waitForStill} from "./page.mjs";
+import {SHOTS, SLIDE_MS, openPhonePage, pageSuite, sleep, waitForScene, waitForStill} from "./page.mjs";
 
 const suite = pageSuite();
 const {log} = suite;
@@ -64,7 +64,7 @@ test("level 1 is won with the keyboard alone while the live region tells each sl
     await page.keyboard.press("ArrowUp");
     assert.match(await heard(page, "slid up"),
                  /^slid up 2 cells, took a coin, no coins left\. The exit is open\. Now at row 2, column 2\./);
-    await sleep(900);
+    await sleep(SLIDE_MS);  // the ball at rest before the next key
     await page.keyboard.press("ArrowRight");
     assert.equal(await heard(page, "slid right"),
                  "slid right 3 cells, out through the exit: level complete, 3 stars in 2 moves.");

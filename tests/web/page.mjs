@@ -118,6 +118,28 @@ export async function waitForStill(page, quietMs = 500, timeout = 10000) {
     return count;
 }
 
+/// What the page costs over `ms`: the renderer's task and script time in ms (DevTools'
+/// Performance.getMetrics), the frames the game ran (NaN where the build cannot count them) and
+/// the frames it put on the canvas.
+export async function pageCost(page, ms) {
+    const session = await page.createCDPSession();
+    await session.send("Performance.enable");
+    const read = async () => {
+        const {metrics} = await session.send("Performance.getMetrics");
+        const seconds = (name) => metrics.find((m) => m.name === name).value;
+        const [run, shown] = await page.evaluate(
+            () => [Module.slipwayFramesRun?.() ?? NaN, Module.slipwayFrames]);
+        return {tasks: seconds("TaskDuration") * 1000, script: seconds("ScriptDuration") * 1000,
+                run, shown};
+    };
+    const start = await read();
+    await sleep(ms);
+    const end = await read();
+    await session.detach();
+    return {tasksMs: end.tasks - start.tasks, scriptMs: end.script - start.script,
+            run: end.run - start.run, shown: end.shown - start.shown};
+}
+
 /// Opens the page on a phone screen and waits for the level select to settle.
 export async function openMenu(browser, url, log = []) {
     const page = await openPhonePage(browser, url, log);

@@ -8,44 +8,27 @@ import {join} from "node:path";
 import {test} from "node:test";
 
 import {
-    PHONE, SHOTS, centre, countColour, locate, openMenu, openScene, pageSuite, sleep, tap,
-    waitForStill,
+    PHONE, SHOTS, centre, countColour, locate, openMenu, openScene, pageCost, pageSuite, sleep,
+    tap, waitForStill,
 } from "./page.mjs";
 
 const suite = pageSuite();
 const {log} = suite;
 
-/// Over `ms`: the renderer's task time (DevTools' Performance.getMetrics), the frames the game
-/// ran and the frames it put on the canvas.
-async function cost(page, ms) {
-    const session = await page.createCDPSession();
-    await session.send("Performance.enable");
-    const read = async () => {
-        const {metrics} = await session.send("Performance.getMetrics");
-        const [run, shown] = await page.evaluate(() => [Module.slipwayFramesRun(), Module.slipwayFrames]);
-        return {tasks: metrics.find((m) => m.name === "TaskDuration").value * 1000, run, shown};
-    };
-    const start = await read();
-    await sleep(ms);
-    const end = await read();
-    await session.detach();
-    return {tasksMs: end.tasks - start.tasks, run: end.run - start.run, shown: end.shown - start.shown};
-}
-
 test("a page at rest runs no frame, and a board runs one per change of its clock", async () => {
     const page = await openMenu(suite.browser, suite.site.url, log);
-    const menu = await cost(page, 2000);
+    const menu = await pageCost(page, 2000);
     assert.equal(menu.run, 0, "the menu at rest runs no frame");
     assert.ok(menu.tasksMs <= 10, `the menu at rest took ${menu.tasksMs.toFixed(1)} ms of tasks in 2 s`);
 
     await openScene(page, "Level1", "Game");
-    const board = await cost(page, 1000);
+    const board = await pageCost(page, 1000);
     assert.ok(board.run >= 20, `the clock runs: ${board.run} frames in a second`);
     assert.ok(board.shown >= board.run - 1, `each frame showed a new clock: ${JSON.stringify(board)}`);
 
     await tap(page, centre(await locate(page, "PauseButton")));
     await waitForStill(page);
-    const paused = await cost(page, 2000);
+    const paused = await pageCost(page, 2000);
     assert.equal(paused.run, 0, "a paused board runs no frame");
     assert.ok(paused.tasksMs <= 10, `a paused board took ${paused.tasksMs.toFixed(1)} ms in 2 s`);
     await page.close();

@@ -7,8 +7,8 @@ import assert from "node:assert/strict";
 import {test} from "node:test";
 
 import {
-    PHONE, centre, locate, openMenu, openPhonePage, openScene, pageSuite, playMoves, sleep,
-    waitForScene, waitForStill,
+    PHONE, SLIDE_MS, centre, locate, openMenu, openPhonePage, openScene, pageSuite, playMoves,
+    sleep, waitForScene, waitForStill,
 } from "./page.mjs";
 
 const suite = pageSuite();
@@ -80,7 +80,7 @@ test("when the first of two fingers lifts, the second is followed", async () => 
     }
     await frame(page);
     await touch("touchEnd");
-    await sleep(900);
+    await sleep(SLIDE_MS);
     // The ball went up to the coin (the first finger's lift was no tap, which would have
     // counted a move down into the wall): right now leaves through the exit.
     await playMoves(page, ["right"]);

@@ -1,23 +1,18 @@
 // DamageRendererTest.cpp: drawing only what changed gives the same pixels as drawing everything.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/Input.h"
-#include "engine/core/Resources.h"
 #include "engine/render/DamageRenderer.h"
 #include "engine/render/PixelView.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextCache.h"
-#include "engine/store/MemoryPreferenceStore.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/FramePainter.h"
-#include "game/level/LevelsDBController.h"
-#include "scenes/DesignerData.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/render_scene.h"
+#include "tests/support/shipped_game.h"
 
 using namespace engine;
+using slipway::testing::DifferentPixels;
 using slipway::testing::GameFixture;
 using slipway::testing::kBackground;
 using slipway::testing::kGreen;
@@ -48,10 +43,8 @@ struct DamagedTarget {
         const std::vector<PixelRect> rects = painter.Paint(engine, PixelView::Of(kept));
         fresh.Invalidate();
         fresh.Paint(engine, PixelView::Of(whole));
-        size_t different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            different += kept.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(different, 0u) << kept.width << "x" << kept.height << ", " << when;
+        EXPECT_EQ(DifferentPixels(kept, whole), 0u)
+            << kept.width << "x" << kept.height << ", " << when;
         const long long area = AreaOf(rects);
         if (area == 0)
             ++still;
@@ -168,46 +161,37 @@ TEST(FramePainter, DamageDrawsWhatAWholeFrameDrawsThroughAWonAndALostLevel) {
 }
 
 TEST(FramePainter, AScrolledMenuIsMovedByACopyAndMatchesAWholeDrawing) {
-    engine::MemoryPreferenceStore prefs;
-    engine::PlayerPrefs::Use(&prefs);
-    slipway::LevelsDBController::SetDataFolder({});
-    const std::filesystem::path savedRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
-    {
-        engine::Engine engine(slipway::MakeBuildList(slipway::LoadDesignerData()));
-        engine.LoadSceneNow("Menu");
-        // The window's own size, and twice it, as a phone's screen would be; and an odd scale
-        // with bars, where nothing moves by whole pixels.
-        DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
-        auto run = [&](int frames, const std::string& when) {
-            for (int i = 0; i < frames; ++i) {
-                engine.Frame(1 / 60.f);
-                exact.Check(engine, when + " " + std::to_string(i));
-                doubled.Check(engine, when + " " + std::to_string(i));
-                odd.Check(engine, when + " " + std::to_string(i));
-            }
-        };
-        run(20, "open");
-        for (int i = 0; i < 3; ++i) {
-            engine.input().PressKey(Key::Right);  // a glide of one column
-            run(25, "key " + std::to_string(i));
+    slipway::testing::ShippedGame game("Menu");
+    engine::Engine& engine = *game.engine;
+    // The window's own size, and twice it, as a phone's screen would be; and an odd scale
+    // with bars, where nothing moves by whole pixels.
+    DamagedTarget exact(720, 1280), doubled(1440, 2560), odd(500, 760);
+    auto run = [&](int frames, const std::string& when) {
+        for (int i = 0; i < frames; ++i) {
+            engine.Frame(1 / 60.f);
+            exact.Check(engine, when + " " + std::to_string(i));
+            doubled.Check(engine, when + " " + std::to_string(i));
+            odd.Check(engine, when + " " + std::to_string(i));
         }
-        engine.input().Scroll({0, 3});  // back, by the wheel
-        run(40, "wheel");
-        engine.input().TouchBegan({600, 640});
-        run(1, "press");
-        for (int x = 590; x >= 200; x -= 13) {
-            engine.input().TouchMoved({static_cast<float>(x), 640});
-            run(1, "drag to " + std::to_string(x));
-        }
-        engine.input().TouchEnded({200, 640});
-        run(60, "fling");
-        // The comparison proves something only if most moving frames were copies.
-        EXPECT_GT(exact.painter.scrolls(), 60);
-        EXPECT_GT(doubled.painter.scrolls(), 60);
+    };
+    run(20, "open");
+    for (int i = 0; i < 3; ++i) {
+        engine.input().PressKey(Key::Right);  // a glide of one column
+        run(25, "key " + std::to_string(i));
     }
-    engine::PlayerPrefs::Use(nullptr);
-    engine::Resources::SetRoot(savedRoot);
+    engine.input().Scroll({0, 3});  // back, by the wheel
+    run(40, "wheel");
+    engine.input().TouchBegan({600, 640});
+    run(1, "press");
+    for (int x = 590; x >= 200; x -= 13) {
+        engine.input().TouchMoved({static_cast<float>(x), 640});
+        run(1, "drag to " + std::to_string(x));
+    }
+    engine.input().TouchEnded({200, 640});
+    run(60, "fling");
+    // The comparison proves something only if most moving frames were copies.
+    EXPECT_GT(exact.painter.scrolls(), 60);
+    EXPECT_GT(doubled.painter.scrolls(), 60);
 }
 
 TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) {
@@ -253,10 +237,7 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
             kept.Draw(frame(c.dx, c.dy), PixelView::Of(target), {0, 0, 400, 600}, texts);
         Rasterizer(whole, texts).Draw(frame(c.dx, c.dy));
         EXPECT_EQ(kept.scrolls(), 1) << c.dx << "," << c.dy;
-        size_t different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            different += target.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(different, 0u) << c.dx << "," << c.dy;
+        EXPECT_EQ(DifferentPixels(target, whole), 0u) << c.dx << "," << c.dy;
         EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
         for (const PixelRect& r : shown)
             EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
@@ -299,10 +280,8 @@ TEST(DamageRenderer, APanelFadingOverAStillScreenIsDrawnOverAKeptPictureOfWhatLi
     for (const auto& f : frames) {
         kept.Draw(frame(f.veil, f.green), PixelView::Of(target), {0, 0, 400, 600}, texts);
         Rasterizer(whole, texts).Draw(frame(f.veil, f.green));
-        size_t different = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            different += target.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(different, 0u) << "veil " << f.veil << ", card green " << f.green;
+        EXPECT_EQ(DifferentPixels(target, whole), 0u)
+            << "veil " << f.veil << ", card green " << f.green;
     }
     // The third frame of the fade keeps the picture and the fourth uses it; the change below
     // drops it, and two frames after the change it is kept again for the last two.

@@ -11,41 +11,22 @@
 #include <string>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/platform/App.h"
 #include "engine/replay/SceneScript.h"
 #include "engine/replay/SessionRecorder.h"
-#include "engine/store/MemoryPreferenceStore.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "game/gameplay/Generation.h"
-#include "game/level/LevelsDBController.h"
 #include "game/util/ScriptStart.h"
-#include "scenes/DesignerData.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/in_use.h"
 #include "tests/support/levels_run.h"
+#include "tests/support/shipped_game.h"
 #include "tests/support/store_temp_folder.h"
 
 namespace slipway {
 namespace {
 
-/// The shipped game from its splash, with a store of its own.
-struct ShippedGame {
-    ShippedGame() {
-        LevelsDBController::SetDataFolder({});
-        engine::Resources::SetRoot(std::filesystem::path(SLIPWAY_SOURCE_DIR) / "assets");
-        data = LoadDesignerData();
-        engine = std::make_unique<engine::Engine>(MakeBuildList(data));
-        engine->LoadSceneNow("Splash");
-    }
-    ~ShippedGame() { engine.reset(); }
-    engine::MemoryPreferenceStore prefs;
-    const testing::StoreInUse prefsInUse{prefs};
-    std::shared_ptr<DesignerData> data;
-    std::unique_ptr<engine::Engine> engine;
-};
+using testing::ShippedGame;
 
 /// What a session ended in.
 struct End {

@@ -229,12 +229,6 @@ TEST(MenuIndicator, StaysPutInTheFrameThePointerGoesDown) {
     EXPECT_NEAR(menu.menu->Slider->transform().localPosition().x, 0, 0.001f);
 }
 
-}  // namespace
-}  // namespace slipway
-
-namespace slipway {
-namespace {
-
 TEST(MenuPreviews, TheCardsOnTheScreenAreDrawnFirstWhereverTheListOpens) {
     // 120 cards of 200 x 200 previews: a frame draws 13 of them, so in button order the cards
     // around level 100 would wait eight frames behind the first 99.

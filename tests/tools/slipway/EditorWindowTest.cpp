@@ -8,13 +8,9 @@
 #include <string>
 
 #include "tests/support/editor_fixture.h"
-#include "tests/support/window_session.h"
 
 namespace {
-namespace fs = std::filesystem;
 using engine::testing::ReadFile;
-using slipway::testing::kDriver;
-using slipway::testing::kFindWindow;
 using slipway::testing::RunCommand;
 
 TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
@@ -37,32 +33,7 @@ TEST(EditorWindow, ALevelMadeWithTheMouseAndKeysInARealWindow) {
         "xdotool mouseup 1; settle 1; key ctrl+z\n"
         "xdotool mousemove --window $W $(cellAt 2 1) click 3; settle 2; key ctrl+z\n"
         "key ctrl+s; xdotool key --window $W Escape\n";
-    const std::string slipway = std::string(SLIPWAY_BINARY_DIR) + "/slipway";
-    // Under the sanitizers the run must end clean, but for what the system's D-Bus library, which
-    // SDL opens with the window, keeps to the end.
-    const fs::path suppressions = run.scripts / "lsan.supp";
-    engine::testing::WriteFile(suppressions, "leak:libdbus-1.so\n");
-    // What the game printed, shown when the run goes wrong.
-    const fs::path gameLog = run.scripts / "game.log";
-    const fs::path session = run.scripts / "session.json";
-    const std::string script =
-        "SESSION=" + session.string() + "\n" + slipway::testing::kSessionShell + kDriver +
-        "env -u SDL_VIDEODRIVER LSAN_OPTIONS=" + "suppressions=" + suppressions.string() + " " +
-        slipway + " edit --new 7x9 --assets " + run.assets.Path().string() + " --data-dir " +
-        run.data.Path().string() + " --record \"$SESSION\" >" + gameLog.string() +
-        " 2>&1 & pid=$!\n" + kFindWindow + steps +
-        // The editor leaves by itself on Escape (the sanitizers' check at the end may take a
-        // while on a loaded machine); a run still going fails.
-        "for i in $(seq 600); do kill -0 $pid 2>/dev/null || break; "
-        "sleep 0.1; done\n"
-        "if kill -0 $pid 2>/dev/null; then kill $pid; echo still running; "
-        "exit 4; fi\n"
-        "wait $pid; echo exit $?\n";
-    engine::testing::WriteFile(run.scripts / "window.sh", script);
-    const auto window = RunCommand("timeout 600 xvfb-run -a -s '-screen 0 720x1280x24' sh " +
-                                   (run.scripts / "window.sh").string());
-    const std::string said =
-        window.out + "\nthe game:\n" + ReadFile(gameLog) + "\nits record:\n" + ReadFile(session);
+    const auto [window, said] = run.EditInWindow("--new 7x9", steps);
     ASSERT_EQ(window.code, 0) << said;
     EXPECT_NE(window.out.find("inputs: 9"), std::string::npos) << said;
     EXPECT_NE(window.out.find("exit 0"), std::string::npos) << said;
