@@ -194,7 +194,7 @@ GameHud BuildGameHud(engine::Engine& engine) {
                                                     .caption = bar[i].caption,
                                                     .size = {kBarButtonWidth, 84},
                                                     .position = {x, -520}});
-        (hud.*bar[i].parts).caption->fontSize = 27;  // "Resume" fits
+        (hud.*bar[i].parts).caption->fontSize = 22;  // "Resume" fits inside the high-contrast edge
     }
     // The banner and the notice sit on plates of their own, over a runway leaving through the
     // bottom.

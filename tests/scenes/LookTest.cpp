@@ -178,20 +178,19 @@ double TextContrast(const engine::DrawList& list, size_t index, const engine::Te
     }
     engine::Texture drawn = ground;
     engine::Rasterizer(engine::PixelView::Of(drawn), texts, bounds).DrawOps({text});
-    const Rgb ink{text.color.r, text.color.g, text.color.b};
+    // Where the glyphs cover their pixel is read from the same text drawn white on black, so a
+    // text in its ground's own colour counts as unreadable rather than as showing nothing.
+    engine::Texture cover = ground;
+    std::fill(cover.pixels.begin(), cover.pixels.end(), engine::Texture::Pack({0, 0, 0, 1}));
+    engine::DrawOp probe = text;
+    probe.color = {1, 1, 1, 1};
+    engine::Rasterizer(engine::PixelView::Of(cover), texts, bounds).DrawOps({probe});
     std::vector<double> ratios;
     for (int y = std::max(0, bounds.y); y < std::min(ground.height, bounds.bottom()); ++y)
         for (int x = std::max(0, bounds.x); x < std::min(ground.width, bounds.right()); ++x) {
             const size_t at = static_cast<size_t>(y) * ground.width + x;
-            if (drawn.pixels[at] == ground.pixels[at]) continue;
-            const Rgb with = Rgb::Of(drawn.pixels[at]), under = Rgb::Of(ground.pixels[at]);
-            // How much of the pixel the glyph covers: its change against a full cover's.
-            auto most = [](Rgb a, Rgb b) {
-                return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            };
-            const double full = most(ink, under) * text.color.a;
-            if (full <= 0 || most(with, under) < 0.9 * full) continue;
-            ratios.push_back(ContrastRatio(with, under));
+            if (Rgb::Of(cover.pixels[at]).r < 0.9) continue;
+            ratios.push_back(ContrastRatio(Rgb::Of(drawn.pixels[at]), Rgb::Of(ground.pixels[at])));
         }
     if (ratios.empty()) return 0;
     std::sort(ratios.begin(), ratios.end());
