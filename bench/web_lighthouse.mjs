@@ -42,6 +42,19 @@ const METRICS = {
 };
 
 const runs = Number(process.argv[2] || 3);
+
+// One line a run: its score and blocking time, the long tasks of its trace (their lengths as
+// Lighthouse counts them, on the slowed CPU) and what it took as the largest paint, which say
+// more about where the time goes than the score alone.
+function describeRun(run, lhr) {
+    const tasks = lhr.audits["long-tasks"]?.details?.items ?? [];
+    const lengths = tasks.map((t) => `${Math.round(t.duration)}@${Math.round(t.startTime)}`);
+    const element = lhr.audits["largest-contentful-paint-element"]?.details?.items?.[0]
+        ?.items?.[0]?.node?.snippet ?? "none";
+    console.log(`run ${run}: score ${lhr.categories.performance.score?.toFixed(2)}, blocking ` +
+                `${Math.round(lhr.audits["total-blocking-time"].numericValue)} ms, long tasks ` +
+                `(ms@start) ${lengths.join(" ") || "none"}; largest paint ${element}`);
+}
 const site = await servePage(...(process.argv[3] ? [process.argv[3]] : []));
 const results = [];
 try {
@@ -57,6 +70,7 @@ try {
             if (lhr.runtimeError) throw new Error(lhr.runtimeError.message);
             const entry = {score: lhr.categories.performance.score};
             for (const id of Object.keys(METRICS)) entry[id] = lhr.audits[id].numericValue;
+            describeRun(i + 1, lhr);
             // A run whose trace lacks a metric (Lighthouse says why) is left out of the figures.
             const missing = Object.keys(METRICS).filter((id) => !Number.isFinite(entry[id]));
             if (missing.length || !Number.isFinite(entry.score))
