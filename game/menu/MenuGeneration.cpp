@@ -75,7 +75,9 @@ void MenuGeneration::CreateLevel(int32_t ind) {
             ", " + std::to_string(record.stars) + (record.stars == 1 ? " star" : " stars");
     // The level's file is read when its picture is first due: a card far off the screen costs
     // the menu's opening nothing.
-    previews_.push_back({button, ind});
+    Preview& preview = previews_.emplace_back();
+    preview.button = button;
+    preview.level = ind;
     ++previewsLeft_;
 }
 
