@@ -8,16 +8,23 @@
 // Chromium of its own, and prints the median and range of the score and of each metric. It
 // exits 1 when the median score is below 0.95 or the total blocking time above 200 ms.
 //
+// Each run's line gives its score, blocking time, largest paint and long tasks (length@start,
+// in ms of the slowed CPU). This machine is shared with other builds: report its load average
+// with the figures, and compare two pages run by turns rather than far apart.
+//
 // Measured on the developer's machine (15 cores shared with other builds), median (range):
 // before the start-up was split up, score 0.76 (0.75-0.76), total blocking time 848 ms
-// (795-848), largest contentful paint 2855 ms; after it (the level files read with one look
-// each, the music made a piece a task, the fade drawn over a kept picture, the first frame a
-// task of its own), score 0.91 (0.86-0.93), total blocking time 315 ms (208-386), largest
-// contentful paint 2852 ms (1100-3005). The paint is the page's "Loading…": Lighthouse counts
-// every download that ended before it, and the game's 350 KB of compressed WebAssembly ends
-// before it on some runs and after it on others, hence 1.1 s or 2.9 s. What blocks is the
-// start-up (about 45 ms here), the first frame (45 ms) and the frame that builds the menu's
-// 120 cards (50-70 ms); Lighthouse multiplies each by four.
+// (795-848), largest contentful paint 2855 ms; after it, score 0.91 (0.86-0.93), total blocking
+// time 315 ms (208-386), largest contentful paint 2852 ms (1100-3005). That page and the
+// present one run by turns (8 and 9 runs, load average 4-12): before score 0.88 (0.83-0.95),
+// total blocking time 353 ms (264-479); now score 0.99 (0.89-0.99), total blocking time 100 ms
+// (84-440); largest contentful paint (4 runs each) 906-2854 ms before, 639-909 ms now. Five
+// runs of the present page alone at load 12-13: score 0.97 (0.92-0.99), total blocking time
+// 191 ms (105-342), largest contentful paint 903 ms (629-906). The largest paint is the page's
+// "Loading…", now painted before any of the game's files is asked for. What blocks now: the
+// start-up in three tasks (about 10, 20 and 10 ms here), the first frame's game work and its
+// painting (about 25 and 15 ms), the menu's first frames, and the fade's frames (10-30 ms each);
+// Lighthouse multiplies each by four.
 import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {dirname, join} from "node:path";
@@ -42,6 +49,19 @@ const METRICS = {
 };
 
 const runs = Number(process.argv[2] || 3);
+
+// One line a run: its score, blocking time and largest paint, and the long tasks of its trace
+// (their lengths and starts as Lighthouse counts them, on the slowed CPU), which say more about
+// where the time goes than the score alone.
+function describeRun(run, lhr) {
+    const tasks = lhr.audits["long-tasks"]?.details?.items ?? [];
+    const lengths = tasks.map((t) => `${Math.round(t.duration)}@${Math.round(t.startTime)}`);
+    const ms = (id) => Math.round(lhr.audits[id].numericValue);
+    console.log(`run ${run}: score ${lhr.categories.performance.score?.toFixed(2)}, blocking ` +
+                `${ms("total-blocking-time")} ms, largest paint ` +
+                `${ms("largest-contentful-paint")} ms, long tasks (ms@start) ` +
+                `${lengths.join(" ") || "none"}`);
+}
 const site = await servePage(...(process.argv[3] ? [process.argv[3]] : []));
 const results = [];
 try {
@@ -57,6 +77,7 @@ try {
             if (lhr.runtimeError) throw new Error(lhr.runtimeError.message);
             const entry = {score: lhr.categories.performance.score};
             for (const id of Object.keys(METRICS)) entry[id] = lhr.audits[id].numericValue;
+            describeRun(i + 1, lhr);
             // A run whose trace lacks a metric (Lighthouse says why) is left out of the figures.
             const missing = Object.keys(METRICS).filter((id) => !Number.isFinite(entry[id]));
             if (missing.length || !Number.isFinite(entry.score))

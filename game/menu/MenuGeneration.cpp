@@ -74,19 +74,30 @@ void MenuGeneration::CreateLevel(int32_t ind) {
     if (auto face = clone->GetComponent<engine::Button>(); face && record.stars > 0)
         face->label +=
             ", " + std::to_string(record.stars) + (record.stars == 1 ? " star" : " stars");
-    previews_.push_back({button, nullptr, {}, true});
-    try {
-        loadJson(ind);
-    } catch (const engine::EngineError& e) {
-        // One bad file costs its own preview only: the later levels still get their buttons.
-        engine::Log::Error(std::string("level ") + std::to_string(ind) +
-                           " has no preview: " + e.what());
-        button->ShowMissingPreview();
-        return;
-    }
-    // The Board is cut now: the reader fields move on to the next level.
-    previews_.back() = {button, createDoubleList(), readFile_, false};
+    // The level's file is read when its picture is first due: a card far off the screen costs
+    // the menu's opening nothing.
+    Preview& preview = previews_.emplace_back();
+    preview.button = button;
+    preview.level = ind;
     ++previewsLeft_;
+}
+
+bool MenuGeneration::ReadPreviewBoard(Preview& preview) {
+    if (preview.read) return true;
+    try {
+        loadJson(preview.level);
+    } catch (const engine::EngineError& e) {
+        // One bad file costs its own preview only: the other cards keep theirs.
+        engine::Log::Error(std::string("level ") + std::to_string(preview.level) +
+                           " has no preview: " + e.what());
+        preview.button->ShowMissingPreview();
+        return false;
+    }
+    // The Board is cut at once, before the reader fields move on to another level.
+    preview.board = createDoubleList();
+    preview.file = readFile_;
+    preview.read = true;
+    return true;
 }
 
 void MenuGeneration::loadJson(int32_t levelIndex) {
@@ -151,7 +162,7 @@ void MenuGeneration::DrawPreviews() {
         }
         preview.done = true;
         --previewsLeft_;
-        if (DrawPreview(preview)) drawn_.push_back(i);
+        if (ReadPreviewBoard(preview) && DrawPreview(preview)) drawn_.push_back(i);
     }
 }
 

@@ -57,8 +57,9 @@ public:
     /// previews that are due.
     void OnFrame() override;
 
-    /// Makes the button of level `ind` (from 1). A level file that cannot be read is logged,
-    /// naming the file, and leaves that button without a preview.
+    /// Makes the button of level `ind` (from 1). Its level file is read when its preview is
+    /// first due; one that cannot be read is logged then, naming the file, and leaves that
+    /// button without a preview.
     void CreateLevel(int32_t ind);
     /// Reads level `levelIndex`'s file (from 1) into the reader fields, as the game reads it.
     void loadJson(int32_t levelIndex);
@@ -82,13 +83,18 @@ public:
     static float TrackX(float position, float end, float travel);
 
 private:
-    /// A card's preview still to draw: the Board cut from its file when the card was made.
+    /// A card's preview: its level, and the Board cut from its file once that was read.
     struct Preview {
         engine::Ref<LevelButtonController> button;
+        int32_t level = 0;
         BoardRef board;
         std::string file;
-        bool done = false;
+        bool done = false;  // drawn, or found unreadable
+        bool read = false;  // `board` and `file` hold the level's file
     };
+    /// Reads the card's level file into its Board, once; false (logged, and the card shows
+    /// that it has no preview) when the file cannot be read.
+    bool ReadPreviewBoard(Preview& preview);
     /// True when a preview of `pixels` may be drawn in this frame, and counts it.
     bool TakePreviewPixels(long long pixels);
     /// Draws the preview; false when it could not be drawn (the card then says so).

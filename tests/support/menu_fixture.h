@@ -31,7 +31,8 @@
 
 namespace slipway::testing {
 
-/// A button like the game's: label, lock overlay, preview and three hidden stars.
+/// A button like the game's: label, lock overlay, preview, its hidden "no preview" and three
+/// hidden stars.
 inline engine::Template TestLevelButton() {
     return {"LevelButton", [](engine::SceneObject& root) {
                 root.AddComponent<engine::RectTransform>()->SetCentered({300, 420});
@@ -51,6 +52,10 @@ inline engine::Template TestLevelButton() {
                 auto preview = root.CreateChild("Preview");
                 preview->AddComponent<engine::RectTransform>()->SetCentered({200, 200});
                 button->rawImage = preview->AddComponent<engine::RawImage>();
+                auto noPreview = root.CreateChild("NoPreview");
+                noPreview->AddComponent<engine::RectTransform>()->SetCentered({200, 40});
+                noPreview->SetActive(false);
+                button->missingPreview = noPreview;
                 auto stars = root.CreateChild("Stars");
                 stars->AddComponent<engine::RectTransform>()->SetCentered({240, 60});
                 for (int i = 0; i < 3; ++i) {

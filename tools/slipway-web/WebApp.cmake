@@ -32,7 +32,8 @@ add_custom_target(slipway_web_fonts DEPENDS ${FONTS})
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/web/*.cpp)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set(PRE_JS ${CMAKE_SOURCE_DIR}/engine/platform/web/data-folder.pre.js)
+set(DATA_FOLDER_JS ${CMAKE_SOURCE_DIR}/engine/platform/web/data-folder.pre.js)
+set(MAIN_TASK_JS ${CMAKE_SOURCE_DIR}/engine/platform/web/main-task.pre.js)
 set(PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 add_executable(slipway ${WEB_DIR}/main.cpp ${WEB_DIR}/PageLink.cpp ${WEB_PLATFORM_SOURCES})
 set_target_properties(slipway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PAGE_DIR})
@@ -43,11 +44,11 @@ add_dependencies(slipway slipway_web_fonts)
 # growing while the first frame is drawn.
 target_link_options(slipway PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -lidbfs.js "SHELL:--pre-js ${PRE_JS}"
+  -lidbfs.js "SHELL:--pre-js ${DATA_FOLDER_JS}" "SHELL:--pre-js ${MAIN_TASK_JS}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   # where PackedFonts reads them
   "SHELL:--preload-file ${FONT_DIR}@/fonts")
-set_target_properties(slipway PROPERTIES LINK_DEPENDS "${PRE_JS};${FONTS};${ASSET_FILES}")
+set_target_properties(slipway PROPERTIES LINK_DEPENDS "${DATA_FOLDER_JS};${MAIN_TASK_JS};${FONTS};${ASSET_FILES}")
 
 # The installed app's icons, drawn from the desktop icon.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)  # Debian: librsvg2-bin

@@ -1,4 +1,6 @@
 // main.cpp: the web build of Slipway: the game in a page, its assets packed beside it.
+#include <emscripten/eventloop.h>
+
 #include <optional>
 #include <string>
 
@@ -22,41 +24,59 @@ namespace {
 // The packed assets are mounted here before main runs (see the web build in CMakeLists.txt).
 constexpr const char* kAssets = "/assets";
 
+// What the start-up hands to its second task; the page outlives main.
+struct PageStart {
+    Game game;
+    std::optional<CodedStart> coded;
+    std::string linkProblem;
+};
+
+// The first scene, the link's notice and the frame loop: the second task of the start-up.
+void OpenGame(void* data) {
+    PageStart& start = *static_cast<PageStart*>(data);
+    try {
+        if (start.coded) StartWith(*start.coded, *start.game.data);
+        OpenFirstScene(start.game, start.coded ? std::optional<std::string>("Game") : std::nullopt);
+    } catch (const engine::EngineError& e) {
+        engine::Log::Error(std::string("slipway: ") + e.what());
+        return;
+    }
+    if (!start.linkProblem.empty())
+        ShowLinkNotice("The level of this link cannot be played: " + start.linkProblem + ".");
+    FollowNewLinks();
+    InstallShareQueries();
+    engine::RunInBrowser(*start.game.engine);
+}
+
 }  // namespace
 
 int main() {
-    static Game game;  // the page outlives main
+    static PageStart start;
     engine::PageAddress::Set(ThisPageAddress());
     engine::Clipboard::SetWriter(engine::BrowserClipboard());
     // A link to a level (".../#CODE") opens it at once; a damaged one is said, and not played.
-    std::optional<CodedStart> coded;
-    std::string linkProblem;
     if (const std::string code = LinkedCode(); !code.empty()) {
         try {
-            coded = StartFromCode(code);
+            start.coded = StartFromCode(code);
         } catch (const LevelCodeError& e) {
-            linkProblem = e.what();
+            start.linkProblem = e.what();
         }
     }
     try {
         // The browser's wish for calm motion counts from the first scene on.
         engine::WatchBrowserMotionWish();
         // The log file and the analytics outbox live in the folder kept in IndexedDB.
-        game = StartGame({.assets = kAssets,
-                          .fonts = std::make_shared<engine::PackedFonts>(),
-                          .dataFolder = engine::BrowserDataFolder(),
-                          .prefs = engine::BrowserPreferenceStore::Open(),
-                          .savePlace = "browser storage"});  // where the store keeps progress
-        if (coded) StartWith(*coded, *game.data);
-        OpenFirstScene(game, coded ? std::optional<std::string>("Game") : std::nullopt);
+        start.game = StartGame({.assets = kAssets,
+                                .fonts = std::make_shared<engine::PackedFonts>(),
+                                .dataFolder = engine::BrowserDataFolder(),
+                                .prefs = engine::BrowserPreferenceStore::Open(),
+                                .savePlace = "browser storage"});  // where the store keeps progress
     } catch (const engine::EngineError& e) {
         engine::Log::Error(std::string("slipway: ") + e.what());
         return 2;
     }
-    if (!linkProblem.empty())
-        ShowLinkNotice("The level of this link cannot be played: " + linkProblem + ".");
-    FollowNewLinks();
-    InstallShareQueries();
-    engine::RunInBrowser(*game.engine);
+    // Reading the pack and building the first scene each take a while: in two tasks, one
+    // after the other, the page is never held up by both at once.
+    emscripten_set_timeout(OpenGame, 0, &start);
     return 0;
 }

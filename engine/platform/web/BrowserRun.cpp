@@ -37,6 +37,8 @@ namespace {
 
 constexpr double kFlushMilliseconds = 2000;       // how often changed files go to IndexedDB
 constexpr double kClipsAfterMilliseconds = 2000;  // the music is made by then in any case
+// A frame whose game work took this long is painted in a task of its own right after it.
+constexpr double kPaintApartMilliseconds = 8;
 // A browser runs a longer timer at once; a sleep that long (or with nothing due) waits for an
 // event alone.
 constexpr double kLongestTimerMs = 2147483647;
@@ -127,9 +129,18 @@ struct BrowserApp {
     bool quit = false;
     double firstShown = -1;      // when the first frame went onto the canvas
     bool firstPaintDue = false;  // and the browser has not painted it yet
+    long paintTimer = 0;         // the timer of a frame run but not yet painted, 0 when none
+    double frameBegun = 0;       // when that frame began
 
     void RunFrame(double now) {
         frameAsked = false;
+        // A frame still waiting for its paint is painted first; this frame then runs, and
+        // asks for the next itself.
+        if (paintTimer) {
+            emscripten_clear_timeout(std::exchange(paintTimer, 0));
+            PaintFrame();
+            if (timer) emscripten_clear_timeout(std::exchange(timer, 0));
+        }
         if (held) return;  // SetPaused asks for the next frame
         // The browser paints once the animation frame's work is done: the first frame is seen
         // sooner when the frame after it waits for the next one.
@@ -141,9 +152,23 @@ struct BrowserApp {
             frame = std::make_unique<Texture>(canvas.pixels().width, canvas.pixels().height);
             painter.Invalidate();
         }
+        const double gameBegun = emscripten_get_now();
         if (steps.still > 0) engine.Frame(static_cast<float>(steps.still));
         engine.Frame(static_cast<float>(steps.frame));
         ++framesRun;
+        frameBegun = now;
+        // The game's work and the painting of a long frame (a scene built, the first frame),
+        // each long on a slow phone, hold the page up one after the other, not as one.
+        if (emscripten_get_now() - gameBegun >= kPaintApartMilliseconds) {
+            paintTimer = emscripten_set_timeout(OnPaintTimer, 0, this);
+            return;
+        }
+        PaintFrame();
+    }
+
+    /// Paints the frame that ran last, shows what changed, and asks for the next frame.
+    void PaintFrame() {
+        const double now = frameBegun;
         const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
         access.AfterFrame(now, changed.empty());
         if (!changed.empty()) {
@@ -240,6 +265,12 @@ struct BrowserApp {
     static EM_BOOL OnAnimationFrame(double now, void* data) {
         Guarded("Frame", [&] { static_cast<BrowserApp*>(data)->RunFrame(now); });
         return EM_FALSE;  // each frame asks for the next itself
+    }
+
+    static void OnPaintTimer(void* data) {
+        auto* app = static_cast<BrowserApp*>(data);
+        app->paintTimer = 0;
+        Guarded("Paint", [&] { app->PaintFrame(); });
     }
 
     static void OnClipsTimer(void* data) {

@@ -371,7 +371,8 @@ TEST(ScriptFile, IsReadUpTo16MiBWhereverItComesFrom) {
 TEST(ScriptReport, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     // Errors quote the damaged text they met, bytes and all; the report stays one JSON object.
     engine::testing::TempFolder folder;
-    engine::testing::WriteFile(folder / "wait.json", R"([{"wait": 0.1}])");
+    // The menu reads a card's level file when its picture is due, 0.1 s after it opens.
+    engine::testing::WriteFile(folder / "wait.json", R"([{"wait": 0.3}])");
     const std::filesystem::path assets = folder / "assets";
     std::filesystem::copy(std::string(SLIPWAY_SOURCE_DIR) + "/tests/fixtures/play-assets", assets,
                           std::filesystem::copy_options::recursive);

@@ -255,6 +255,40 @@ TEST(MenuPreviews, TheCardsOnTheScreenAreDrawnFirstWhereverTheListOpens) {
     EXPECT_FALSE(menu.Controller(inSight.front()).rawImage->texture);
 }
 
+TEST(MenuPreviews, ACardsLevelFileIsReadWhenItsPictureIsDue) {
+    // Level 100 is damaged and level 99 changes after the menu opened: neither file is read
+    // until the list comes near their cards.
+    MenuFixture menu(120);
+    for (int n = 1; n <= 120; ++n) menu.Level(n, kClosedTop);
+    menu.WriteText(100, "{\"MapName\": \"hundred\", \"Columns\": 3");  // cut short
+    engine::LogCapture log;
+    menu.Open();
+    menu.Frames(6);
+    ASSERT_TRUE(menu.Controller(1).rawImage->texture);
+    EXPECT_FALSE(log.Contains("level 100")) << "far off: not read when the menu opened";
+    menu.Level(99, kOpenTop);
+
+    menu.menu->levelsContainer->SetAnchoredPosition({-24000, 0});  // cards 97 to 100 in sight
+    menu.Frames(2);
+    ASSERT_TRUE(menu.Controller(99).rawImage->texture);
+    EXPECT_TRUE(Painted(*menu.Controller(99).rawImage->texture, 100, 170, MenuFixture::kRoadColor))
+        << "level 99 as its file is now";
+    const std::string folder = (menu.assets / "Data/StreamingAssets/JSONMaps/").string();
+    EXPECT_TRUE(log.Contains("level 100 has no preview: level file '" + folder +
+                             "level100': the text is not valid JSON"));
+    EXPECT_FALSE(menu.Controller(100).rawImage->texture);
+    EXPECT_TRUE(menu.Button(100).Find("NoPreview")->activeSelf());
+
+    // Away and back: the damaged file is not read (nor logged) again.
+    log.Clear();
+    menu.menu->levelsContainer->SetAnchoredPosition({0, 0});
+    menu.Frames(2);
+    menu.menu->levelsContainer->SetAnchoredPosition({-24000, 0});
+    menu.Frames(2);
+    EXPECT_FALSE(log.Contains("level 100"));
+    EXPECT_TRUE(menu.Button(100).Find("NoPreview")->activeSelf());
+}
+
 TEST(MenuIndicator, RunsFromOneEndOfItsTrackToTheOther) {
     struct Case {
         float position, expected;
