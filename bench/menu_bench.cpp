@@ -91,6 +91,14 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
     return CpuMs() - start;
 }
 
+/// The frame times of a scroll, as the benchmark's counters: the median and the longest.
+void CountFrames(benchmark::State& state, std::vector<double> frames) {
+    std::sort(frames.begin(), frames.end());
+    state.counters["medianFrameCpuMs"] = frames.empty() ? 0 : frames[frames.size() / 2];
+    state.counters["longestFrameCpuMs"] = frames.empty() ? 0 : frames.back();
+    state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+}
+
 /// The menu of 120 levels opened in a window of the benchmark's size (its argument is the
 /// width; the height is 16:9), given 30 frames for its previews, then dragged by a finger at a
 /// steady 9.7 points a frame from its first card to its last. The counters: the median and the
@@ -158,10 +166,7 @@ void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
         engine.input().TouchEnded({x, 640});
         scrolled = painter.scrolls() - scrollsBefore;
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["medianFrameCpuMs"] = frames.empty() ? 0 : frames[frames.size() / 2];
-    state.counters["longestFrameCpuMs"] = frames.empty() ? 0 : frames.back();
-    state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+    CountFrames(state, frames);
     state.counters["copiedShare"] =
         frames.empty() ? 0 : scrolled * state.iterations() / static_cast<double>(frames.size());
 }
@@ -170,6 +175,44 @@ BENCHMARK(BM_MenuScrollsFromFirstToLastCard)
     ->Arg(1440)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+/// The menu of 120 levels flung by the mouse wheel as bench/menu_scroll.sh flings it in a real
+/// window: a notch towards the last card every 25 ms for 3.5 s (the list glides some 200 pixels
+/// a frame at 1440 x 2560), at 60 frames a second, until it stands still. Each frame's
+/// processor time: what the window's share of a core is made of, without the X server's noise.
+void BM_MenuFlungByTheWheel(benchmark::State& state) {
+    MenuOfLevels menu;
+    const int width = static_cast<int>(state.range(0));
+    engine::Texture window{width, width * 16 / 9};
+    std::vector<double> frames;
+    for (auto _ : state) {
+        engine::Engine engine(MakeBuildList(menu.data));
+        engine::FramePainter painter(menu.texts);
+        engine.LoadScene("Menu");
+        for (int i = 0; i < 30; ++i) TimedFrame(engine, painter, window);
+        auto list = engine.FindByName("Container")->GetComponent<engine::RectTransform>();
+        constexpr int kNotches = 140;
+        for (int frame = 0, notches = 0;; ++frame) {
+            // The notches that fell due during this frame.
+            const int due = std::min(kNotches, static_cast<int>(frame / 60.0 / 0.025));
+            if (due > notches) engine.input().Scroll({0, -static_cast<float>(due - notches)});
+            notches = due;
+            const float before = list->anchoredPosition().x;
+            const double ms = TimedFrame(engine, painter, window);
+            if (list->anchoredPosition().x == before) {
+                if (notches == kNotches) break;
+                continue;  // a frame that showed nothing new
+            }
+            frames.push_back(ms);
+        }
+    }
+    CountFrames(state, std::move(frames));
+}
+BENCHMARK(BM_MenuFlungByTheWheel)
+    ->Arg(720)
+    ->Arg(1440)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 /// Opening the menu of 120 levels: the first frame builds the cards, and the most processor
 /// time of one of its first 60 frames (previews drawn).
