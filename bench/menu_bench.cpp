@@ -122,7 +122,11 @@ void CountFrames(benchmark::State& state, std::vector<double> frames) {
 /// again once a frame visited only the components with handlers (load average 8 to 18):
 /// 720 x 1280 7.4-8.4% and 1.7-1.9 / 3.8-4.8 (wheel), 7.7-8.3% and 1.3-1.5 / 4.0-4.2 (drag);
 /// 1440 x 2560 14.4-14.7% and 3.4-3.5 / 6.0-6.1 (wheel), 8.0-9.0% and 1.8-1.9 / 4.1-4.7
-/// (drag); at rest 0.2-0.6%.
+/// (drag); at rest 0.2-0.6%. Measured again once a window with no sound device stopped SDL's
+/// sound side (whose thread, looking for sound cards every 5 s, had put 2.5 ms into a frame)
+/// and texts were kept whole (load average 6 to 17): 720 x 1280 6.7-7.5% and 1.6-1.7 / 2.2-2.6
+/// (wheel), 8.7% and 1.5 / 2.3 (drag); 1440 x 2560 11.9-15.4% and 2.8-3.7 / 4.5-5.1 (wheel),
+/// 10.9% and 2.1 / 4.2 (drag); at rest 0.2-0.4%.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
     MenuOfLevels menu;
     std::shared_ptr<DesignerData>& data = menu.data;
@@ -180,6 +184,9 @@ BENCHMARK(BM_MenuScrollsFromFirstToLastCard)
 /// window: a notch towards the last card every 25 ms for 3.5 s (the list glides some 200 pixels
 /// a frame at 1440 x 2560), at 60 frames a second, until it stands still. Each frame's
 /// processor time: what the window's share of a core is made of, without the X server's noise.
+/// Measured (load average 8 to 9), median / longest ms: 720 x 1280 0.68-0.96 / 1.5-1.9, and
+/// 0.63-0.92 / 1.3-1.9 once texts were kept whole; 1440 x 2560 1.40-2.39 / 1.9-3.7, and
+/// 1.42-2.21 / 2.5-4.1 (9.00 G instructions in all under callgrind before, 8.42 G after).
 void BM_MenuFlungByTheWheel(benchmark::State& state) {
     MenuOfLevels menu;
     const int width = static_cast<int>(state.range(0));
