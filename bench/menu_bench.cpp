@@ -91,6 +91,14 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
     return CpuMs() - start;
 }
 
+/// The frame times of a scroll, as the benchmark's counters: the median and the longest.
+void CountFrames(benchmark::State& state, std::vector<double> frames) {
+    std::sort(frames.begin(), frames.end());
+    state.counters["medianFrameCpuMs"] = frames.empty() ? 0 : frames[frames.size() / 2];
+    state.counters["longestFrameCpuMs"] = frames.empty() ? 0 : frames.back();
+    state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+}
+
 /// The menu of 120 levels opened in a window of the benchmark's size (its argument is the
 /// width; the height is 16:9), given 30 frames for its previews, then dragged by a finger at a
 /// steady 9.7 points a frame from its first card to its last. The counters: the median and the
@@ -114,7 +122,11 @@ double TimedFrame(engine::Engine& engine, engine::FramePainter& painter, engine:
 /// again once a frame visited only the components with handlers (load average 8 to 18):
 /// 720 x 1280 7.4-8.4% and 1.7-1.9 / 3.8-4.8 (wheel), 7.7-8.3% and 1.3-1.5 / 4.0-4.2 (drag);
 /// 1440 x 2560 14.4-14.7% and 3.4-3.5 / 6.0-6.1 (wheel), 8.0-9.0% and 1.8-1.9 / 4.1-4.7
-/// (drag); at rest 0.2-0.6%.
+/// (drag); at rest 0.2-0.6%. Measured again once a window with no sound device stopped SDL's
+/// sound side (whose thread, looking for sound cards every 5 s, had put 2.5 ms into a frame)
+/// and texts were kept whole (load average 6 to 17): 720 x 1280 6.7-7.5% and 1.6-1.7 / 2.2-2.6
+/// (wheel), 8.7% and 1.5 / 2.3 (drag); 1440 x 2560 11.9-15.4% and 2.8-3.7 / 4.5-5.1 (wheel),
+/// 10.9% and 2.1 / 4.2 (drag); at rest 0.2-0.4%.
 void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
     MenuOfLevels menu;
     std::shared_ptr<DesignerData>& data = menu.data;
@@ -158,10 +170,7 @@ void BM_MenuScrollsFromFirstToLastCard(benchmark::State& state) {
         engine.input().TouchEnded({x, 640});
         scrolled = painter.scrolls() - scrollsBefore;
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["medianFrameCpuMs"] = frames.empty() ? 0 : frames[frames.size() / 2];
-    state.counters["longestFrameCpuMs"] = frames.empty() ? 0 : frames.back();
-    state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+    CountFrames(state, frames);
     state.counters["copiedShare"] =
         frames.empty() ? 0 : scrolled * state.iterations() / static_cast<double>(frames.size());
 }
@@ -170,6 +179,47 @@ BENCHMARK(BM_MenuScrollsFromFirstToLastCard)
     ->Arg(1440)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+/// The menu of 120 levels flung by the mouse wheel as bench/menu_scroll.sh flings it in a real
+/// window: a notch towards the last card every 25 ms for 3.5 s (the list glides some 200 pixels
+/// a frame at 1440 x 2560), at 60 frames a second, until it stands still. Each frame's
+/// processor time: what the window's share of a core is made of, without the X server's noise.
+/// Measured (load average 8 to 9), median / longest ms: 720 x 1280 0.68-0.96 / 1.5-1.9, and
+/// 0.63-0.92 / 1.3-1.9 once texts were kept whole; 1440 x 2560 1.40-2.39 / 1.9-3.7, and
+/// 1.42-2.21 / 2.5-4.1 (9.00 G instructions in all under callgrind before, 8.42 G after).
+void BM_MenuFlungByTheWheel(benchmark::State& state) {
+    MenuOfLevels menu;
+    const int width = static_cast<int>(state.range(0));
+    engine::Texture window{width, width * 16 / 9};
+    std::vector<double> frames;
+    for (auto _ : state) {
+        engine::Engine engine(MakeBuildList(menu.data));
+        engine::FramePainter painter(menu.texts);
+        engine.LoadScene("Menu");
+        for (int i = 0; i < 30; ++i) TimedFrame(engine, painter, window);
+        auto list = engine.FindByName("Container")->GetComponent<engine::RectTransform>();
+        constexpr int kNotches = 140;
+        for (int frame = 0, notches = 0;; ++frame) {
+            // The notches that fell due during this frame.
+            const int due = std::min(kNotches, static_cast<int>(frame / 60.0 / 0.025));
+            if (due > notches) engine.input().Scroll({0, -static_cast<float>(due - notches)});
+            notches = due;
+            const float before = list->anchoredPosition().x;
+            const double ms = TimedFrame(engine, painter, window);
+            if (list->anchoredPosition().x == before) {
+                if (notches == kNotches) break;
+                continue;  // a frame that showed nothing new
+            }
+            frames.push_back(ms);
+        }
+    }
+    CountFrames(state, std::move(frames));
+}
+BENCHMARK(BM_MenuFlungByTheWheel)
+    ->Arg(720)
+    ->Arg(1440)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 /// Opening the menu of 120 levels: the first frame builds the cards, and the most processor
 /// time of one of its first 60 frames (previews drawn).

@@ -18,12 +18,22 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const SdlCalls& sdl) {
+    return Open(sdl, LoadMixer);
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const SdlCalls& sdl,
+                                                         MixerLoader loadMixer) {
     const MixerCalls* mix = nullptr;
     bool opened = false;
     {
         QuietStderr quiet;
-        opened = sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && (mix = LoadMixer()) != nullptr &&
+        const bool started = sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        opened = started && (mix = loadMixer(nullptr)) != nullptr &&
                  mix->Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 1, 1024) == 0;
+        // SDL's sound side, once started, keeps a thread that looks for new sound cards every
+        // five seconds (some milliseconds of work each time, in the middle of a frame): with no
+        // device to play on it is stopped again.
+        if (started && !opened) sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (!opened) {
         Log::Info(kNoSoundDevice);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/AudioDevice.h"
@@ -22,6 +23,9 @@ public:
     static constexpr const char* kNoSoundDevice = "no sound device: playing without sound";
 
     static std::unique_ptr<MixerAudioDevice> Open(const SdlCalls& sdl);
+    /// As above, with SDL_mixer found by `loadMixer` (a test's stand-in, or LoadMixer).
+    using MixerLoader = const MixerCalls* (*)(std::string* error);
+    static std::unique_ptr<MixerAudioDevice> Open(const SdlCalls& sdl, MixerLoader loadMixer);
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;  // deleted on purpose: owns the device
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;  // deleted on purpose

@@ -12,8 +12,8 @@ namespace engine {
 // The formatter does not settle on these lists of calls.
 // clang-format off
 #define SLIPWAY_SDL_CALLS(X)                                                                       \
-    X(SDL_Init) X(SDL_InitSubSystem) X(SDL_Quit) X(SDL_GetError) X(SDL_SetHint)                    \
-    X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_CreateWindow)                  \
+    X(SDL_Init) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_Quit) X(SDL_GetError)              \
+    X(SDL_SetHint) X(SDL_GetCurrentVideoDriver) X(SDL_GetDesktopDisplayMode) X(SDL_CreateWindow)   \
     X(SDL_DestroyWindow) X(SDL_GetWindowSize) X(SDL_GetWindowSurface)                              \
     X(SDL_UpdateWindowSurfaceRects) X(SDL_ConvertPixels) X(SDL_PollEvent) X(SDL_WaitEventTimeout)  \
     X(SDL_GetTicks64) X(SDL_Delay) X(SDL_SetClipboardText)

@@ -59,8 +59,26 @@ std::shared_ptr<const TextBitmap> TextCache::Get(const std::string& text, int pi
                                                  int wrapWidth) {
     const Font* font = faces_.Get(bold);
     if (!font) return nullptr;
+    if (pixels <= 0) return std::make_shared<TextBitmap>();
+    TextKey key{text, pixels, bold, wrapWidth};
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+    }
+    std::shared_ptr<const TextBitmap> made = LayOut(font, text, pixels, bold, wrapWidth);
+    const size_t bytes = made->coverage.size() + sizeof(TextBitmap) + text.size();
+    std::lock_guard lock(mutex_);
+    if (textBytes_ + bytes > kMostTextBytes) {  // masks handed out live on with their ops
+        texts_.clear();
+        textBytes_ = 0;
+    }
+    if (texts_.try_emplace(std::move(key), made).second) textBytes_ += bytes;
+    return made;
+}
+
+std::shared_ptr<const TextBitmap> TextCache::LayOut(const Font* font, const std::string& text,
+                                                    int pixels, bool bold, int wrapWidth) {
     auto out = std::make_shared<TextBitmap>();
-    if (pixels <= 0) return out;
     out->lineHeight = font->LineHeight(pixels);
     const float ascent = font->Ascent(pixels);
 

@@ -57,3 +57,35 @@ TEST(SoundDevice, NoDeviceIsOneClearLineAndSilence) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "no sound device: playing without sound");
 }
+
+namespace {
+Uint32 quitFlags = 0;
+int Started(Uint32) { return 0; }
+void Quit(Uint32 flags) { quitFlags |= flags; }
+int NoDevice(int, Uint16, int, int) { return -1; }
+const MixerCalls* MixerWithoutDevice(std::string*) {
+    static MixerCalls mixer = [] {
+        MixerCalls calls;
+        calls.Mix_OpenAudio = NoDevice;
+        return calls;
+    }();
+    return &mixer;
+}
+const MixerCalls* NoMixer(std::string*) { return nullptr; }
+}  // namespace
+
+// SDL's sound side, once started, looks for new sound cards every few seconds in a thread of
+// its own: when nothing can play, it must not stay started and cost a still window its time.
+TEST(SoundDevice, SoundStartedButNotOpenedIsStoppedAgain) {
+    for (const MixerAudioDevice::MixerLoader load : {MixerWithoutDevice, NoMixer}) {
+        SdlCalls sdl;
+        sdl.SDL_InitSubSystem = Started;
+        sdl.SDL_QuitSubSystem = Quit;
+        quitFlags = 0;
+        LogCapture log;
+        EXPECT_EQ(MixerAudioDevice::Open(sdl, load), nullptr);
+        EXPECT_EQ(quitFlags, static_cast<Uint32>(SDL_INIT_AUDIO));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text, "no sound device: playing without sound");
+    }
+}

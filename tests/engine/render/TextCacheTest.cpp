@@ -1,7 +1,10 @@
 // TextCacheTest.cpp: texts are put together from kept glyphs, and look as if drawn afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "engine/render/TextCache.h"
 
@@ -33,4 +36,28 @@ TEST(TextCache, ATextFromKeptGlyphsEqualsTheSameTextLaidOutFromNothing) {
         EXPECT_EQ(a->coverage, b->coverage) << text;
         EXPECT_GT(a->lineWidths.size(), 0u);
     }
+}
+
+TEST(TextCache, ATextAskedForAgainIsTheKeptMaskAndTheKeptMasksStayBounded) {
+    TextCache texts;
+    const auto first = texts.Get("Level 97", 84, true, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(texts.Get("Level 97", 84, true, 0), first) << "the same ask: the kept mask";
+    for (const auto& other :
+         {texts.Get("Level 97", 84, false, 0), texts.Get("Level 97", 85, true, 0),
+          texts.Get("Level 97", 84, true, 60), texts.Get("Level 98", 84, true, 0)})
+        EXPECT_NE(other, first) << "another face, size, width or text is laid out for itself";
+    // Thousands of large texts, each new: what is kept stays under its bound in bytes, and a
+    // mask handed out before the cache started afresh is still whole.
+    size_t askedBytes = 0, smallest = SIZE_MAX;
+    for (int n = 0; n < 3000; ++n) {
+        const auto mask = texts.Get("Card " + std::to_string(n), 168, true, 0);
+        ASSERT_TRUE(mask);
+        askedBytes += mask->coverage.size();
+        smallest = std::min(smallest, mask->coverage.size());
+    }
+    EXPECT_GT(askedBytes, 10 * TextCache::kMostTextBytes) << "enough texts to pass the bound";
+    EXPECT_GE(texts.texts(), 1u);
+    EXPECT_LE(texts.texts() * smallest, TextCache::kMostTextBytes) << texts.texts();
+    EXPECT_EQ(first->coverage.size(), static_cast<size_t>(first->width) * first->height);
 }
