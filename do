@@ -146,9 +146,10 @@ verb=${1:-}
 case $verb in
     web-test)
         build_web
-        # The page's day's levels are compared with the desktop's slipway-levels.
+        # The page's day's levels are compared with the desktop's slipway-levels, which reads
+        # the pack from the assets folder beside it.
         setup
-        build default slipway-levels >/dev/null
+        build default slipway-levels slipway_assets >/dev/null
         setup_web_test
         cd "$ROOT"
         # One file at a time, each with its own browser, every one run even after a failure.
