@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -111,13 +110,11 @@ TEST(LevelCode, DamagedCodesSayWhatIsWrong) {
         {code.substr(0, 5) + "\xC3\xA9" + code.substr(5), "the byte 0xC3, at position 6"},
         {std::string("AB\0CD", 5) + code, "the byte 0x00, at position 3"},
         {huge, "too long: 1048576 characters, where a level code has at most 114"},
+        // A huge code is refused by its length before any character of it is read.
+        {"+" + huge, "too long: 1048577 characters"},
     };
-    for (const auto& c : cases) EXPECT_THAT(Refusal(c.code), HasSubstr(c.says)) << c.code;
-
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) Refusal(huge);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
-        << "a huge code is refused unread";
+    for (const auto& c : cases)
+        EXPECT_THAT(Refusal(c.code), HasSubstr(c.says)) << c.code.substr(0, 200);
 }
 
 // Codes with a sound check that hold what no game writes.
