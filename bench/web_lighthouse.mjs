@@ -24,7 +24,9 @@
 // "Loading…", now painted before any of the game's files is asked for. What blocks now: the
 // start-up in three tasks (about 10, 20 and 10 ms here), the first frame's game work and its
 // painting (about 25 and 15 ms), the menu's first frames, and the fade's frames (10-30 ms each);
-// Lighthouse multiplies each by four.
+// Lighthouse multiplies each by four. Ten runs of main with all of this, on a quiet machine
+// (load 1-4): score 0.95 (0.92-0.98), total blocking time 243 ms (143-344), largest contentful
+// paint 904 ms: the blocking time's goal is met on some runs only.
 import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {dirname, join} from "node:path";
