@@ -2,6 +2,7 @@
 // the pixels of a scrolled list moved by a copy.
 #include "engine/render/DamageRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +28,64 @@ void Copy(PixelView target, PixelRect to, int dx, int dy) {
     else
         for (int y = to.y; y < to.bottom(); ++y)
             std::memmove(target.Row(y) + to.x, target.Row(y - dy) + (to.x - dx), bytes);
+}
+
+/// Rows of the screen moved and drawn together: their pixels stay in the processor's cache
+/// between the copy and the drawing of what it uncovered, which then costs no memory traffic.
+constexpr int kBandRows = 32;
+
+/// Draws `part` of a band from `ops` (those that reach the band), cut where an opaque shape
+/// starts or stops covering the band's rows: in each piece what the topmost such shape hides
+/// (the background, a card's face under its frame) is not drawn at all.
+void DrawBandPart(PixelView target, TextCache& texts, PixelRect part, Color background,
+                  const std::vector<const DrawOp*>& ops, const std::vector<int>& cuts) {
+    int x = part.x;
+    for (auto cut = std::upper_bound(cuts.begin(), cuts.end(), x);; ++cut) {
+        const int end = cut == cuts.end() ? part.right() : std::min(*cut, part.right());
+        Rasterizer(target, texts, {x, part.y, end - x, part.h}).Draw(background, ops);
+        if (end == part.right()) return;
+        x = end;
+    }
+}
+
+/// The scrolled pixels moved by their copy and `redraw` drawn, a band of rows at a time, the
+/// bands in the copy's own order: each band reads only rows that no band before it wrote.
+void CopyAndRedraw(const DrawList& list, PixelView target, TextCache& texts,
+                   const ScrollDiff& scroll, const std::vector<PixelRect>& redraw) {
+    PixelRect drawn;
+    for (const PixelRect& r : redraw) drawn = drawn.Union(r);
+    const PixelRect rows = scroll.copy.Union(drawn);
+    // The ops that can touch what is drawn, picked out once; then those of each band.
+    std::vector<const DrawOp*> reaching, inBand;
+    const Rasterizer whole(target, texts, drawn);
+    for (const DrawOp& op : list.ops)
+        if (whole.Reaches(op)) reaching.push_back(&op);
+    std::vector<int> cuts;
+    const int bands = (rows.h + kBandRows - 1) / kBandRows;
+    for (int i = 0; i < bands; ++i) {
+        const int band = scroll.dy > 0 ? bands - 1 - i : i;
+        const PixelRect slice{rows.x, rows.y + band * kBandRows, rows.w, kBandRows};
+        if (const PixelRect to = scroll.copy.Intersect(slice); !to.empty())
+            Copy(target, to, scroll.dx, scroll.dy);
+        const PixelRect toDraw = drawn.Intersect(slice);
+        if (toDraw.empty()) continue;
+        const Rasterizer bandRaster(target, texts, toDraw);
+        inBand.clear();
+        cuts.clear();
+        for (const DrawOp* op : reaching) {
+            if (!bandRaster.Reaches(*op)) continue;
+            inBand.push_back(op);
+            if (const auto columns = bandRaster.CoveredColumns(*op)) {
+                cuts.push_back(columns->first);
+                cuts.push_back(columns->second);
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (const PixelRect& r : redraw)
+            if (const PixelRect part = r.Intersect(slice); !part.empty())
+                DrawBandPart(target, texts, part, list.background, inBand, cuts);
+    }
 }
 
 /// How many ops at the start of `next` draw as the same ops of `last` did.
@@ -80,8 +139,7 @@ std::vector<PixelRect> DamageRenderer::Draw(DrawList list, PixelView target, Pix
     if (std::optional<ScrollDiff> scroll = DiffScrolledDrawLists(last_, list, screen, layOut)) {
         std::vector<PixelRect> redraw = MergeRects(scroll->damage, kMostRects);
         if (!scroll->copy.empty() && AreaOf(redraw) < scroll->copy.area()) {
-            Copy(target, scroll->copy, scroll->dx, scroll->dy);
-            for (const PixelRect& r : redraw) Rasterizer(target, texts, r).Draw(list);
+            CopyAndRedraw(list, target, texts, *scroll, redraw);
             ++scrolls_;
             redraw.push_back(scroll->copy);
             last_ = DrawnFrame::Of(std::move(list));

@@ -38,10 +38,10 @@ PixelRect OpBounds(const DrawOp& op) {
             // As the rasterizer places it: each line aligned alone, one pixel of margin on the
             // left.
             const float left = cx - op.size.x / 2, top = cy - op.size.y / 2;
-            const float y0 = std::round(top + (op.size.y - mask->height) * op.alignY);
+            const float y0 = PixelEdge(top + (op.size.y - mask->height) * op.alignY);
             float x0 = 1e30f, x1 = -1e30f;
             for (int width : mask->lineWidths) {
-                const float x = std::round(left + (op.size.x - width) * op.alignX) - 1;
+                const float x = PixelEdge(left + (op.size.x - width) * op.alignX) - 1;
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x + mask->width);
             }
@@ -161,13 +161,6 @@ bool WholeShift(const DrawOp& a, const DrawOp& b, long long& dx, long long& dy) 
 
 PixelRect Shifted(PixelRect r, int dx, int dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
 
-/// A text is placed by rounding halves away from zero, which a whole shift across zero does not
-/// carry over exactly: only one left and above of the screen's origin in both frames moves.
-bool OnPositiveSide(const DrawOp& text, Vec2 by) {
-    const PixelRect r = OpBounds(text);
-    return r.x >= 0 && r.y >= 0 && r.x + by.x >= 0 && r.y + by.y >= 0;
-}
-
 /// `r` less `hole`: up to four rectangles.
 void Subtract(const PixelRect& r, const PixelRect& hole, std::vector<PixelRect>& out) {
     const PixelRect in = r.Intersect(hole);
@@ -232,9 +225,6 @@ std::optional<ScrollDiff> DiffScrolledDrawLists(const DrawnFrame& last, DrawList
                 if (!still &&
                     (!WholeShift(a[i], b[j], dx, dy) || dx != static_cast<long long>(by.x) ||
                      dy != static_cast<long long>(by.y)))
-                    continue;
-                if (a[i].kind == DrawOp::Kind::Text && (by.x != 0 || by.y != 0) &&
-                    !OnPositiveSide(a[i], by))
                     continue;
                 b[j].textMask = a[i].textMask;
                 aTaken[i] = bTaken[j] = true;

@@ -1,6 +1,7 @@
 // DrawOp.h: one thing to draw in a frame, in screen pixels, ready for a rasterizer.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,14 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+/// The whole pixel that a text's edge is placed on: the nearest one, halves up. A list moved by
+/// whole pixels then moves each of its texts by as many on either side of the screen's left
+/// and top edges (rounding halves away from zero would put one a pixel off across them).
+inline float PixelEdge(float v) {
+    const float nearest = std::round(v);
+    return nearest - v == -0.5f ? nearest + 1 : nearest;
+}
 
 /// Pixel space: origin at the top-left of the logical screen, y growing downwards.
 struct DrawOp {

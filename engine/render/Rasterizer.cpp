@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -58,6 +60,17 @@ float HalfWidthAt(float dy, float hw, float hh, float r, float k) {
     return hw - r + std::sqrt(std::max(0.0f, r * r - e * e));
 }
 
+/// Sets `count` pixels from `span` on to `value`, four at a time where the processor can (the
+/// compiler leaves a plain loop at one).
+void FillPixels(uint32_t* span, int count, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(span + i), four);
+#endif
+    for (; i < count; ++i) span[i] = value;
+}
+
 /// Blends `rgb` over `dst` with weight `a` of 256 (256: covers it).
 inline void MixInto(uint32_t& dst, uint32_t rgb, uint32_t a) {
     if (a >= 256) {
@@ -76,25 +89,96 @@ float Overlap(float p, float lo, float hi) {
     return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0f, 1.0f);
 }
 
+/// The weight of each coverage value of a text mask at `alpha`, worked out for the last alpha
+/// asked for rather than for each text (or each band of one) drawn.
+const std::array<uint16_t, 256>& CoverageWeights(float alpha) {
+    thread_local float last = -1;
+    thread_local std::array<uint16_t, 256> weight{};
+    if (alpha != last) {
+        for (int c = 1; c < 256; ++c) {
+            const float a = c / 255.0f * alpha;
+            weight[c] = a <= 0 ? 0 : a >= 0.999f ? 256 : static_cast<uint16_t>(a * 256.0f);
+        }
+        last = alpha;
+    }
+    return weight;
+}
+
+/// The tint and the alpha of each channel value, worked out for a picture's colour: a texel is
+/// then three look-ups and a blend, with the same result as tinting it in floating point.
+struct TintTables {
+    std::array<uint8_t, 256> red{}, green{}, blue{};
+    std::array<uint16_t, 256> weight{};
+
+    /// The last colour's tables are kept: the cards of a menu share one tint, and a picture
+    /// drawn in several rectangles would otherwise work them out for each.
+    static const TintTables& For(Color color) {
+        thread_local Color last{-1, -1, -1, -1};
+        thread_local TintTables tables;
+        if (!(color == last)) {
+            tables = TintTables(color);
+            last = color;
+        }
+        return tables;
+    }
+
+private:
+    TintTables() = default;
+    explicit TintTables(Color c) {
+        for (int v = 0; v < 256; ++v) {
+            const float unit = static_cast<float>(v) / 255.0f;
+            red[v] = static_cast<uint8_t>(Texture::Pack({unit * c.r, 0, 0, 0}) >> 16);
+            green[v] = static_cast<uint8_t>(Texture::Pack({0, unit * c.g, 0, 0}) >> 8);
+            blue[v] = static_cast<uint8_t>(Texture::Pack({0, 0, unit * c.b, 0}));
+            const float alpha = unit * c.a;
+            weight[v] = alpha <= 0        ? 0
+                        : alpha >= 0.999f ? 256
+                                          : static_cast<uint16_t>(alpha * 256.0f);
+        }
+    }
+};
+
 }  // namespace
 
-bool Rasterizer::Covers(const DrawOp& op) const {
-    if (op.kind != DrawOp::Kind::Shape || op.shape != SpriteShape::Square ||
+std::optional<std::pair<int, int>> Rasterizer::CoveredColumns(const DrawOp& op) const {
+    const bool square = op.shape == SpriteShape::Square;
+    if (op.kind != DrawOp::Kind::Shape || (!square && op.shape != SpriteShape::RoundedSquare) ||
         std::fmod(op.rotation, 360.0f) != 0 || op.outline > 0 || op.fill < 1 ||
         op.color.a < 0.999f || op.size.x <= 0 || op.size.y <= 0)
-        return false;
-    const float left = op.centre.x - op.size.x / 2, right = left + op.size.x;
+        return std::nullopt;
+    // A rounded square sets whole rows only between its corners; there, as a square does, the
+    // pixels from its left edge to its right edge.
+    const float corner = square ? 0.0f : kCornerRadius * 2 * std::min(op.size.x / 2, op.size.y / 2);
     const float top = op.centre.y - firstRow_ - op.size.y / 2, bottom = top + op.size.y;
-    return left <= clip_.x && right >= clip_.right() && top <= clip_.y && bottom >= clip_.bottom();
+    if (top + corner > clip_.y || bottom - corner < clip_.bottom()) return std::nullopt;
+    const float left = op.centre.x - op.size.x / 2, right = left + op.size.x;
+    const int x0 = static_cast<int>(std::ceil(left)), x1 = static_cast<int>(std::floor(right));
+    if (x0 >= x1) return std::nullopt;
+    return std::pair{x0, x1};
+}
+
+bool Rasterizer::Covers(const DrawOp& op) const {
+    const auto columns = CoveredColumns(op);
+    return columns && columns->first <= clip_.x && columns->second >= clip_.right();
+}
+
+template <class At>
+void Rasterizer::DrawFromCover(Color background, size_t count, At at) {
+    // What an opaque square over the whole clip hides is not drawn (a splash over the menu
+    // that loads behind it): the square sets every pixel, whatever lay under it.
+    size_t first = count;
+    while (first > 0 && !Covers(at(first - 1))) --first;
+    if (first == 0) Clear(background);
+    for (size_t i = first == 0 ? 0 : first - 1; i < count; ++i) Draw(at(i));
 }
 
 void Rasterizer::Draw(const DrawList& list) {
-    // What an opaque square over the whole clip hides is not drawn (a splash over the menu
-    // that loads behind it): the square sets every pixel, whatever lay under it.
-    size_t first = list.ops.size();
-    while (first > 0 && !Covers(list.ops[first - 1])) --first;
-    if (first == 0) Clear(list.background);
-    for (size_t i = first == 0 ? 0 : first - 1; i < list.ops.size(); ++i) Draw(list.ops[i]);
+    DrawFromCover(list.background, list.ops.size(),
+                  [&](size_t i) -> const DrawOp& { return list.ops[i]; });
+}
+
+void Rasterizer::Draw(Color background, const std::vector<const DrawOp*>& ops) {
+    DrawFromCover(background, ops.size(), [&](size_t i) -> const DrawOp& { return *ops[i]; });
 }
 
 void Rasterizer::DrawOps(const std::vector<DrawOp>& ops) {
@@ -105,11 +189,21 @@ void Rasterizer::Clear(Color color) {
     color.a = 1;
     const uint32_t packed = Texture::Pack(color);
     for (int y = clip_.y; y < clip_.bottom(); ++y)
-        std::fill(view_.Row(y) + clip_.x, view_.Row(y) + clip_.right(), packed);
+        FillPixels(view_.Row(y) + clip_.x, clip_.w, packed);
 }
 
 void Rasterizer::Draw(const DrawOp& screenOp) {
-    if (screenOp.color.a <= 0) return;
+    if (!Reaches(screenOp)) return;
+    const Vec2 centre{screenOp.centre.x, screenOp.centre.y - firstRow_};  // in this target's rows
+    switch (screenOp.kind) {
+        case DrawOp::Kind::Shape: DrawShape(screenOp, centre); return;
+        case DrawOp::Kind::Picture: DrawPicture(screenOp, centre); return;
+        case DrawOp::Kind::Text: DrawText(screenOp, centre); return;
+    }
+}
+
+bool Rasterizer::Reaches(const DrawOp& screenOp) const {
+    if (screenOp.color.a <= 0) return false;
     // How far the op reaches up and down from its centre; a text may overflow its rectangle
     // by as much as its laid-out height, and one not laid out yet is always drawn.
     float reach = (std::abs(screenOp.size.x) + std::abs(screenOp.size.y)) * 0.75f + 2;
@@ -122,14 +216,8 @@ void Rasterizer::Draw(const DrawOp& screenOp) {
                      ? std::abs(screenOp.size.x) / 2 + 2.0f * screenOp.textMask->width + 2
                      : 1e30f;
     const Vec2 centre{screenOp.centre.x, screenOp.centre.y - firstRow_};  // in this target's rows
-    if (centre.y + reach < clip_.y || centre.y - reach > clip_.bottom() ||
-        centre.x + reachX < clip_.x || centre.x - reachX > clip_.right())
-        return;  // wholly outside the clip
-    switch (screenOp.kind) {
-        case DrawOp::Kind::Shape: DrawShape(screenOp, centre); return;
-        case DrawOp::Kind::Picture: DrawPicture(screenOp, centre); return;
-        case DrawOp::Kind::Text: DrawText(screenOp, centre); return;
-    }
+    return !(centre.y + reach < clip_.y || centre.y - reach > clip_.bottom() ||
+             centre.x + reachX < clip_.x || centre.x - reachX > clip_.right());
 }
 
 void Rasterizer::Blend(int x, int y, uint32_t rgb, float alpha) {
@@ -219,7 +307,7 @@ void Rasterizer::BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha) {
     uint32_t* const span = &Pixel(x0, y);
     const int count = x1 - x0;
     if (alpha >= 0.999f) {
-        std::fill(span, span + count, 0xFF000000u | rgb);
+        FillPixels(span, count, 0xFF000000u | rgb);
         return;
     }
     // Red and blue of two pixels lie 16 bits apart in one 64-bit number, and so do their
@@ -296,21 +384,19 @@ void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
     const int y1 = std::min(clip_.bottom(), static_cast<int>(std::lround(top + op.size.y)));
     if (x1 <= x0 || y1 <= y0) return;
     const float sx = tex->width / op.size.x, sy = tex->height / op.size.y;
-    // The tint and the alpha of each channel value, worked out once for the op: a texel is then
-    // three look-ups and a blend, with the same result as tinting it in floating point.
-    std::array<uint8_t, 256> red{}, green{}, blue{};
-    std::array<uint16_t, 256> weight{};
-    for (int v = 0; v < 256; ++v) {
-        const float unit = static_cast<float>(v) / 255.0f;
-        red[v] = static_cast<uint8_t>(Texture::Pack({unit * op.color.r, 0, 0, 0}) >> 16);
-        green[v] = static_cast<uint8_t>(Texture::Pack({0, unit * op.color.g, 0, 0}) >> 8);
-        blue[v] = static_cast<uint8_t>(Texture::Pack({0, 0, unit * op.color.b, 0}));
-        const float alpha = unit * op.color.a;
-        weight[v] = alpha <= 0 ? 0 : alpha >= 0.999f ? 256 : static_cast<uint16_t>(alpha * 256.0f);
+    const auto& [red, green, blue, weight] = TintTables::For(op.color);
+    // The texel column each run of pixels samples, and where the run ends: a picture drawn
+    // larger samples most texels twice or more, and each is tinted once a row. Kept from one
+    // picture to the next, as a picture drawn band by band would allocate it in each.
+    thread_local std::vector<std::pair<int, int>> runs;
+    runs.clear();
+    for (int x = x0; x < x1; ++x) {
+        const int column = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
+        if (!runs.empty() && runs.back().first == column)
+            ++runs.back().second;
+        else
+            runs.emplace_back(column, x - x0 + 1);
     }
-    std::vector<int> column(static_cast<size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x)
-        column[x - x0] = std::min(tex->width - 1, static_cast<int>((x + 0.5f - left) * sx));
     // A row that sampled the same texels as the row above, all of them covering, comes out the
     // same whatever lay under it: it is copied (a picture drawn larger repeats each of its rows).
     int lastTy = -1;
@@ -324,15 +410,19 @@ void Rasterizer::DrawPicture(const DrawOp& op, Vec2 centre) {
         }
         const uint32_t* texels = tex->pixels.data() + static_cast<size_t>(ty) * tex->width;
         bool covered = true;
-        for (int i = 0; i < x1 - x0; ++i) {
-            const uint32_t texel = texels[column[i]];
+        int i = 0;
+        for (const auto& [column, end] : runs) {
+            const uint32_t texel = texels[column];
             const uint32_t w = weight[texel >> 24];
             covered = covered && w >= 256;
-            if (w == 0) continue;
             const uint32_t rgb = static_cast<uint32_t>(red[(texel >> 16) & 0xFF]) << 16 |
                                  static_cast<uint32_t>(green[(texel >> 8) & 0xFF]) << 8 |
                                  blue[texel & 0xFF];
-            MixInto(row[i], rgb, w);
+            if (w >= 256)  // a run or two of pixels, mostly: a loop of stores
+                for (int k = i; k < end; ++k) row[k] = 0xFF000000u | rgb;
+            else if (w > 0)
+                for (int k = i; k < end; ++k) MixInto(row[k], rgb, w);
+            i = end;
         }
         lastTy = ty;
         lastRow = covered ? row : nullptr;
@@ -358,18 +448,13 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
     const auto mask = op.textMask ? op.textMask : MaskFor(op);
     if (!mask || mask->height == 0) return;
     const float left = centre.x - op.size.x / 2, top = centre.y - op.size.y / 2;
-    const int y0 = static_cast<int>(std::lround(top + (op.size.y - mask->height) * op.alignY));
+    const int y0 = static_cast<int>(PixelEdge(top + (op.size.y - mask->height) * op.alignY));
     const uint32_t rgb = Rgb(op.color);
-    // The weight of each coverage value, worked out once for the op rather than per pixel.
-    std::array<uint16_t, 256> weight{};
-    for (int c = 1; c < 256; ++c) {
-        const float alpha = c / 255.0f * op.color.a;
-        weight[c] = alpha <= 0 ? 0 : alpha >= 0.999f ? 256 : static_cast<uint16_t>(alpha * 256.0f);
-    }
+    const std::array<uint16_t, 256>& weight = CoverageWeights(op.color.a);
     for (int line = 0; line < static_cast<int>(mask->lineWidths.size()); ++line) {
         // Each line is aligned by itself; the mask has one pixel of margin on the left.
         const int x0 =
-            static_cast<int>(std::lround(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) -
+            static_cast<int>(PixelEdge(left + (op.size.x - mask->lineWidths[line]) * op.alignX)) -
             1;
         // Only the part of the line inside the clip is visited.
         const int myEnd = std::min((line + 1) * mask->lineHeight, clip_.bottom() - y0);
@@ -379,7 +464,16 @@ void Rasterizer::DrawText(const DrawOp& op, Vec2 centre) {
             const uint8_t* coverage = &mask->coverage[static_cast<size_t>(my) * mask->width];
             if (mxBegin >= mxEnd) continue;
             uint32_t* row = &Pixel(x0 + mxBegin, y0 + my);
-            for (int mx = mxBegin; mx < mxEnd; ++mx)
+            int mx = mxBegin;
+            // Most of a glyph's box is empty: eight uncovered pixels are passed over at once.
+            for (; mx + 8 <= mxEnd; mx += 8) {
+                uint64_t eight;
+                std::memcpy(&eight, coverage + mx, sizeof eight);
+                if (eight == 0) continue;
+                for (int k = mx; k < mx + 8; ++k)
+                    if (const uint16_t w = weight[coverage[k]]) MixInto(row[k - mxBegin], rgb, w);
+            }
+            for (; mx < mxEnd; ++mx)
                 if (const uint16_t w = weight[coverage[mx]]) MixInto(row[mx - mxBegin], rgb, w);
         }
     }

@@ -1,6 +1,9 @@
 // Rasterizer.h: draws a frame's ops into a texture on the CPU, with anti-aliased edges.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/render/DrawOp.h"
 #include "engine/render/PixelView.h"
 #include "engine/render/TextCache.h"
@@ -27,6 +30,14 @@ public:
     /// Clears (the clip) to the list's background, then draws its ops (from the last that
     /// covers the whole clip opaquely, when one does).
     void Draw(const DrawList& list);
+    /// The same for some of a list's ops, in the list's order: those that reach a larger clip
+    /// than this one, picked out once for the bands it is drawn in.
+    void Draw(Color background, const std::vector<const DrawOp*>& ops);
+    /// False when `op` cannot touch a pixel of the clip.
+    bool Reaches(const DrawOp& op) const;
+    /// The columns [first, second) in which `op` sets every pixel of the clip's rows, whatever
+    /// lay under it (an opaque upright square, or a rounded one between its corners).
+    std::optional<std::pair<int, int>> CoveredColumns(const DrawOp& op) const;
     /// Draws ops over what the target holds.
     void DrawOps(const std::vector<DrawOp>& ops);
     void Clear(Color color);
@@ -47,8 +58,12 @@ private:
     void DrawPicture(const DrawOp& op, Vec2 centre);
     void DrawText(const DrawOp& op, Vec2 centre);
     std::shared_ptr<const TextBitmap> MaskFor(const DrawOp& op);
-    /// True when `op` is an opaque upright square over the whole clip: it sets every pixel.
+    /// True when `op` sets every pixel of the clip (see `CoveredColumns`).
     bool Covers(const DrawOp& op) const;
+    /// Clears to `background`, then draws ops 0 to count - 1 (`at(i)` gives op i), from the
+    /// last that covers the clip.
+    template <class At>
+    void DrawFromCover(Color background, size_t count, At at);
     void Blend(int x, int y, uint32_t rgb, float alpha);
     /// Pixels [x0, x1) of row y, all at one alpha.
     void BlendSpan(int y, int x0, int x1, uint32_t rgb, float alpha);

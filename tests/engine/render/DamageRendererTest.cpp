@@ -218,6 +218,17 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
             card.color = {0.2f + 0.1f * i, 0.8f, 0.4f, i == 3 ? 0.5f : 1};
             list.ops.push_back(card);
         }
+        // A label whose left edge lies on a half pixel, carried across the screen's left edge
+        // by the shift of -7: it must land where a whole drawing puts it.
+        DrawOp label;
+        label.kind = DrawOp::Kind::Text;
+        label.text = "Slip";
+        label.fontPixels = 16;
+        label.alignX = 0;
+        label.centre = {23.5f + shiftX, 300.5f + shiftY};
+        label.size = {40, 20};
+        label.color = {1, 1, 1, 1};
+        list.ops.push_back(label);
         DrawOp veil;
         veil.centre = {150, 280};
         veil.size = {24, 40};
@@ -241,6 +252,39 @@ TEST(DamageRenderer, AMovedGroupIsCopiedAndWhatStandsStillAcrossItIsDrawnAgain) 
         EXPECT_LT(AreaOf(shown), 400 * 600) << "only the row's band is shown";
         for (const PixelRect& r : shown)
             EXPECT_TRUE(r.Intersect({140, 25, 120, 30}).empty()) << "the title stood still";
+    }
+}
+
+TEST(Rasterizer, AListDrawnInSmallClipsSetsEveryPixelAsAWholeDrawingDoes) {
+    // Opaque squares and rounded squares off the pixel grid over a circle and a translucent
+    // square: a clip that an opaque shape covers is drawn from it alone, and one that it only
+    // nearly covers (an edge pixel, a rounded corner) must still be cleared and drawn below.
+    DrawList list;
+    list.background = {0.1f, 0.2f, 0.3f, 1};
+    auto add = [&](SpriteShape shape, Vec2 centre, Vec2 size, Color color) {
+        DrawOp op;
+        op.shape = shape;
+        op.centre = centre;
+        op.size = size;
+        op.color = color;
+        list.ops.push_back(op);
+    };
+    add(SpriteShape::Circle, {60, 60}, {90, 90}, {0.9f, 0.3f, 0.1f, 1});
+    add(SpriteShape::Square, {70.5f, 50.25f}, {60, 70}, {0.2f, 0.9f, 0.4f, 0.5f});
+    add(SpriteShape::RoundedSquare, {52.3f, 61.7f}, {71.4f, 93.2f}, {0.8f, 0.8f, 0.2f, 1});
+    add(SpriteShape::Square, {30.5f, 90}, {21, 33.6f}, {0.3f, 0.1f, 0.7f, 1});
+    add(SpriteShape::RoundedSquare, {96, 30.5f}, {40, 41}, {1, 1, 1, 1});
+    TextCache texts;
+    Texture whole(120, 120);
+    Rasterizer(whole, texts).Draw(list);
+    for (const PixelRect tile :
+         {PixelRect{0, 0, 7, 5}, PixelRect{0, 0, 1, 32}, PixelRect{0, 0, 23, 3}}) {
+        Texture pieces(120, 120);
+        std::fill(pieces.pixels.begin(), pieces.pixels.end(), kPoke);
+        for (int y = 0; y < 120; y += tile.h)
+            for (int x = 0; x < 120; x += tile.w)
+                Rasterizer(PixelView::Of(pieces), texts, {x, y, tile.w, tile.h}).Draw(list);
+        EXPECT_EQ(DifferentPixels(pieces, whole), 0u) << tile.w << "x" << tile.h << " clips";
     }
 }
 
