@@ -3,6 +3,9 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -84,6 +87,23 @@ template <class T>
 constexpr bool HasFrameHandlers() {
     return !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()> ||
            !std::is_same_v<decltype(&T::OnStart), void (Component::*)()>;
+}
+
+/// `c` as a T when its own type is or derives from T, else nullptr. Each type's answer is worked
+/// out once (by dynamic_cast) and then looked up: the canvas asks it of every component of
+/// every object in every frame, and dynamic_cast compares the classes' names to answer.
+template <class T, class C>
+T* ComponentAs(C* c) {
+    static_assert(std::is_base_of_v<Component, std::remove_const_t<C>> &&
+                  std::is_base_of_v<Component, std::remove_const_t<T>>);
+    if (!c) return nullptr;
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [seen, is] : known)
+        if (seen == type) return is ? static_cast<T*>(c) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    known.emplace_back(type, t != nullptr);
+    return t;
 }
 
 }  // namespace engine

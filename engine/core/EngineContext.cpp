@@ -1,6 +1,8 @@
 // EngineContext.cpp: the current context, and the root one behind every engine.
 #include "engine/core/EngineContext.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 const std::shared_ptr<EngineContext>& Root() {
@@ -13,6 +15,11 @@ std::shared_ptr<EngineContext>& Slot() {
     return current;
 }
 }  // namespace
+
+size_t EngineContext::NextKindNumber() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 EngineContext& EngineContext::Current() { return *Slot(); }
 const std::shared_ptr<EngineContext>& EngineContext::CurrentShared() { return Slot(); }

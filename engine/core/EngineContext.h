@@ -4,9 +4,9 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -36,17 +36,19 @@ public:
     /// This context's own T, made on first use.
     template <class T>
     T& Own() {
-        std::any& slot = slots_[std::type_index(typeid(T))];
+        const size_t kind = KindNumber<T>();
+        if (slots_.size() <= kind) slots_.resize(kind + 1);
+        std::any& slot = slots_[kind];
         if (!slot.has_value()) slot = std::make_shared<T>();
         return *std::any_cast<std::shared_ptr<T>&>(slot);
     }
     /// The nearest T along the parents for which `has(T)` holds, or nullptr.
     template <class T, class Has>
     T* Find(Has has) {
+        const size_t kind = KindNumber<T>();
         for (EngineContext* context = this; context; context = context->parent_.get()) {
-            auto found = context->slots_.find(std::type_index(typeid(T)));
-            if (found == context->slots_.end()) continue;
-            T& value = *std::any_cast<std::shared_ptr<T>&>(found->second);
+            if (kind >= context->slots_.size() || !context->slots_[kind].has_value()) continue;
+            T& value = *std::any_cast<std::shared_ptr<T>&>(context->slots_[kind]);
             if (has(value)) return &value;
         }
         return nullptr;
@@ -58,8 +60,18 @@ public:
     }
 
 private:
+    /// A number of its own for each kind of state, given on first use: a slot is found by its
+    /// index rather than by hashing the type's name (the screen's size is read for every widget
+    /// of every frame).
+    static size_t NextKindNumber();
+    template <class T>
+    static size_t KindNumber() {
+        static const size_t number = NextKindNumber();
+        return number;
+    }
+
     std::shared_ptr<EngineContext> parent_;
-    std::unordered_map<std::type_index, std::any> slots_;
+    std::vector<std::any> slots_;  // by kind number; empty where this context has none
 };
 
 /// Makes a context current for a scope, then puts the previous one back.

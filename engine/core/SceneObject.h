@@ -68,7 +68,8 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c); t && !c->IsDestroyed()) return Ref<T>(t);
+            if (T* t = ComponentAs<T>(c.get()); t && !c->IsDestroyed())
+                return Ref<T>(std::shared_ptr<T>(c, t));
         return {};
     }
     /// First T on this object or its descendants, depth first; only active objects unless asked.

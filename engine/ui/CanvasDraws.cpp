@@ -27,7 +27,7 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
     const float screenHeight = static_cast<float>(Screen::height());
     const RectTransform::SameLayout frozen;  // drawing moves nothing
     ForEachCanvasGraphic(engine, [&](Graphic& g, float alpha) {
-        if (auto* gui = dynamic_cast<ImmediateGui*>(&g)) {
+        if (auto* gui = ComponentAs<ImmediateGui>(&g)) {
             gui->AppendDraws(ops, alpha);  // its own shapes, not its rectangle
             return;
         }
@@ -39,7 +39,7 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
         const Rect r = rt->ScreenRect();
         op.centre = {r.x + r.w / 2, screenHeight - (r.y + r.h / 2)};
         op.size = {r.w, r.h};
-        const auto* image = dynamic_cast<const Image*>(&g);
+        const auto* image = ComponentAs<const Image>(&g);
         if (image) {
             op.shape = image->shape;
             op.fill = image->fillAmount;
@@ -47,11 +47,11 @@ void AppendCanvasDraws(const Engine& engine, std::vector<DrawOp>& ops) {
                 op.kind = DrawOp::Kind::Picture;
                 op.texture = image->sprite;
             }
-        } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+        } else if (auto* raw = ComponentAs<RawImage>(&g)) {
             if (!raw->texture) return;
             op.kind = DrawOp::Kind::Picture;
             op.texture = raw->texture;
-        } else if (auto* text = dynamic_cast<Text*>(&g)) {
+        } else if (auto* text = ComponentAs<Text>(&g)) {
             if (text->text.empty()) return;
             op.kind = DrawOp::Kind::Text;
             op.text = text->text;

@@ -14,7 +14,7 @@ namespace {
 float OwnAlpha(const SceneObject& object) {
     float alpha = 1;
     for (auto& c : object.components())
-        if (auto* a = dynamic_cast<const Animation*>(c.get()); a && !a->IsDestroyed())
+        if (auto* a = ComponentAs<const Animation>(c.get()); a && !a->IsDestroyed())
             alpha *= a->alpha();
     return alpha;
 }
@@ -26,7 +26,7 @@ void Walk(SceneObject& object, float alpha, const std::function<void(Graphic&, f
     // is safe, and no frame copies every list it walks.
     for (size_t i = 0; i < object.components().size(); ++i) {
         const std::shared_ptr<Component> c = object.components()[i];
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->IsDestroyed())
+        if (auto* g = ComponentAs<Graphic>(c.get()); g && g->enabled() && !g->IsDestroyed())
             visit(*g, alpha);
     }
     for (size_t i = 0; i < object.children().size(); ++i) {
