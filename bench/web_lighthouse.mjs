@@ -36,6 +36,10 @@
 // largest contentful paint 905 ms (755-909). What is left past 50 ms of the slowed CPU: the
 // runtime made and started, the pack's reading (about 15 ms here), the first scene, the first
 // frame's game work, the menu built under the splash (about 15-20 ms), and the paint steps.
+// Built with -Oz the WebAssembly is 0.93 MB rather than 1.31, but its code runs slower (the
+// start's longest tasks 26-38 ms rather than 15-23 in Lighthouse's trace), and two runs gave
+// total blocking times of 2284 and 2917 ms (score 0.71 and 0.70), against 72 and 72 ms for the
+// page as it is, by turns at load 5-6.
 import {mkdirSync, readFileSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {dirname, join} from "node:path";
