@@ -33,7 +33,8 @@
 // frame is painted in three tasks (texts laid out, picture drawn, shown). That page and the one
 // before, 7 runs each by turns (load 1.7-2.7): before score 0.95 (0.93-0.99), total blocking
 // time 245 ms (101-290); now score 0.99 (0.98-1.00), total blocking time 61 ms (14-135),
-// largest contentful paint 905 ms (755-909). What is left past 50 ms of the slowed CPU: the
+// largest contentful paint 905 ms (755-909); five more runs of it alone at load 7.5-8.4:
+// score 1.00 (0.99-1.00), total blocking time 37 ms (14-77). What is left past 50 ms of the slowed CPU: the
 // runtime made and started, the pack's reading (about 15 ms here), the first scene, the first
 // frame's game work, the menu built under the splash (about 15-20 ms), and the paint steps.
 // Built with -Oz the WebAssembly is 0.93 MB rather than 1.31, but its code runs slower (the
