@@ -9,7 +9,9 @@
 // exits 1 when the median score is below 0.95 or the total blocking time above 200 ms.
 //
 // Each run's line gives its score, blocking time, largest paint and long tasks (length@start,
-// in ms of the slowed CPU). This machine is shared with other builds: report its load average
+// in ms of the slowed CPU). With SLIPWAY_LIGHTHOUSE_TRACES=DIR each run's trace (the page run
+// at full speed, as Lighthouse then slows it down in its model) is written to DIR/runN.json,
+// for the performance panel of Chromium's developer tools. This machine is shared with other builds: report its load average
 // with the figures, and compare two pages run by turns rather than far apart.
 //
 // Measured on the developer's machine (15 cores shared with other builds), median (range):
@@ -26,8 +28,20 @@
 // painting (about 25 and 15 ms), the menu's first frames, and the fade's frames (10-30 ms each);
 // Lighthouse multiplies each by four. Ten runs of main with all of this, on a quiet machine
 // (load 1-4): score 0.95 (0.92-0.98), total blocking time 243 ms (143-344), largest contentful
-// paint 904 ms: the blocking time's goal is met on some runs only.
-import {readFileSync} from "node:fs";
+// paint 904 ms: the blocking time's goal is met on some runs only. Then the start's settings
+// and the pack's reading got a task each (the level files looked for, not read), and a long
+// frame is painted in three tasks (texts laid out, picture drawn, shown). That page and the one
+// before, 7 runs each by turns (load 1.7-2.7): before score 0.95 (0.93-0.99), total blocking
+// time 245 ms (101-290); now score 0.99 (0.98-1.00), total blocking time 61 ms (14-135),
+// largest contentful paint 905 ms (755-909); five more runs of it alone at load 7.5-8.4:
+// score 1.00 (0.99-1.00), total blocking time 37 ms (14-77). What is left past 50 ms of the slowed CPU: the
+// runtime made and started, the pack's reading (about 15 ms here), the first scene, the first
+// frame's game work, the menu built under the splash (about 15-20 ms), and the paint steps.
+// Built with -Oz the WebAssembly is 0.93 MB rather than 1.31, but its code runs slower (the
+// start's longest tasks 26-38 ms rather than 15-23 in Lighthouse's trace), and two runs gave
+// total blocking times of 2284 and 2917 ms (score 0.71 and 0.70), against 72 and 72 ms for the
+// page as it is, by turns at load 5-6.
+import {mkdirSync, readFileSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {dirname, join} from "node:path";
 import {fileURLToPath} from "node:url";
@@ -51,6 +65,8 @@ const METRICS = {
 };
 
 const runs = Number(process.argv[2] || 3);
+const traces = process.env.SLIPWAY_LIGHTHOUSE_TRACES;
+if (traces) mkdirSync(traces, {recursive: true});
 
 // One line a run: its score, blocking time and largest paint, and the long tasks of its trace
 // (their lengths and starts as Lighthouse counts them, on the slowed CPU), which say more about
@@ -73,9 +89,11 @@ try {
         const chrome = await chromeLauncher.launch({
             chromePath: process.env.CHROMIUM || "/usr/bin/chromium", chromeFlags: flags});
         try {
-            const {lhr} = await lighthouse(site.url, {
+            const {lhr, artifacts} = await lighthouse(site.url, {
                 port: chrome.port, onlyCategories: ["performance"], logLevel: "error",
                 output: "json"});
+            if (traces)
+                writeFileSync(join(traces, `run${i + 1}.json`), JSON.stringify(artifacts.Trace));
             if (lhr.runtimeError) throw new Error(lhr.runtimeError.message);
             const entry = {score: lhr.categories.performance.score};
             for (const id of Object.keys(METRICS)) entry[id] = lhr.audits[id].numericValue;

@@ -10,6 +10,12 @@
 namespace slipway {
 
 Game StartGame(StartChoices choices) {
+    Game game = BeginGame(choices);
+    LoadGameData(game, choices);
+    return game;
+}
+
+Game BeginGame(StartChoices& choices) {
     engine::Resources::SetRoot(choices.assets);
     engine::FontSource::Use(std::move(choices.fonts));
     engine::Application::SetPersistentDataPath(choices.dataFolder);
@@ -21,12 +27,15 @@ Game StartGame(StartChoices choices) {
     LevelsDBController::SetDataFolder(choices.dataWritable ? choices.dataFolder
                                                            : std::filesystem::path());
     GameLog::TakeJsonLines();
+    return game;
+}
+
+void LoadGameData(Game& game, const StartChoices& choices) {
     game.data = LoadDesignerData();
     game.data->savePlace = choices.savePlace;
     // A store that keeps nothing from the start (it said why in the log) is told at once.
     if (!choices.tries && !game.prefs->Durable())
         game.data->saveProblem = choices.savePlace.value_or(choices.dataFolder.string());
-    return game;
 }
 
 void OpenFirstScene(Game& game, const std::optional<std::string>& scene) {

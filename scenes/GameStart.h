@@ -39,6 +39,10 @@ struct Game {
 /// the log file, then the designer's data (with the notice due when the store keeps nothing).
 /// The process's root context keeps these choices, so the engine made next reads them.
 Game StartGame(StartChoices choices);
+/// StartGame in two steps, for a front end that takes each in a task of its own: all but the
+/// designer's data (the store is taken from `choices`), then the designer's data.
+Game BeginGame(StartChoices& choices);
+void LoadGameData(Game& game, const StartChoices& choices);
 
 /// Makes the engine on the game's scenes and loads `scene` at once (the build list's first,
 /// the splash, when none is given).

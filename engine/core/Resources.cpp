@@ -122,11 +122,6 @@ std::string ReadResourceText(const fs::path& file) {
     return text;
 }
 
-// The text of `file` (`name` below the root), or nothing when it is not a file.
-std::optional<std::string> ReadIfFile(const fs::path& file, const fs::path& name) {
-    if (!IsFileInside(file, name)) return std::nullopt;
-    return ReadResourceText(file);
-}
 }  // namespace
 
 void Resources::SetRoot(fs::path assetsFolder) {
@@ -144,18 +139,29 @@ void Resources::CheckName(std::string_view name) {
         throw ArgumentError("resource name " + Shown(name) + " is refused: " + why);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) {
-    CheckName(name);
+namespace {
+// The file that `name` stands for, or nothing when none is there.
+std::optional<fs::path> FindResourceFile(std::string_view name) {
+    Resources::CheckName(name);
     const fs::path& root = RootNow();
     if (root.empty())
         throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
     for (const char* extension : {".json", ".txt", ""}) {
         fs::path below(name);
         below += extension;
-        if (auto text = ReadIfFile(root / below, below)) return text;
+        if (IsFileInside(root / below, below)) return root / below;
     }
     return std::nullopt;
 }
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    const std::optional<fs::path> file = FindResourceFile(name);
+    if (!file) return std::nullopt;
+    return ReadResourceText(*file);
+}
+
+bool Resources::Exists(std::string_view name) { return FindResourceFile(name).has_value(); }
 
 fs::path Resources::FindAssetsFolder(const std::optional<std::string>& assetsFlag) {
     std::error_code error;

@@ -23,6 +23,9 @@ public:
     /// part, a backslash or a NUL; InvalidOperationError when no root is set or a file found
     /// cannot be read.
     static std::optional<std::string> LoadText(std::string_view name);
+    /// True when LoadText would find a file for `name`, looked at without reading it; the same
+    /// errors for a refused name, a missing root or a link that leads out of the root.
+    static bool Exists(std::string_view name);
     /// Throws ArgumentError, saying why, for a name that may not be used: empty, absolute, or
     /// holding a ".." part, a backslash or a NUL. Every resource name, wherever it comes from
     /// (a tier file, a tool's argument), keeps to this rule, so it stays below the root.

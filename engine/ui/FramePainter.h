@@ -21,6 +21,10 @@ public:
     /// Draws the engine's current frame into `target` and returns the rectangles of it that
     /// changed, for the front end to present; none when the picture is the same as last time.
     std::vector<PixelRect> Paint(const Engine& engine, PixelView target);
+    /// Lays out the texts of the engine's current frame as `target` would show them, and keeps
+    /// them, so that the Paint after it only looks them up: a front end can do the one in a
+    /// task and the other in the next. Draws nothing.
+    void LayOutTexts(const Engine& engine, PixelView target);
     /// The target no longer shows what was painted (its window was exposed or resized): the
     /// next paint draws everything.
     void Invalidate() { renderer_.Invalidate(); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/json/JsonRead.h"
 
 namespace slipway {
@@ -43,6 +44,10 @@ const Json& Member(const Json& object, const std::string& key, const std::string
 
 void MapLoader::loadJson() {
     const std::string where = Where();
+    if (!MapJson && !MapResource.empty()) {
+        MapJson = engine::Resources::LoadText(MapResource);
+        if (!MapJson) throw engine::ArgumentError(where + " not found");
+    }
     if (!MapJson) throw engine::NullReferenceError(where + ": no level text is set");
     Json root;
     try {

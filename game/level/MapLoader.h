@@ -29,8 +29,11 @@ BoardRef CutIntoRows(const std::optional<std::vector<int64_t>>& values, int64_t 
 class MapLoader : public engine::Component {
 public:
     int32_t MaxSteps = 0;
-    /// The level file's text; absent until the designer sets it.
+    /// The level file's text; absent until the designer sets it or loadJson reads it.
     std::optional<std::string> MapJson;
+    /// The text resource that loadJson reads MapJson from when it is absent (a tier's level,
+    /// read when it is first played rather than all at the game's start); empty: none.
+    std::string MapResource;
     /// Where the text came from, for error messages ("Data/StreamingAssets/JSONMaps/level3").
     std::string MapJsonName;
     engine::GridPoint spawnPoint;
@@ -42,8 +45,8 @@ public:
     int64_t rows() const { return rows_; }        // "Rows": the length of a row
     const std::optional<std::vector<int64_t>>& values() const { return values_; }
 
-    /// Parses MapJson and stores its members one by one; a failure leaves the later ones as
-    /// they were.
+    /// Parses MapJson (read from MapResource first when it is absent) and stores its members
+    /// one by one; a failure leaves the later ones as they were.
     void loadJson();
     BoardRef getMap() const { return createDoubleList(); }
     /// A new Board cut from `values`, `rows` cells per row.

@@ -79,12 +79,14 @@ std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource) {
     int number = 0;
     for (const TierEntry& entry : ReadTierFile(*text, shown(tierResource))) {
         ++number;
-        auto loader = std::make_shared<MapLoader>();
-        loader->MapJson = engine::Resources::LoadText(entry.map);
-        if (!loader->MapJson)
+        // Each level file is looked for now and read when the level is first played: reading
+        // all of them held the web page's start-up up.
+        if (!engine::Resources::Exists(entry.map))
             throw engine::ArgumentError("tier file '" + shown(tierResource) + "', entry " +
                                         std::to_string(number) + ": level file '" +
                                         shown(entry.map) + "' not found");
+        auto loader = std::make_shared<MapLoader>();
+        loader->MapResource = entry.map;
         loader->MapJsonName = shown(entry.map);
         loader->spawnPoint = entry.spawn;
         loader->MaxSteps = entry.maxSteps;

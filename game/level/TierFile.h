@@ -29,8 +29,10 @@ std::string TierResourceName(int tier);
 /// entry n of a tier must name it.
 std::string LevelResourceName(int32_t number);
 
-/// Builds a tier of level objects from the tier file resource, each level's text read from its
-/// resource. A missing or damaged file is an error naming it.
+/// Builds a tier of level objects from the tier file resource. Each level file is looked for
+/// now and its text read from its resource when the level is loaded (MapLoader::loadJson). A
+/// missing file or a damaged tier file is an error naming it; a level file that cannot be read
+/// is named when its level is loaded.
 std::shared_ptr<MapsTiers> LoadTier(const std::string& tierResource);
 
 }  // namespace slipway

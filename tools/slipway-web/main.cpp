@@ -24,14 +24,15 @@ namespace {
 // The packed assets are mounted here before main runs (see the web build in CMakeLists.txt).
 constexpr const char* kAssets = "/assets";
 
-// What the start-up hands to its second task; the page outlives main.
+// What the start-up hands to its later tasks; the page outlives main.
 struct PageStart {
+    StartChoices choices;
     Game game;
     std::optional<CodedStart> coded;
     std::string linkProblem;
 };
 
-// The first scene, the link's notice and the frame loop: the second task of the start-up.
+// The first scene, the link's notice and the frame loop: the third task of the start-up.
 void OpenGame(void* data) {
     PageStart& start = *static_cast<PageStart*>(data);
     try {
@@ -46,6 +47,18 @@ void OpenGame(void* data) {
     FollowNewLinks();
     InstallShareQueries();
     engine::RunInBrowser(*start.game.engine);
+}
+
+// The pack's tier and the progress records: the second task of the start-up.
+void LoadPack(void* data) {
+    PageStart& start = *static_cast<PageStart*>(data);
+    try {
+        LoadGameData(start.game, start.choices);
+    } catch (const engine::EngineError& e) {
+        engine::Log::Error(std::string("slipway: ") + e.what());
+        return;
+    }
+    emscripten_set_timeout(OpenGame, 0, &start);
 }
 
 }  // namespace
@@ -66,17 +79,18 @@ int main() {
         // The browser's wish for calm motion counts from the first scene on.
         engine::WatchBrowserMotionWish();
         // The log file and the analytics outbox live in the folder kept in IndexedDB.
-        start.game = StartGame({.assets = kAssets,
-                                .fonts = std::make_shared<engine::PackedFonts>(),
-                                .dataFolder = engine::BrowserDataFolder(),
-                                .prefs = engine::BrowserPreferenceStore::Open(),
-                                .savePlace = "browser storage"});  // where the store keeps progress
+        start.choices = {.assets = kAssets,
+                         .fonts = std::make_shared<engine::PackedFonts>(),
+                         .dataFolder = engine::BrowserDataFolder(),
+                         .prefs = engine::BrowserPreferenceStore::Open(),
+                         .savePlace = "browser storage"};  // where the store keeps progress
+        start.game = BeginGame(start.choices);
     } catch (const engine::EngineError& e) {
         engine::Log::Error(std::string("slipway: ") + e.what());
         return 2;
     }
-    // Reading the pack and building the first scene each take a while: in two tasks, one
-    // after the other, the page is never held up by both at once.
-    emscripten_set_timeout(OpenGame, 0, &start);
+    // The settings, reading the pack and building the first scene each take a while: in
+    // three tasks, one after the other, the page is never held up by two at once.
+    emscripten_set_timeout(LoadPack, 0, &start);
     return 0;
 }

@@ -37,7 +37,8 @@ namespace {
 
 constexpr double kFlushMilliseconds = 2000;       // how often changed files go to IndexedDB
 constexpr double kClipsAfterMilliseconds = 2000;  // the music is made by then in any case
-// A frame whose game work took this long is painted in a task of its own right after it.
+// A frame whose game work took this long has its texts laid out, its picture drawn and (when
+// that is long too) shown each in a task of its own, one right after the other.
 constexpr double kPaintApartMilliseconds = 8;
 // A browser runs a longer timer at once; a sleep that long (or with nothing due) waits for an
 // event alone.
@@ -129,16 +130,20 @@ struct BrowserApp {
     bool quit = false;
     double firstShown = -1;      // when the first frame went onto the canvas
     bool firstPaintDue = false;  // and the browser has not painted it yet
-    long paintTimer = 0;         // the timer of a frame run but not yet painted, 0 when none
-    double frameBegun = 0;       // when that frame began
+    // What is left to do for the frame that ran last: lay out its texts, draw it, show it.
+    enum class Stage { None, LayOut, Draw, Show };
+    Stage due = Stage::None;
+    long stageTimer = 0;             // the timer of the task of the stage due, 0 when none
+    double frameBegun = 0;           // when that frame began
+    std::vector<PixelRect> changed;  // what its drawing changed, to be shown
 
     void RunFrame(double now) {
         frameAsked = false;
-        // A frame still waiting for its paint is painted first; this frame then runs, and
-        // asks for the next itself.
-        if (paintTimer) {
-            emscripten_clear_timeout(std::exchange(paintTimer, 0));
-            PaintFrame();
+        // A frame still waiting for its paint is painted and shown first; this frame then
+        // runs, and asks for the next itself.
+        if (due != Stage::None) {
+            if (stageTimer) emscripten_clear_timeout(std::exchange(stageTimer, 0));
+            while (due != Stage::None) RunStage();
             if (timer) emscripten_clear_timeout(std::exchange(timer, 0));
         }
         if (held) return;  // SetPaused asks for the next frame
@@ -157,19 +162,40 @@ struct BrowserApp {
         engine.Frame(static_cast<float>(steps.frame));
         ++framesRun;
         frameBegun = now;
-        // The game's work and the painting of a long frame (a scene built, the first frame),
-        // each long on a slow phone, hold the page up one after the other, not as one.
+        // The game's work, the texts' layout, the drawing and the showing of a long frame (a
+        // scene built, the first frame), each long on a slow phone, hold the page up one
+        // after the other, not as one.
         if (emscripten_get_now() - gameBegun >= kPaintApartMilliseconds) {
-            paintTimer = emscripten_set_timeout(OnPaintTimer, 0, this);
+            due = Stage::LayOut;
+            stageTimer = emscripten_set_timeout(OnStageTimer, 0, this);
             return;
         }
-        PaintFrame();
+        due = Stage::Draw;
+        RunStage();
+        if (emscripten_get_now() - gameBegun >= kPaintApartMilliseconds)
+            stageTimer = emscripten_set_timeout(OnStageTimer, 0, this);
+        else
+            RunStage();
     }
 
-    /// Paints the frame that ran last, shows what changed, and asks for the next frame.
-    void PaintFrame() {
+    /// The stage due of the frame that ran last; the next becomes due.
+    void RunStage() {
+        switch (std::exchange(due, Stage::None)) {
+            case Stage::None: return;
+            case Stage::LayOut:
+                due = Stage::Draw;
+                return painter.LayOutTexts(engine, PixelView::Of(*frame));
+            case Stage::Draw:
+                due = Stage::Show;
+                changed = painter.Paint(engine, PixelView::Of(*frame));
+                return;
+            case Stage::Show: return ShowFrame();
+        }
+    }
+
+    /// Shows what the frame's drawing changed, and asks for the next frame.
+    void ShowFrame() {
         const double now = frameBegun;
-        const std::vector<PixelRect> changed = painter.Paint(engine, PixelView::Of(*frame));
         access.AfterFrame(now, changed.empty());
         if (!changed.empty()) {
             canvas.Present(*frame, changed);
@@ -267,10 +293,15 @@ struct BrowserApp {
         return EM_FALSE;  // each frame asks for the next itself
     }
 
-    static void OnPaintTimer(void* data) {
+    // The stage due, in a task of its own; the next one gets the next task.
+    static void OnStageTimer(void* data) {
         auto* app = static_cast<BrowserApp*>(data);
-        app->paintTimer = 0;
-        Guarded("Paint", [&] { app->PaintFrame(); });
+        app->stageTimer = 0;
+        Guarded("Paint", [&] {
+            app->RunStage();
+            if (app->due != Stage::None)
+                app->stageTimer = emscripten_set_timeout(OnStageTimer, 0, app);
+        });
     }
 
     static void OnClipsTimer(void* data) {

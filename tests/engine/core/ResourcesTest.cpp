@@ -51,9 +51,11 @@ TEST_F(ResourcesTest, ANameFindsJsonThenTxtThenTheNameItself) {
     for (const auto& [name, text] : found) {
         SCOPED_TRACE(name);
         ASSERT_EQ(Resources::LoadText(name), std::optional<std::string>(text));
+        EXPECT_TRUE(Resources::Exists(name));
     }
     for (const char* name : {"Data/Maps/level13", "Data", "Data/Maps/level12.txt", "PLAIN"}) {
         EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name;
+        EXPECT_FALSE(Resources::Exists(name)) << name;
     }
 }
 
@@ -70,6 +72,7 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootAreRefused) {
     };
     for (const auto& [name, why] : refused) {
         SCOPED_TRACE(name);
+        EXPECT_THROW(Resources::Exists(name), ArgumentError);
         try {
             Resources::LoadText(name);
             ADD_FAILURE() << "not refused";
@@ -86,6 +89,7 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootAreRefused) {
 TEST_F(ResourcesTest, LoadingNeedsARoot) {
     Resources::SetRoot({});
     EXPECT_THROW(Resources::LoadText("plain"), InvalidOperationError);
+    EXPECT_THROW(Resources::Exists("plain"), InvalidOperationError);
 }
 
 // A damaged level file of gigabytes would cost many times that in memory to parse: it is refused

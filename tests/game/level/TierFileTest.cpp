@@ -94,10 +94,34 @@ TEST_F(LoaderTierResources, LoadTierMakesOneLevelObjectPerEntry) {
     auto tier = LoadTier(TierResourceName(0));
     ASSERT_EQ(tier->maps().size(), 1u);
     MapLoader& level = *tier->maps()[0];
-    EXPECT_EQ(level.MapJson, kLevel);
     EXPECT_EQ(level.MapJsonName, (root.Path() / "Maps/level1").string());
     EXPECT_EQ(level.spawnPoint, (engine::GridPoint{0, 2}));
     EXPECT_EQ(level.MaxSteps, 6);
+    // The level's text is read when it is loaded, not with the tier.
+    EXPECT_FALSE(level.MapJson);
+    level.loadJson();
+    EXPECT_EQ(level.MapJson, kLevel);
+    EXPECT_EQ(level.mapName(), "a");
+    EXPECT_EQ(level.values(), (std::vector<int64_t>{1, 0, 2}));
+}
+
+TEST_F(LoaderTierResources, ALevelFileGoneOrUnreadableByItsLoadIsNamedThen) {
+    engine::testing::WriteFile(root / "Maps" / "level2.json", kLevel);
+    WriteTier(R"({"levels":[{"map":"Maps/level1","spawn":{"x":0,"y":2},"maxSteps":6},
+                            {"map":"Maps/level2","spawn":{"x":0,"y":0},"maxSteps":1}]})");
+    auto tier = LoadTier(TierResourceName(0));
+    ASSERT_EQ(tier->maps().size(), 2u);
+    fs::remove(root / "Maps" / "level1.json");
+    testing::Thrown thrown = testing::ThrownBy([&] { tier->maps()[0]->loadJson(); });
+    EXPECT_EQ(thrown.kind, "ArgumentError");
+    EXPECT_TRUE(
+        thrown.Names("level file '" + (root.Path() / "Maps/level1").string() + "' not found"))
+        << thrown.message;
+    // A folder where the file was cannot be read either; the other level still loads.
+    fs::create_directories(root / "Maps" / "level1.json");
+    EXPECT_EQ(testing::ThrownBy([&] { tier->maps()[0]->loadJson(); }).kind, "ArgumentError");
+    tier->maps()[1]->loadJson();
+    EXPECT_EQ(tier->maps()[1]->MapJson, kLevel);
 }
 
 TEST_F(LoaderTierResources, AMissingFileIsNamedWithTheEntryThatWantsIt) {
