@@ -186,7 +186,9 @@ BENCHMARK(BM_MenuScrollsFromFirstToLastCard)
 /// processor time: what the window's share of a core is made of, without the X server's noise.
 /// Measured (load average 8 to 9), median / longest ms: 720 x 1280 0.68-0.96 / 1.5-1.9, and
 /// 0.63-0.92 / 1.3-1.9 once texts were kept whole; 1440 x 2560 1.40-2.39 / 1.9-3.7, and
-/// 1.42-2.21 / 2.5-4.1 (9.00 G instructions in all under callgrind before, 8.42 G after).
+/// 1.42-2.21 / 2.5-4.1 (9.00 G instructions in all under callgrind before, 8.42 G after). With
+/// the copy and its strip drawn band by band, texts that move with the copy across the left
+/// edge and cheaper component look-ups: 5.66 G instructions, and 2.9 / 4.5 ms (quiet machine).
 void BM_MenuFlungByTheWheel(benchmark::State& state) {
     MenuOfLevels menu;
     const int width = static_cast<int>(state.range(0));
