@@ -122,6 +122,19 @@ std::string ReadResourceText(const fs::path& file) {
     return text;
 }
 
+// The file that `name` stands for, or nothing when none is there.
+std::optional<fs::path> FindResourceFile(std::string_view name) {
+    Resources::CheckName(name);
+    const fs::path& root = RootNow();
+    if (root.empty())
+        throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
+    for (const char* extension : {".json", ".txt", ""}) {
+        fs::path below(name);
+        below += extension;
+        if (IsFileInside(root / below, below)) return root / below;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 void Resources::SetRoot(fs::path assetsFolder) {
@@ -138,22 +151,6 @@ void Resources::CheckName(std::string_view name) {
     if (const char* why = Refusal(name))
         throw ArgumentError("resource name " + Shown(name) + " is refused: " + why);
 }
-
-namespace {
-// The file that `name` stands for, or nothing when none is there.
-std::optional<fs::path> FindResourceFile(std::string_view name) {
-    Resources::CheckName(name);
-    const fs::path& root = RootNow();
-    if (root.empty())
-        throw InvalidOperationError("no assets folder set: call Resources::SetRoot first");
-    for (const char* extension : {".json", ".txt", ""}) {
-        fs::path below(name);
-        below += extension;
-        if (IsFileInside(root / below, below)) return root / below;
-    }
-    return std::nullopt;
-}
-}  // namespace
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
     const std::optional<fs::path> file = FindResourceFile(name);

@@ -32,16 +32,27 @@ struct PageStart {
     std::string linkProblem;
 };
 
+// Runs a step of the start-up; false, with its error logged, when it fails.
+template <class Step>
+bool StartStep(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const engine::EngineError& e) {
+        engine::Log::Error(std::string("slipway: ") + e.what());
+        return false;
+    }
+}
+
 // The first scene, the link's notice and the frame loop: the third task of the start-up.
 void OpenGame(void* data) {
     PageStart& start = *static_cast<PageStart*>(data);
-    try {
-        if (start.coded) StartWith(*start.coded, *start.game.data);
-        OpenFirstScene(start.game, start.coded ? std::optional<std::string>("Game") : std::nullopt);
-    } catch (const engine::EngineError& e) {
-        engine::Log::Error(std::string("slipway: ") + e.what());
+    if (!StartStep([&] {
+            if (start.coded) StartWith(*start.coded, *start.game.data);
+            OpenFirstScene(start.game,
+                           start.coded ? std::optional<std::string>("Game") : std::nullopt);
+        }))
         return;
-    }
     if (!start.linkProblem.empty())
         ShowLinkNotice("The level of this link cannot be played: " + start.linkProblem + ".");
     FollowNewLinks();
@@ -52,13 +63,8 @@ void OpenGame(void* data) {
 // The pack's tier and the progress records: the second task of the start-up.
 void LoadPack(void* data) {
     PageStart& start = *static_cast<PageStart*>(data);
-    try {
-        LoadGameData(start.game, start.choices);
-    } catch (const engine::EngineError& e) {
-        engine::Log::Error(std::string("slipway: ") + e.what());
-        return;
-    }
-    emscripten_set_timeout(OpenGame, 0, &start);
+    if (StartStep([&] { LoadGameData(start.game, start.choices); }))
+        emscripten_set_timeout(OpenGame, 0, &start);
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ int main() {
             start.linkProblem = e.what();
         }
     }
-    try {
+    const bool begun = StartStep([&] {
         // The browser's wish for calm motion counts from the first scene on.
         engine::WatchBrowserMotionWish();
         // The log file and the analytics outbox live in the folder kept in IndexedDB.
@@ -85,10 +91,8 @@ int main() {
                          .prefs = engine::BrowserPreferenceStore::Open(),
                          .savePlace = "browser storage"};  // where the store keeps progress
         start.game = BeginGame(start.choices);
-    } catch (const engine::EngineError& e) {
-        engine::Log::Error(std::string("slipway: ") + e.what());
-        return 2;
-    }
+    });
+    if (!begun) return 2;
     // The settings, reading the pack and building the first scene each take a while: in
     // three tasks, one after the other, the page is never held up by two at once.
     emscripten_set_timeout(LoadPack, 0, &start);
